@@ -1,0 +1,27 @@
+// The list of values an option's argument is restricted to.
+#ifndef QUILLET_ACCEPTEDVALUES_H
+#define QUILLET_ACCEPTEDVALUES_H
+
+#include <set>
+#include <string>
+#include <vector>
+
+class AcceptedValues {
+ public:
+  // Appends a value; duplicates are kept in the sequence.
+  void insert(const std::string &value);
+  // Exact, case-sensitive membership.
+  bool contains(const std::string &value) const;
+  // Every value in double quotes, separated by ", "; with `escape` each quote
+  // is written as backslash-quote, for use inside a C string literal.
+  std::string toString(bool escape) const;
+
+  const std::vector<std::string> &values() const { return sequence_; }
+  bool empty() const { return sequence_.empty(); }
+
+ private:
+  std::vector<std::string> sequence_;
+  std::set<std::string> members_;
+};
+
+#endif

@@ -1,5 +1,7 @@
 #include "globals.h"
 
+#include "cmdline.h"
+
 option_list quillet_options;
 group_map quillet_groups;
 mode_map quillet_modes;
@@ -31,3 +33,5 @@ void quillet_free() {
     text->reset();
   default_to_optional = false;
 }
+
+struct quillet_args_info args_info;

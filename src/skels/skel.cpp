@@ -260,61 +260,93 @@ class template_parser {
   unsigned line_no_ = 1;
 };
 
-void write_literal(const std::string &text, std::ostream &out,
-                   const std::string &indent) {
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t newline = text.find('\n', start);
-    if (newline == std::string::npos) {
-      out.write(text.data() + start, text.size() - start);
+// Writes a template's output.  The indent string that follows each newline of
+// the template's own text is held back until something else is written, so a
+// block hole (whose callback writes whole lines with their own indent) can
+// take the place of the indent string of its line.
+class writer {
+ public:
+  writer(const field_source &source, std::ostream &out, unsigned indent)
+      : source_(source), out_(out), indent_(indent), indent_text_(indent, ' ') {}
+
+  void nodes(const std::vector<node> &list) {
+    for (const node &n : list) {
+      switch (n.type) {
+        case node::literal:
+          literal(n.text);
+          break;
+        case node::inline_hole:
+          flush();
+          hole(n, indent_ + n.extra);
+          break;
+        case node::block_hole:
+          // The line's own indent string is dropped: the callback starts each
+          // of its lines with its own, and the template writes its indent
+          // string again before the next line.
+          pending_ = false;
+          hole(n, indent_ + n.extra, true);
+          pending_ = true;
+          break;
+        case node::condition:
+          nodes(holds(n) ? n.then_nodes : n.else_nodes);
+          break;
+      }
+    }
+  }
+
+  void finish() { flush(); }
+
+ private:
+  void flush() {
+    if (pending_) out_ << indent_text_;
+    pending_ = false;
+  }
+
+  void literal(const std::string &text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t newline = text.find('\n', start);
+      std::size_t stop = newline == std::string::npos ? text.size() : newline + 1;
+      flush();
+      out_.write(text.data() + start, static_cast<std::streamsize>(stop - start));
+      if (newline != std::string::npos) pending_ = true;
+      start = stop;
+    }
+  }
+
+  void hole(const node &n, unsigned at, bool block = false) {
+    const std::string &value = source_.text(n.field);
+    if (n.fkind == field_kind::callback && value.empty()) {
+      source_.call(n.field, out_, at);
       return;
     }
-    out.write(text.data() + start, newline + 1 - start);
-    out << indent;
-    start = newline + 1;
+    // A companion text in a block hole stands for whole lines, like the
+    // callback output it replaces.
+    if (block) out_ << std::string(at, ' ');
+    generate_string(value, out_, at);
   }
-}
 
-bool holds(const node &cond, const field_source &source) {
-  if (cond.fkind == field_kind::flag) {
-    bool value = source.flag(cond.field);
-    return cond.op == node::falsy ? !value : value;
-  }
-  const std::string &value = source.text(cond.field);
-  switch (cond.op) {
-    case node::truthy: return !value.empty();
-    case node::falsy: return value.empty();
-    case node::equal: return value == cond.text;
-    case node::not_equal: return value != cond.text;
-  }
-  return false;
-}
-
-void write_nodes(const std::vector<node> &nodes, const field_source &source,
-                 std::ostream &out, unsigned indent,
-                 const std::string &indent_text) {
-  for (const node &n : nodes) {
-    switch (n.type) {
-      case node::literal:
-        write_literal(n.text, out, indent_text);
-        break;
-      case node::inline_hole:
-      case node::block_hole: {
-        unsigned at = indent + n.extra;
-        const std::string &value = source.text(n.field);
-        if (n.fkind == field_kind::callback && value.empty())
-          source.call(n.field, out, at);
-        else
-          generate_string(value, out, at);
-        break;
-      }
-      case node::condition:
-        write_nodes(holds(n, source) ? n.then_nodes : n.else_nodes, source, out,
-                    indent, indent_text);
-        break;
+  bool holds(const node &cond) const {
+    if (cond.fkind == field_kind::flag) {
+      bool value = source_.flag(cond.field);
+      return cond.op == node::falsy ? !value : value;
     }
+    const std::string &value = source_.text(cond.field);
+    switch (cond.op) {
+      case node::truthy: return !value.empty();
+      case node::falsy: return value.empty();
+      case node::equal: return value == cond.text;
+      case node::not_equal: return value != cond.text;
+    }
+    return false;
   }
-}
+
+  const field_source &source_;
+  std::ostream &out_;
+  unsigned indent_;
+  std::string indent_text_;
+  bool pending_ = false;
+};
 
 }  // namespace
 
@@ -331,7 +363,9 @@ compiled_template::~compiled_template() = default;
 
 void compiled_template::write(const field_source &source, std::ostream &out,
                               unsigned indent) const {
-  write_nodes(nodes_, source, out, indent, std::string(indent, ' '));
+  writer w(source, out, indent);
+  w.nodes(nodes_);
+  w.finish();
 }
 
 }  // namespace skel

@@ -5,8 +5,9 @@
 //   ${name}            inline hole: a string field, or a callback (see below)
 //   $[name]            block hole: stands alone on its line after w blanks;
 //                      the callback is called with indent + w and writes
-//                      whole lines, the template writes neither the blanks
-//                      nor the line's newline
+//                      whole lines, each starting with its own indent
+//                      string; the template writes neither the blanks, nor
+//                      its indent string, nor the line's newline
 //   $if(cond) ... $else ... $endif
 //                      conditional text; cond is `name` (a flag, or a string
 //                      field that is not empty), `!name`, `name == "literal"`

@@ -2,7 +2,6 @@
 // automatic help and version options.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -11,17 +10,6 @@
 #include "finalise.h"
 #include "globals.h"
 #include "validation.h"
-#include "yyerror.h"
-
-// Stand-in for the option report of the description reader, in its format,
-// for builds where the reader's unit is not linked; a linked real one wins.
-__attribute__((weak)) void yyerror(const quillet_option &option,
-                                   const char *message) {
-  std::fprintf(stderr, "%s:%d: %s\n",
-               option.def_file ? option.def_file->c_str() : "quillet",
-               option.def_line, message);
-  std::fflush(stderr);
-}
 
 namespace {
 

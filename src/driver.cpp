@@ -5,7 +5,9 @@
 
 #include "cmdline.h"
 #include "copyright.h"
+#include "finalise.h"
 #include "globals.h"
+#include "parser.h"
 
 namespace {
 
@@ -62,10 +64,46 @@ step_outcome open_description_input() {
   return go_on;
 }
 
+// Reads the whole description into the model; the reader has reported the
+// problem when it fails.
+step_outcome read_description() {
+  if (yyparse() != 0) return status_failure;
+  return go_on;
+}
+
+// The description's args statement holds further tool options.  They are
+// merged into the command line's: a value given in the text replaces the
+// command line's, and nothing is re-initialised.
+step_outcome merge_description_args() {
+  if (!current_args) return go_on;
+  if (cmdline_parser_string2(current_args->c_str(), &args_info, "quillet",
+                             /*override=*/1, /*initialize=*/0,
+                             /*check_required=*/0) != 0) {
+    std::fputs("Error in the args specification of the input_file.\n", stderr);
+    return status_failure;
+  }
+  return go_on;
+}
+
+step_outcome finalise_model() {
+  if (quillet_finalise_model() != 0) return status_failure;
+  return go_on;
+}
+
+// --set-package and --set-version replace what the description says.
+void apply_identity_overrides() {
+  if (args_info.set_package_given) quillet_package = std::string(args_info.set_package_arg);
+  if (args_info.set_version_given) quillet_version = std::string(args_info.set_version_arg);
+}
+
 int run_steps(int argc, char **argv) {
   if (step_outcome end = parse_tool_command_line(argc, argv)) return *end;
   if (step_outcome end = answer_tool_help_and_version()) return *end;
   if (step_outcome end = open_description_input()) return *end;
+  if (step_outcome end = read_description()) return *end;
+  if (step_outcome end = merge_description_args()) return *end;
+  if (step_outcome end = finalise_model()) return *end;
+  apply_identity_overrides();
   return status_success;
 }
 

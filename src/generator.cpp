@@ -9,6 +9,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "names.h"
+#include "validation.h"
 
 void internal_error(const char *file, int line) {
   std::fprintf(stderr, "quillet: bug found in %s:%d!!\n", unit_name(file), line);
@@ -26,18 +27,6 @@ bool any_option(Test test) {
     if (test(*option)) return true;
   }
   return false;
-}
-
-bool any_hidden_option() {
-  return any_option([](const quillet_option &o) { return o.hidden; });
-}
-
-// Details of hidden options do not count when hidden options are left out of
-// every help output.
-bool any_option_with_details(bool strict_hidden) {
-  return any_option([strict_hidden](const quillet_option &o) {
-    return o.details && (!o.hidden || !strict_hidden);
-  });
 }
 
 std::string quoted_or(const maybe_text &text, const char *fallback) {
@@ -113,8 +102,8 @@ CmdlineParserCreator::CmdlineParserCreator(
   source.include_getopt = include_getopt_in;
   source.gen_strdup = gen_strdup;
   source.handle_unnamed = unamed_opts.has_value();
-  source.has_details = any_option_with_details(strict_hidden);
-  source.has_hidden = !strict_hidden && any_hidden_option();
+  source.has_details = has_options_with_details(strict_hidden);
+  source.has_hidden = !strict_hidden && has_hidden_options();
   source.has_modes = has_options_with_mode();
   source.has_typed_options = has_options_with_type();
   source.multiple_options = has_multiple_options();

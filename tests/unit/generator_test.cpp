@@ -15,9 +15,12 @@
 #include <memory>
 #include <sstream>
 
+#include "cmdline.h"
 #include "fileutils.h"
+#include "finalise.h"
 #include "generator.h"
 #include "globals.h"
+#include "parser.h"
 
 namespace {
 
@@ -503,6 +506,35 @@ TEST_F(GeneratorTest, GoldenRenamedHeaderWithoutPackage) {
   s.no_version = true;
   std::system(("mkdir -p '" + dir + "/out'").c_str());
   expect_golden_header("renamed.hh", s, dir);
+}
+
+// A description read and finalised by the tool's own reader, with the tool's
+// default settings: the header that a plain run on this text writes.
+TEST_F(GeneratorTest, GoldenHeaderOfAReadDescription) {
+  args_info = quillet_args_info{};
+  quillet_parser_reset();
+  ASSERT_EQ(quillet_parse_string(R"(
+package "sample"
+version "1.0"
+purpose "Count the words of the given files"
+
+option "lines"   l "count lines instead of words" flag off
+option "min-len" m "ignore words shorter than this" int default="1" optional
+option "format"  f "output format" values="plain","json" default="plain" optional
+option "output"  o "write the counts to this file" string typestr="FILE" optional
+option "level"   L "how much to say" enum values="low","high" multiple optional
+option "debug"   - "debug output" hidden optional
+option "limit"   - "stop after this many words" longlong details="Counted over all files." optional
+defgroup "source" groupdesc="where to read" yes
+groupoption "stdin" - "read standard input" group="source"
+groupoption "files" - "read the named files" string multiple group="source"
+defmode "fast"
+modeoption "quick" q "be quick" mode="fast" optional
+)"),
+            0);
+  ASSERT_EQ(quillet_finalise_model(), 0);
+  expect_golden_header("sample.h", settings(), dir);
+  quillet_parser_reset();
 }
 
 }  // namespace

@@ -400,6 +400,25 @@ TEST_F(GeneratorDeathTest, StopsWhenAFileCannotBeCreated) {
                "^Error creating " + dir + "/missing/cmdline\\.h\n");
 }
 
+TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {
+  add_help_and_version();
+  auto written = [] {
+    std::ostringstream out;
+    make_generator()->generate_option_values(out, 4);
+    return out.str();
+  };
+  EXPECT_EQ(written(), "");
+  with_values(add_option("mode", 'm', "the mode", ARG_STRING), {"a", "b"});
+  add_option("plain", 'p', "no values", ARG_STRING);
+  with_values(add_option("quote", 'q', "quoted", ARG_STRING), {"x\\\"y"});
+  EXPECT_EQ(written(),
+            "const char *cmdline_parser_mode_values[] = {\"a\", \"b\", 0}; "
+            "/*< Possible values for mode. */\n"
+            "const char *cmdline_parser_quote_values[] = {\"x\\\"y\", 0}; "
+            "/*< Possible values for quote. */\n"
+            "\n");
+}
+
 // Writes the header of the current model and compares it with
 // tests/cases/golden/<name>.
 void expect_golden_header(const std::string &name, settings s, const std::string &dir) {

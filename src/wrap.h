@@ -1,0 +1,22 @@
+// Word wrapping of description texts into the contents of a C string literal.
+#ifndef QUILLET_WRAP_H
+#define QUILLET_WRAP_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Appends `text` to `wrapped`, wrapped for a line width of 79 columns: the
+// text starts at column `from_column` on its first line, continuation lines
+// start `second_indent` columns further right.  Every carriage return or
+// line feed of the text becomes the two characters backslash and "n" (the
+// only escaping done: the description already holds C escapes as written).
+// Words are never split; a word that does not fit moves to the next line.
+void wrap_cstr(std::string &wrapped, unsigned from_column,
+               unsigned second_indent, const std::string &text);
+
+// The number of line-break characters (carriage return or line feed) at the
+// start of `text`, also stored in `count`; 0 when it starts with none.
+std::size_t not_newlines(std::string_view text, std::size_t &count);
+
+#endif

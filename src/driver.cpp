@@ -6,8 +6,10 @@
 #include "cmdline.h"
 #include "copyright.h"
 #include "finalise.h"
+#include "generator.h"
 #include "globals.h"
 #include "parser.h"
+#include "preview.h"
 
 namespace {
 
@@ -96,15 +98,78 @@ void apply_identity_overrides() {
   if (args_info.set_version_given) quillet_version = std::string(args_info.set_version_arg);
 }
 
+// The tool's command line as text, every word followed by a blank, with the
+// description's args text appended; it is quoted in the generated files.
+std::string rebuild_command_line(int argc, char **argv) {
+  std::string text;
+  for (int i = 0; i < argc; ++i) {
+    text += argv[i];
+    text += ' ';
+  }
+  if (current_args) text += *current_args;
+  return text;
+}
+
+std::string given_or_empty(unsigned given, const char *value) {
+  return given && value ? std::string(value) : std::string();
+}
+
+bool preview_requested() {
+  return args_info.show_version_given || args_info.show_help_given ||
+         args_info.show_full_help_given || args_info.show_detailed_help_given;
+}
+
+// Prints the described program's version line or help instead of
+// generating; both need the package and the version.
+int run_preview(CmdlineParserCreator &generator) {
+  if (!quillet_package) {
+    std::fputs("package not defined; please specify it with --set-package\n", stderr);
+    return status_failure;
+  }
+  if (!quillet_version) {
+    std::fputs("version not defined; please specify it with --set-version\n", stderr);
+    return status_failure;
+  }
+  if (args_info.show_version_given) {
+    std::printf("%s %s\n", quillet_package->c_str(), quillet_version->c_str());
+    return status_success;
+  }
+  print_help_preview(generator, args_info.show_full_help_given != 0,
+                     args_info.show_detailed_help_given != 0);
+  return status_success;
+}
+
+int preview_or_generate(const std::string &command_line, bool no_options) {
+  maybe_text unamed_opts;
+  if (args_info.unamed_opts_given) unamed_opts = std::string(args_info.unamed_opts_arg);
+  CmdlineParserCreator generator(
+      args_info.func_name_arg, args_info.arg_struct_name_arg, unamed_opts,
+      args_info.file_name_arg, args_info.header_extension_arg,
+      args_info.c_extension_arg, args_info.long_help_given,
+      args_info.no_handle_help_given, args_info.no_help_given,
+      args_info.no_handle_version_given, args_info.no_version_given,
+      args_info.no_handle_error_given, args_info.strict_hidden_given,
+      args_info.conf_parser_given, args_info.string_parser_given,
+      args_info.gen_version_flag != 0, args_info.include_getopt_given,
+      no_options, command_line,
+      given_or_empty(args_info.output_dir_given, args_info.output_dir_arg),
+      given_or_empty(args_info.header_output_dir_given, args_info.header_output_dir_arg),
+      given_or_empty(args_info.src_output_dir_given, args_info.src_output_dir_arg),
+      given_or_empty(args_info.show_required_given, args_info.show_required_arg));
+  if (preview_requested()) return run_preview(generator);
+  return generator.generate() == 0 ? status_success : status_failure;
+}
+
 int run_steps(int argc, char **argv) {
   if (step_outcome end = parse_tool_command_line(argc, argv)) return *end;
   if (step_outcome end = answer_tool_help_and_version()) return *end;
   if (step_outcome end = open_description_input()) return *end;
   if (step_outcome end = read_description()) return *end;
+  const bool no_options = quillet_options.empty();
   if (step_outcome end = merge_description_args()) return *end;
   if (step_outcome end = finalise_model()) return *end;
   apply_identity_overrides();
-  return status_success;
+  return preview_or_generate(rebuild_command_line(argc, argv), no_options);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #ifndef QUILLET_GENERATOR_H
 #define QUILLET_GENERATOR_H
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "c_source.h"
 #include "header.h"
 #include "option.h"
+#include "usage_text.h"
 
 // Reports an inconsistency met while generating ("quillet: bug found in
 // <unit>:<line>!!") and aborts.
@@ -47,6 +49,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   std::vector<std::string> generate_help_option_list(bool show_hidden, bool show_details);
   std::string generate_usage_string();
   std::string generate_getopt_string();
+
+  // Mode name -> the options of that mode, built on first use and kept.
+  const mode_option_map &getModeOptMap();
 
   const std::string &get_header_file_name() const { return header_file_name; }
   const std::string &get_c_file_name() const { return c_file_name; }
@@ -135,6 +140,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool string_parser;
   bool gen_version;
   bool gen_strdup;
+  std::optional<mode_option_map> mode_options;
 };
 
 #endif

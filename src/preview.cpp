@@ -1,0 +1,37 @@
+#include "preview.h"
+
+#include <cstdio>
+
+#include "generator.h"
+#include "globals.h"
+
+void output_formatted_string(const std::string &text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '"')) {
+      std::putchar(text[i + 1] == 'n' ? '\n' : '"');
+      ++i;
+    } else {
+      std::putchar(text[i]);
+    }
+  }
+  std::putchar('\n');
+  std::fflush(stdout);
+}
+
+void print_help_preview(CmdlineParserCreator &generator, bool full_help,
+                        bool detailed_help) {
+  std::printf("%s %s\n\n", quillet_package->c_str(), quillet_version->c_str());
+  if (quillet_purpose) {
+    output_formatted_string(generator.generate_purpose());
+    std::putchar('\n');
+  }
+  output_formatted_string("Usage: " + generator.generate_usage_string() + "\\n");
+  if (quillet_description) {
+    output_formatted_string(generator.generate_description());
+    std::putchar('\n');
+  }
+  for (const std::string &line :
+       generator.generate_help_option_list(full_help, detailed_help))
+    output_formatted_string(line);
+  std::fflush(stdout);
+}

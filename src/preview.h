@@ -1,0 +1,20 @@
+// The preview modes: the described program's help or version text printed
+// by the tool itself instead of generated code.
+#ifndef QUILLET_PREVIEW_H
+#define QUILLET_PREVIEW_H
+
+#include <string>
+
+class CmdlineParserCreator;
+
+// Prints a text made for a C string literal as the program would print it:
+// backslash-n becomes a line feed and backslash-quote a quote; a newline
+// follows.
+void output_formatted_string(const std::string &text);
+
+// Package and version, purpose, usage, description and the help lines of
+// the chosen view, on standard output.
+void print_help_preview(CmdlineParserCreator &generator, bool full_help,
+                        bool detailed_help);
+
+#endif

@@ -440,10 +440,10 @@ std::string flush_buffer() {
   return value;
 }
 
-void quillet_scanner_reset(std::string text) {
-  state.input = std::move(text);
+void quillet_scanner_reset() {
+  state.input.clear();
   state.pos = 0;
-  state.loaded = true;
+  state.loaded = false;
   state.mode = scan_mode::normal;
   state.mode_stack.clear();
   state.buff.clear();
@@ -453,4 +453,10 @@ void quillet_scanner_reset(std::string text) {
   quillet_count_line = 1;
   linebuf[0] = '\0';
   tokenpos = 0;
+}
+
+void quillet_scanner_reset(std::string text) {
+  quillet_scanner_reset();
+  state.input = std::move(text);
+  state.loaded = true;
 }

@@ -99,9 +99,10 @@ void buffer(std::string_view text);
 // Hands out the value collected so far and starts an empty one.
 std::string flush_buffer();
 
-// For tests: makes the scanner read `text` instead of standard input and
-// returns every piece of scanner state (modes, position, buffers, yytext) to
-// its initial value.
+// For tests: returns every piece of scanner state (modes, position,
+// buffers, yytext, yylval, yylloc) to its initial value.  With a text the
+// scanner reads that text; without, standard input again at the next yylex.
 void quillet_scanner_reset(std::string text);
+void quillet_scanner_reset();
 
 #endif

@@ -5,6 +5,7 @@
 // followed by a character.
 #include "scanner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,7 @@ constexpr int skipped = -1;
 constexpr int tab_width = 8;
 
 struct keyword {
-  const char *text;
+  std::string_view text;
   int token;
   int type_code;  // for TOK_ARGTYPE
 };
@@ -97,14 +98,10 @@ class keyword_index {
   const keyword *longest_prefix(std::string_view text) const {
     if (text.empty() || text[0] < 'a' || text[0] > 'z') return nullptr;
     const keyword *best = nullptr;
-    std::size_t best_length = 0;
-    for (const keyword *entry : by_letter_[text[0] - 'a']) {
-      std::size_t length = std::strlen(entry->text);
-      if (length > best_length && text.substr(0, length) == entry->text) {
+    for (const keyword *entry : by_letter_[text[0] - 'a'])
+      if ((!best || entry->text.size() > best->text.size()) &&
+          text.substr(0, entry->text.size()) == entry->text)
         best = entry;
-        best_length = length;
-      }
-    }
     return best;
   }
 
@@ -186,21 +183,29 @@ bool is_short_name(char c) {
 
 // A byte that no rule of the mode takes: it does not move the column, so a
 // report points at it.  A NUL byte has no text to show.
-int invalid_char(std::size_t length) {
-  set_lexeme(state.pos, state.input[state.pos] == '\0' ? 0 : length);
-  state.pos += length;
+int invalid_char() {
+  set_lexeme(state.pos, state.input[state.pos] == '\0' ? 0 : 1);
+  state.pos += 1;
   return TOK_INVALID_CHAR;
 }
+
+// Returns the one-character token at the cursor and moves past it.
+int single(int token) {
+  set_lexeme(state.pos++, 1);
+  updateTokenInfo(1);
+  return token;
+}
+
+// Lexemes that yield no token (blanks, comments, line breaks, the pieces of
+// a string) leave yytext alone: yylex goes on until it returns a token, and
+// then yytext holds that token's lexeme.
 
 // "#" up to the end of the line; the line feed is not part of it, and
 // neither is a NUL byte, which is reported on its own.
 void skip_comment() {
-  std::size_t end = state.pos;
-  while (end < state.input.size() && state.input[end] != '\n' &&
-         state.input[end] != '\0')
-    ++end;
-  set_lexeme(state.pos, end - state.pos);
-  state.pos = end;
+  const std::string &in = state.input;
+  while (state.pos < in.size() && in[state.pos] != '\n' && in[state.pos] != '\0')
+    ++state.pos;
 }
 
 int scan_normal() {
@@ -209,9 +214,10 @@ int scan_normal() {
 
   if (const keyword *entry = keyword_table().longest_prefix(
           std::string_view(in).substr(state.pos))) {
-    set_lexeme(state.pos, std::strlen(entry->text));
-    state.pos += state.lexeme.size();
-    updateTokenInfo(-1);
+    const std::size_t length = entry->text.size();
+    set_lexeme(state.pos, length);
+    state.pos += length;
+    updateTokenInfo(static_cast<int>(length));
     if (entry->token == TOK_ARGTYPE) yylval.type_code = entry->type_code;
     if (entry->token == TOK_OPTION || entry->token == TOK_GROUPOPTION ||
         entry->token == TOK_MODEOPTION)
@@ -222,29 +228,23 @@ int scan_normal() {
   switch (c) {
     case '=':
     case ',':
-      set_lexeme(state.pos++, 1);
-      updateTokenInfo(1);
-      return c;
+      return single(c);
     case '(':
-      set_lexeme(state.pos++, 1);
       enter(scan_mode::range);
-      updateTokenInfo(1);
-      return c;
+      return single(c);
     case '"':
-      set_lexeme(state.pos++, 1);
       enter(scan_mode::string);
+      ++state.pos;
       updateTokenInfo(1);
       return skipped;
     case ' ': {
-      std::size_t count = run_length(state.pos, ' ');
-      set_lexeme(state.pos, count);
+      const std::size_t count = run_length(state.pos, ' ');
       state.pos += count;
       updateTokenInfo(static_cast<int>(count));
       return skipped;
     }
     case '\t': {
-      std::size_t count = run_length(state.pos, '\t');
-      set_lexeme(state.pos, count);
+      const std::size_t count = run_length(state.pos, '\t');
       state.pos += count;
       updateTokenInfo(static_cast<int>(count) * tab_width);
       return skipped;
@@ -255,23 +255,21 @@ int scan_normal() {
     case '\n':
       // The line feed together with the line after it: that line's text
       // becomes the context of reports, then it is scanned normally.
-      set_lexeme(state.pos++, 1);
-      update_count_line(nullptr);
+      ++state.pos;
+      update_count_line();
       return skipped;
     case '\r':
-      set_lexeme(state.pos++, 1);
+      ++state.pos;
       return skipped;
     default:
       break;
   }
 
   if (is_short_name(c)) {
-    set_lexeme(state.pos++, 1);
     yylval.chr = c;
-    updateTokenInfo(1);
-    return TOK_CHAR;
+    return single(TOK_CHAR);
   }
-  return invalid_char(1);
+  return invalid_char();
 }
 
 // Between "(" and ")" of a multiplicity: bounds must be written without
@@ -281,24 +279,20 @@ int scan_range() {
   const char c = in[state.pos];
   switch (c) {
     case '-':
-      set_lexeme(state.pos++, 1);
-      updateTokenInfo(1);
-      return '-';
+      return single('-');
     case ')':
-      set_lexeme(state.pos++, 1);
       leave();
-      updateTokenInfo(1);
-      return ')';
+      return single(')');
     case '#':
       skip_comment();
       return skipped;
     case '\r':
-      set_lexeme(state.pos++, 1);
+      ++state.pos;
       return skipped;
     case '\n':
       // The line is not counted: the report shows the line of the range
       // with the caret where the line ends.
-      state.pos++;
+      ++state.pos;
       clear_lexeme();
       return TOK_INVALID_CHAR;
     default:
@@ -310,10 +304,10 @@ int scan_range() {
     set_lexeme(state.pos, end - state.pos);
     state.pos = end;
     yylval.str = state.lexeme;
-    updateTokenInfo(-1);
+    updateTokenInfo(static_cast<int>(state.lexeme.size()));
     return TOK_SIZE;
   }
-  return invalid_char(1);
+  return invalid_char();
 }
 
 // Inside double quotes.  The value keeps C escapes as written, except that
@@ -321,82 +315,61 @@ int scan_range() {
 // (blanks allowed between) joins the two lines.
 int scan_string() {
   const std::string &in = state.input;
+  const std::string_view text(in);
   const std::size_t size = in.size();
   const std::size_t at = state.pos;
-  const char c = in[at];
   auto next_is = [&](std::size_t offset, char expected) {
     return at + offset < size && in[at + offset] == expected;
   };
-
-  if (c == '\\') {
-    if (next_is(1, '\\') && next_is(2, 'n')) {
-      set_lexeme(at, 3);
-      state.pos += 3;
-      buffer(state.lexeme);
-      updateTokenInfo(3);
-      return skipped;
-    }
-    if (next_is(1, 'n')) {
-      set_lexeme(at, 2);
-      state.pos += 2;
-      buffer("\n");
-      updateTokenInfo(2);
-      return skipped;
-    }
-    if (next_is(1, '"')) {
-      set_lexeme(at, 2);
-      state.pos += 2;
-      buffer(state.lexeme);
-      updateTokenInfo(2);
-      return skipped;
-    }
-    std::size_t spaces = run_length(at + 1, ' ');
-    if (next_is(1 + spaces, '\n')) {
-      set_lexeme(at, spaces + 2);
-      state.pos += spaces + 2;
-      update_count_line(yytext);
-      return skipped;
-    }
-    set_lexeme(at, 1);
-    state.pos += 1;
-    buffer(state.lexeme);
-    updateTokenInfo(1);
+  // Appends the next `length` bytes as they stand and moves past them.
+  auto keep = [&](std::size_t length) {
+    buffer(text.substr(at, length));
+    state.pos += length;
+    updateTokenInfo(static_cast<int>(length));
     return skipped;
-  }
+  };
 
-  switch (c) {
+  switch (in[at]) {
+    case '\\': {
+      if (next_is(1, '\\') && next_is(2, 'n')) return keep(3);
+      if (next_is(1, '"')) return keep(2);
+      if (next_is(1, 'n')) {
+        buffer("\n");
+        state.pos += 2;
+        updateTokenInfo(2);
+        return skipped;
+      }
+      const std::size_t spaces = run_length(at + 1, ' ');
+      if (next_is(1 + spaces, '\n')) {
+        state.pos += spaces + 2;
+        update_count_line(text.substr(at, spaces + 2));
+        return skipped;
+      }
+      return keep(1);
+    }
     case '"':
-      set_lexeme(at, 1);
-      state.pos += 1;
       leave();
-      updateTokenInfo(1);
       yylval.str = flush_buffer();
-      return TOK_STRING;
+      return single(TOK_STRING);
     case '\n': {
-      std::size_t count = run_length(at, '\n');
-      set_lexeme(at, count);
+      const std::size_t count = run_length(at, '\n');
+      buffer(text.substr(at, count));
       state.pos += count;
-      buffer(state.lexeme);
-      update_count_line(yytext);
+      update_count_line(text.substr(at, count));
       return skipped;
     }
     case '\0':
-      return invalid_char(1);
-    default:
-      break;
+      return invalid_char();
+    default: {
+      // A run of ordinary characters, each of which would be a lexeme of
+      // its own: same value and column, one append.
+      std::size_t end = at + 1;
+      while (end < size && in[end] != '\\' && in[end] != '"' &&
+             in[end] != '\n' && in[end] != '\0')
+        ++end;
+      return keep(end - at);
+    }
   }
-
-  // A run of ordinary characters, each of which would be a lexeme of its
-  // own: same value and column, one append.
-  std::size_t end = at + 1;
-  while (end < size && in[end] != '\\' && in[end] != '"' && in[end] != '\n' &&
-         in[end] != '\0')
-    ++end;
-  buffer(std::string_view(in).substr(at, end - at));
-  updateTokenInfo(static_cast<int>(end - at));
-  set_lexeme(end - 1, 1);
-  state.pos = end;
-  return skipped;
 }
 
 int scan() {
@@ -421,6 +394,13 @@ int scan() {
   }
 }
 
+// Makes `text`, at most 1023 bytes of it, the current line.
+void set_linebuf(std::string_view text) {
+  const std::size_t length = std::min(text.size(), sizeof linebuf - 1);
+  std::memcpy(linebuf, text.data(), length);
+  linebuf[length] = '\0';
+}
+
 }  // namespace
 
 int yylex() {
@@ -431,29 +411,20 @@ int yylex() {
   }
 }
 
-void update_count_line(const char *text) {
-  if (!text) {
-    // The line feed just consumed: the line after it, up to its own line
-    // feed, becomes the current line.
+void update_count_line() {
+  ++quillet_count_line;
+  tokenpos = 0;
+  std::string_view rest = std::string_view(state.input).substr(state.pos);
+  set_linebuf(rest.substr(0, rest.find('\n')));
+}
+
+void update_count_line(std::string_view text) {
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
     ++quillet_count_line;
     tokenpos = 0;
-    const std::string &in = state.input;
-    std::size_t length = 0;
-    while (state.pos + length < in.size() && in[state.pos + length] != '\n' &&
-           length < sizeof linebuf - 1)
-      ++length;
-    std::memcpy(linebuf, in.data() + state.pos, length);
-    linebuf[length] = '\0';
-    return;
-  }
-  for (const char *p = text; *p; ++p) {
-    if (*p != '\n') continue;
-    ++quillet_count_line;
-    tokenpos = 0;
-    std::size_t length = std::strcspn(p + 1, "\n");
-    if (length > sizeof linebuf - 1) length = sizeof linebuf - 1;
-    std::memcpy(linebuf, p + 1, length);
-    linebuf[length] = '\0';
+    std::string_view rest = text.substr(at + 1);
+    set_linebuf(rest.substr(0, rest.find('\n')));
   }
 }
 
@@ -469,10 +440,10 @@ std::string flush_buffer() {
   return value;
 }
 
-void quillet_scanner_reset(std::string text) {
-  state.input = std::move(text);
+void quillet_scanner_reset() {
+  state.input.clear();
   state.pos = 0;
-  state.loaded = true;
+  state.loaded = false;
   state.mode = scan_mode::normal;
   state.mode_stack.clear();
   state.buff.clear();
@@ -482,4 +453,10 @@ void quillet_scanner_reset(std::string text) {
   quillet_count_line = 1;
   linebuf[0] = '\0';
   tokenpos = 0;
+}
+
+void quillet_scanner_reset(std::string text) {
+  quillet_scanner_reset();
+  state.input = std::move(text);
+  state.loaded = true;
 }

@@ -86,10 +86,12 @@ extern int tokenpos;            // column reached on it, from 0
 // read error or exhausted memory ends the process with status 2.
 int yylex();
 
-// Counts the line feeds of a lexeme (column back to 0, linebuf set to what
-// follows the last one within it).  With null: counts the line feed just
-// matched and copies the line that follows it in the input into linebuf.
-void update_count_line(const char *text);
+// Counts the line feed just matched outside a string: the column goes back
+// to 0 and the line that follows it in the input becomes linebuf.
+void update_count_line();
+// Counts the line feeds of a lexeme: column back to 0, linebuf set to what
+// follows the last one within the lexeme (empty when it ends the lexeme).
+void update_count_line(std::string_view text);
 // Advances the column by n, or by the length of yytext when n is negative.
 void updateTokenInfo(int n);
 // Appends to the value of the string being scanned.
@@ -97,9 +99,10 @@ void buffer(std::string_view text);
 // Hands out the value collected so far and starts an empty one.
 std::string flush_buffer();
 
-// For tests: makes the scanner read `text` instead of standard input and
-// returns every piece of scanner state (modes, position, buffers, yytext) to
-// its initial value.
+// For tests: returns every piece of scanner state (modes, position,
+// buffers, yytext, yylval, yylloc) to its initial value.  With a text the
+// scanner reads that text; without, standard input again at the next yylex.
 void quillet_scanner_reset(std::string text);
+void quillet_scanner_reset();
 
 #endif

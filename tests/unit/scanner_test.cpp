@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "argtypes.h"
@@ -263,6 +265,44 @@ TEST(ScannerValues, StringValuesDoNotLeakIntoTheNext) {
   quillet_scanner_reset("\"x\"");
   EXPECT_EQ(yylex(), TOK_STRING);
   EXPECT_EQ(yylval.str, "x");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs in a child process (the parent's standard input stays untouched):
+// reads `path` through standard input and exits 0 when the tokens are
+// `count` times PACKAGE STRING(p) followed by the end of input.
+[[noreturn]] void scan_file_as_standard_input(const std::string &path,
+                                              int count) {
+  if (!std::freopen(path.c_str(), "r", stdin)) std::exit(3);
+  quillet_scanner_reset();
+  for (int i = 0; i < count; ++i)
+    if (yylex() != TOK_PACKAGE || yylex() != TOK_STRING || yylval.str != "p")
+      std::exit(1);
+  std::exit(yylex() == 0 && quillet_count_line == count + 1 ? 0 : 1);
+}
+
+TEST(ScannerInputDeathTest, ReadsStandardInputToTheEnd) {
+  // Larger than one read block.
+  const std::string path = testing::TempDir() + "scanner_input.qsp";
+  const int count = 20000;
+  {
+    std::FILE *file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    for (int i = 0; i < count; ++i) std::fputs("package \"p\"\n", file);
+    std::fclose(file);
+  }
+  EXPECT_EXIT(scan_file_as_standard_input(path, count),
+              testing::ExitedWithCode(0), "");
+  std::remove(path.c_str());
+}
+
+TEST(ScannerInputDeathTest, ReadErrorEndsTheProcessWithStatus2) {
+  // Reading a directory fails.
+  EXPECT_EXIT(scan_file_as_standard_input(testing::TempDir(), 0),
+              testing::ExitedWithCode(2), "^quillet: .*\n$");
 }
 
 }  // namespace

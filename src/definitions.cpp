@@ -1,6 +1,9 @@
 #include "definitions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 #include "globals.h"
@@ -17,15 +20,70 @@ int define_text(maybe_text &registry, const std::string &text) {
   return 0;
 }
 
-// First record, in list order, whose long name equals `long_name` (2) or
-// whose short name equals a non-zero `short_name` (3).  A record without a
-// long name clashes only through its short name.
-int first_clash(const std::string *long_name, char short_name) {
-  for (const auto &option : quillet_options) {
-    if (long_name && option->long_name == *long_name) return 2;
-    if (short_name != 0 && option->short_name == short_name) return 3;
+// Where each name first occurs in quillet_options, so that the clash test
+// of each new option is a lookup rather than a walk of the whole list.  The
+// list only grows at its end while the description is read; when its front
+// has changed (the automatic options are inserted there) the index is built
+// again, and quillet_free forgets it.  Records are never freed before that,
+// so comparing their addresses is sound.
+class name_index {
+ public:
+  // First record, in list order, whose long name equals `long_name` (2) or
+  // whose short name equals a non-zero `short_name` (3).  A record without a
+  // long name clashes only through its short name.
+  int first_clash(const std::string *long_name, char short_name) {
+    sync();
+    std::size_t by_long = none, by_short = none;
+    if (long_name) {
+      auto found = long_names_.find(*long_name);
+      if (found != long_names_.end()) by_long = found->second;
+    }
+    if (short_name != 0) by_short = short_names_[slot(short_name)];
+    if (by_long == none && by_short == none) return 0;
+    return by_long <= by_short ? 2 : 3;
   }
-  return 0;
+
+  void forget() {
+    long_names_.clear();
+    std::fill(std::begin(short_names_), std::end(short_names_), none);
+    indexed_ = 0;
+    front_ = nullptr;
+  }
+
+ private:
+  static constexpr std::size_t none = static_cast<std::size_t>(-1);
+  static std::size_t slot(char c) { return static_cast<unsigned char>(c); }
+
+  void sync() {
+    if (quillet_options.empty() || quillet_options.front().get() != front_ ||
+        indexed_ > quillet_options.size())
+      forget();
+    if (!quillet_options.empty()) front_ = quillet_options.front().get();
+    for (; indexed_ < quillet_options.size(); ++indexed_) {
+      const quillet_option &option = *quillet_options[indexed_];
+      if (option.long_name) long_names_.emplace(*option.long_name, indexed_);
+      if (option.short_name != 0 && short_names_[slot(option.short_name)] == none)
+        short_names_[slot(option.short_name)] = indexed_;
+    }
+  }
+
+  std::unordered_map<std::string, std::size_t> long_names_;
+  std::size_t short_names_[256] = {};
+  std::size_t indexed_ = 0;
+  const quillet_option *front_ = nullptr;
+};
+
+name_index &option_names() {
+  static name_index index = [] {
+    name_index fresh;
+    fresh.forget();
+    return fresh;
+  }();
+  return index;
+}
+
+int first_clash(const std::string *long_name, char short_name) {
+  return option_names().first_clash(long_name, short_name);
 }
 
 }  // namespace
@@ -110,3 +168,5 @@ int quillet_add_option(std::unique_ptr<quillet_option> &option) {
   }
   return 0;
 }
+
+void quillet_forget_option_index() { option_names().forget(); }

@@ -34,4 +34,7 @@ int quillet_has_option(const quillet_option &option);
 // record stays with the caller.
 int quillet_add_option(std::unique_ptr<quillet_option> &option);
 
+// Called by quillet_free: the option list is about to be emptied.
+void quillet_forget_option_index();
+
 #endif

@@ -1,6 +1,7 @@
 #include "globals.h"
 
 #include "cmdline.h"
+#include "definitions.h"
 
 option_list quillet_options;
 group_map quillet_groups;
@@ -22,6 +23,7 @@ maybe_text current_text;
 bool default_to_optional = false;
 
 void quillet_free() {
+  quillet_forget_option_index();
   quillet_options.clear();
   quillet_groups.clear();
   quillet_modes.clear();

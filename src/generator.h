@@ -117,6 +117,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // Writes a generated file; 0, or 1 when it could not be written completely.
   int write_file(const std::string &path, void (CmdlineParserCreator::*write)(std::ostream &));
   void write_header(std::ostream &stream);
+  void write_accepted_values(std::ostream &stream, bool definition);
 
   std::string parser_name;  // the function name made an identifier
   std::string file_name;    // --file-name as given, directory part included

@@ -2,6 +2,7 @@
 // definitions of the accepted-value arrays that the source holds.
 #include <string>
 
+#include "accepted_values.h"
 #include "enum_decl.h"
 #include "generator.h"
 #include "given_field.h"
@@ -9,6 +10,7 @@
 #include "group_counter.h"
 #include "names.h"
 #include "option_arg.h"
+#include "unamed_inputs.h"
 
 namespace {
 
@@ -85,11 +87,7 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
     given.long_name = text_of(option->long_name);
     given.generate_given_field(stream, 0);
   }
-  if (unamed_opts) {
-    stream << "\n"
-           << indent_text << "char **inputs ; /**< @brief unamed options (options without names) */\n"
-           << indent_text << "unsigned inputs_num ; /**< @brief unamed options number */";
-  }
+  if (unamed_opts) unamed_inputs_gen_class().generate_unamed_inputs(stream, indent);
 }
 
 template <class Registry>
@@ -114,26 +112,28 @@ void CmdlineParserCreator::generate_mode_counters(std::ostream &stream, unsigned
   generate_counters(quillet_modes, "mode", stream, indent);
 }
 
-void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, unsigned) {
+// The accepted-value arrays: declared in the header, defined in the source,
+// followed by an empty line when there is any.
+void CmdlineParserCreator::write_accepted_values(std::ostream &stream, bool definition) {
   bool written = false;
   for (const auto &option : quillet_options) {
     if (!has_accepted_values(*option)) continue;
-    stream << "extern const char *" << parser_name << "_" << text_of(option->var_name)
-           << "_values[];  /**< @brief Possible values for " << text_of(option->long_name)
-           << ". */\n";
+    accepted_values_gen_class values;
+    values.definition = definition;
+    values.parser_name = parser_name;
+    values.var_name = text_of(option->var_name);
+    values.values = option->accepted_values->toString(false);
+    values.long_name = text_of(option->long_name);
+    values.generate_accepted_values(stream, 0);
     written = true;
   }
   if (written) stream << "\n";
 }
 
+void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, unsigned) {
+  write_accepted_values(stream, false);
+}
+
 void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned) {
-  bool written = false;
-  for (const auto &option : quillet_options) {
-    if (!has_accepted_values(*option)) continue;
-    stream << "const char *" << parser_name << "_" << text_of(option->var_name)
-           << "_values[] = {" << option->accepted_values->toString(false)
-           << ", 0}; /*< Possible values for " << text_of(option->long_name) << ". */\n";
-    written = true;
-  }
-  if (written) stream << "\n";
+  write_accepted_values(stream, true);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "accepted_values.h"
 #include "c_source.h"
 #include "enum_decl.h"
 #include "exit_failure.h"
@@ -13,6 +14,8 @@
 #include "group_counter.h"
 #include "header.h"
 #include "option_arg.h"
+#include "print_help_string.h"
+#include "unamed_inputs.h"
 
 namespace {
 
@@ -129,6 +132,41 @@ TEST(TemplatesTest, SmallFragmentsWriteTheirLines) {
   counter.kind = "group";
   EXPECT_EQ(render(counter, &group_counter_gen_class::generate_group_counter, 0),
             "int input_files_group_counter; /**< @brief Counter for group input_files */");
+}
+
+TEST(TemplatesTest, ValueArraysAndInputsFields) {
+  accepted_values_gen_class values;
+  values.parser_name = "cmd";
+  values.var_name = "mode";
+  values.values = "\"a\", \"b\"";
+  values.long_name = "mode";
+  EXPECT_EQ(render(values, &accepted_values_gen_class::generate_accepted_values, 0),
+            "extern const char *cmd_mode_values[];  /**< @brief Possible values for mode. */\n");
+  values.definition = true;
+  EXPECT_EQ(render(values, &accepted_values_gen_class::generate_accepted_values, 0),
+            "const char *cmd_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n");
+
+  unamed_inputs_gen_class inputs;
+  EXPECT_EQ(render(inputs, &unamed_inputs_gen_class::generate_unamed_inputs, 2),
+            "\n  char **inputs ; /**< @brief unamed options (options without names) */\n"
+            "  unsigned inputs_num ; /**< @brief unamed options number */");
+}
+
+TEST(TemplatesTest, HelpArrayEntries) {
+  print_help_string_gen_class entry;
+  entry.line = "  -h, --help  Print help and exit";
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
+            "\"  -h, --help  Print help and exit\",\n  ");
+  entry.assign_form = true;
+  entry.target_array = "t";
+  entry.target_index = "1";
+  entry.source_array = "s";
+  entry.source_index = "3";
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
+            "t[1] = s[3];\n  ");
+  entry.terminator = true;
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
+            "t[1] = 0; \n  ");
 }
 
 TEST(TemplatesTest, ExitFailureEndsTheWrappers) {

@@ -68,6 +68,9 @@ struct token_case {
   const char *tokens;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const token_case &c, std::ostream *out) { *out << c.name; }
+
 class ScannerTokens : public testing::TestWithParam<token_case> {};
 
 TEST_P(ScannerTokens, GivesTheTokenSequence) {

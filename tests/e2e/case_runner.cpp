@@ -256,6 +256,12 @@ class case_checker {
       std::string actual;
       if (!read_file(dir_ + "/" + s.words[0], actual)) fail(s.words[0] + " was not written");
       else compare(s.words[0], s.content, actual);
+    } else if (s.kind == "expect-contains" && s.words.size() == 1) {
+      std::string actual;
+      if (!read_file(dir_ + "/" + s.words[0], actual)) fail(s.words[0] + " was not written");
+      else if (actual.find(s.content) == std::string::npos)
+        fail(s.words[0] + " lacks the excerpt starting [" +
+             s.content.substr(0, s.content.find('\n')) + "]");
     } else if (s.kind == "expect-absent" && s.words.size() == 1) {
       if (access((dir_ + "/" + s.words[0]).c_str(), F_OK) == 0)
         fail(s.words[0] + " exists but should not");

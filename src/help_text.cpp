@@ -105,7 +105,7 @@ std::string generate_help_option_line(const quillet_option &option,
   maybe_text default_text;
   if (option.arg_type == ARG_FLAG)
     default_text = option.flag_default == 1 ? "on" : "off";
-  else if (option.has_default && option.default_value)
+  else if (is_typed(option) && option.has_default && option.default_value)
     default_text = "`" + *option.default_value + "'";
   const std::string values =
       option.accepted_values ? option.accepted_values->toString(true) : "";

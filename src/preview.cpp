@@ -5,10 +5,15 @@
 #include "generator.h"
 #include "globals.h"
 
+// Undoes the escapes the C string would undo where they shape the output:
+// a line break, a quote and a doubled backslash, which prints one backslash
+// (so that an "n" after it is not taken for a line break).  Every other
+// character, a lone backslash included, is printed as it is.
 void output_formatted_string(const std::string &text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '"')) {
-      std::putchar(text[i + 1] == 'n' ? '\n' : '"');
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (text[i] == '\\' && (next == 'n' || next == '"' || next == '\\')) {
+      std::putchar(next == 'n' ? '\n' : next);
       ++i;
     } else {
       std::putchar(text[i]);

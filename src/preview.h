@@ -8,8 +8,8 @@
 class CmdlineParserCreator;
 
 // Prints a text made for a C string literal as the program would print it:
-// backslash-n becomes a line feed and backslash-quote a quote; a newline
-// follows.
+// backslash-n becomes a line feed, backslash-quote a quote and a doubled
+// backslash one backslash; a newline follows.
 void output_formatted_string(const std::string &text);
 
 // Package and version, purpose, usage, description and the help lines of

@@ -36,7 +36,6 @@ void wrap_cstr(std::string &wrapped, unsigned from_column,
 
     // One word: the blanks that separate it from the previous word, then
     // everything up to the next blank or line break.
-    const unsigned word_start_column = column;
     std::size_t end = pos;
     while (end < text.size() && text[end] == ' ') ++end;
     while (end < text.size() && text[end] != ' ' && !is_line_break(text[end]))
@@ -45,10 +44,9 @@ void wrap_cstr(std::string &wrapped, unsigned from_column,
     pos = end;
     column += static_cast<unsigned>(word.size());
 
-    // Moving a word that already starts at (or left of) the continuation
-    // column would only leave an empty line behind it, so such a word stays
-    // where it is even when it is too long for the line.
-    if (column > last_column && word_start_column > continuation) {
+    // A word that passes the last column always starts a new line, even
+    // when it is too long for any line (it is never split).
+    if (column > last_column) {
       std::size_t first = word.find_first_not_of(' ');
       if (first != std::string::npos) word.erase(0, first);
       out += "\\n";

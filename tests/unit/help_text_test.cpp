@@ -144,6 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                     o.has_default = 1;
                     o.default_value = "4";
                   }},
+        // An option without argument cannot take its default: none shown.
+        line_case{"default_without_argument", "num", 0, ARG_NO,
+                  "      --num" + blanks(9) + "some text",
+                  [](quillet_option &o) {
+                    o.has_default = 1;
+                    o.default_value = "4";
+                  }},
         line_case{"values_and_default", "col", 0, ARG_STRING,
                   "      --col=STRING  some text  (possible values=\\\"r\\\", "
                   "\\\"b\\\" default=`r')",

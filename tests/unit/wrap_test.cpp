@@ -68,13 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A word too long for any line: moved once, never split.
         wrap_case{"long_word_moves_whole", 40, 0, "ab " + std::string(60, 'x'),
                   "ab\\n" + blanks(40) + std::string(60, 'x')},
-        // Moving a word that starts at the continuation column gains no
-        // room; it stays instead of leaving an empty line.
-        wrap_case{"long_word_after_newline_stays", 4, 0,
+        // It moves even when it starts at the continuation column or at
+        // the very beginning, leaving a line that holds only the indent.
+        wrap_case{"long_word_after_newline_moves", 4, 0,
                   "a\n" + std::string(90, 'y'),
-                  "a\\n" + blanks(4) + std::string(90, 'y')},
-        wrap_case{"long_first_word_stays", 0, 0, std::string(90, 'z') + " q",
-                  std::string(90, 'z') + "\\nq"}),
+                  "a\\n" + blanks(4) + "\\n" + blanks(4) +
+                      std::string(90, 'y')},
+        wrap_case{"long_first_word_moves", 0, 0, std::string(90, 'z') + " q",
+                  "\\n" + std::string(90, 'z') + "\\nq"}),
     [](const ::testing::TestParamInfo<wrap_case> &param_info) {
       return std::string(param_info.param.name);
     });

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "generator.h"
+#include "globals.h"
 #include "help_text.h"
 
 namespace {
@@ -336,6 +338,95 @@ TEST(HelpArrays, MappingTheRealViews) {
             std::to_string(short_list.size() + 1));
   EXPECT_EQ(out.str(),
             "h[0] = d[0];\n  h[1] = d[1];\n  h[2] = d[4];\n  h[3] = 0; \n  ");
+}
+
+// The three help-array callbacks of the generator: the longest array that is
+// generated is written out line by line, each shorter one points into it.
+class HelpArrayCallbacks : public ::testing::Test {
+ protected:
+  void SetUp() override { quillet_free(); }
+  void TearDown() override { quillet_free(); }
+
+  // --help, --opt (with details "More" when asked) and --secret (hidden when
+  // asked); the column is 16 either way.
+  void build(bool hidden, bool details) {
+    option_list &list = quillet_options;
+    add_help_and_version(list);
+    list.pop_back();  // no --version: three lines are enough
+    quillet_option &opt = add(list, "opt", 'o', "An option");
+    if (details) opt.details = "More";
+    add(list, "secret", 0, "Hidden").hidden = hidden;
+  }
+
+  std::unique_ptr<CmdlineParserCreator> generator(bool strict_hidden = false) {
+    return std::make_unique<CmdlineParserCreator>(
+        "cmdline_parser", "args", std::nullopt, "cmdline", "h", "c", false,
+        false, false, false, false, false, strict_hidden, false, false, true,
+        false, false, "quillet ", "", "", "", "");
+  }
+
+  template <class Callback>
+  std::string write(CmdlineParserCreator &gen, Callback callback) {
+    std::ostringstream out;
+    (gen.*callback)(out, 2);
+    return out.str();
+  }
+
+  const std::string help_entry = "\"  -h, --help    Print help and exit\",\n  ";
+  const std::string opt_entry = "\"  -o, --opt     An option\",\n  ";
+  const std::string more_entry = "\"  More\",\n  ";
+  const std::string secret_entry = "\"      --secret  Hidden\",\n  ";
+};
+
+TEST_F(HelpArrayCallbacks, PlainHelpAloneIsLiteral) {
+  build(false, false);
+  auto gen = generator();
+  gen->help_array_size = "unset";
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+            help_entry + opt_entry + secret_entry);
+  EXPECT_EQ(gen->help_array_size, "unset");
+}
+
+TEST_F(HelpArrayCallbacks, HiddenOptionsMakeTheFullHelpLiteralAndMapThePlain) {
+  build(true, false);
+  auto gen = generator();
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_full_help_option_print),
+            help_entry + opt_entry + secret_entry);
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+            "args_help[0] = args_full_help[0];\n  "
+            "args_help[1] = args_full_help[1];\n  "
+            "args_help[2] = 0; \n  ");
+  EXPECT_EQ(gen->help_array_size, "3");
+}
+
+TEST_F(HelpArrayCallbacks, DetailsMakeTheDetailedHelpLiteralAndMapTheOthers) {
+  build(true, true);
+  auto gen = generator();
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_detailed_help_option_print),
+            help_entry + opt_entry + more_entry + secret_entry);
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_full_help_option_print),
+            "args_full_help[0] = args_detailed_help[0];\n  "
+            "args_full_help[1] = args_detailed_help[1];\n  "
+            "args_full_help[2] = args_detailed_help[3];\n  "
+            "args_full_help[3] = 0; \n  ");
+  EXPECT_EQ(gen->help_array_size, "4");
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+            "args_help[0] = args_detailed_help[0];\n  "
+            "args_help[1] = args_detailed_help[1];\n  "
+            "args_help[2] = 0; \n  ");
+  EXPECT_EQ(gen->help_array_size, "3");
+}
+
+TEST_F(HelpArrayCallbacks, StrictHiddenMapsThePlainHelpIntoTheDetailedOne) {
+  build(true, true);
+  auto gen = generator(true);
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_detailed_help_option_print),
+            help_entry + opt_entry + more_entry);
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+            "args_help[0] = args_detailed_help[0];\n  "
+            "args_help[1] = args_detailed_help[1];\n  "
+            "args_help[2] = 0; \n  ");
+  EXPECT_EQ(gen->help_array_size, "3");
 }
 
 }  // namespace

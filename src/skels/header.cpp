@@ -3,7 +3,7 @@
 namespace {
 
 // Note: the line "Initializes all the fields a ..._params structure " ends
-// with a blank, as the prototype's comment has always read.
+// with a blank on purpose; editors must not strip it.
 const char *const header_text = R"(
 /** @file ${file_base}.${header_extension}
  *  @brief The header file for the command line option parser

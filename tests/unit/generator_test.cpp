@@ -133,6 +133,7 @@ TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
   s.struct_name = "my_args";
   s.file_name = "out/cmd-line";
   s.header_ext = "hh";
+  s.command_line = "quillet -i in.qsp ";
   auto gen = make_generator(s);
   const header_gen_class &header = *gen;
   const c_source_gen_class &source = *gen;
@@ -148,6 +149,7 @@ TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
   EXPECT_EQ(header.guard_name, "CMD_LINE");
   EXPECT_EQ(source.file_name, "out/cmd-line");
   EXPECT_EQ(source.header_extension, "hh");
+  EXPECT_EQ(source.command_line, "quillet -i in.qsp ");
   EXPECT_EQ(header.tool_version, std::string("version ") + QUILLET_VERSION);
   EXPECT_EQ(source.tool_version, header.tool_version);
   EXPECT_FALSE(source.no_package);
@@ -211,6 +213,28 @@ TEST_F(GeneratorTest, SetsTheSourceFlags) {
        [](const c_source_gen_class &c) { return c.has_required_checks; }, false},
       {"string parser needs the list", [](settings &s) { s.string_parser = true; },
        [](const c_source_gen_class &c) { return c.has_cmd_list && c.string_parser; }, true},
+      {"conf parser needs the list",
+       [](settings &s) { s.conf_parser = true; },
+       [](const c_source_gen_class &c) {
+         return c.has_cmd_list && c.conf_parser && !c.string_parser;
+       },
+       true},
+      {"untyped multiple: multiple options", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.multiple_options; }, true},
+      {"untyped multiple: all string", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.multiple_all_string; }, true},
+      {"untyped multiple: no string", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.multiple_string; }, false},
+      {"untyped multiple: no type", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.multiple_with_type; }, false},
+      {"typed multiple: type", [](settings &) { multiple(add_option("a", 'a', "a", ARG_INT)); },
+       [](const c_source_gen_class &c) { return c.multiple_with_type; }, true},
+      {"typed multiple: no default", [](settings &) { multiple(add_option("a", 'a', "a", ARG_INT)); },
+       [](const c_source_gen_class &c) { return c.multiple_with_default; }, false},
+      {"multiple string with default",
+       [](settings &) { with_default(multiple(add_option("a", 'a', "a", ARG_STRING)), "x"); },
+       [](const c_source_gen_class &c) { return c.multiple_with_default && c.multiple_string; },
+       true},
       {"no option, no unnamed arguments: no strdup", [](settings &) {},
        [](const c_source_gen_class &c) { return c.gen_strdup; }, false},
       {"unnamed arguments need strdup", [](settings &s) { s.unamed_opts = "FILES"; },

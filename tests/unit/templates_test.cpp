@@ -222,6 +222,29 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
   for (const char *piece : expected_pieces)
     EXPECT_NE(text.find(piece), std::string::npos) << "missing:\n" << piece;
 
+  // The full help and the detailed help are switched one by one: each flag
+  // brings its own array and its own print function, and only those.
+  const struct {
+    bool hidden, details;
+  } views[] = {{true, false}, {false, true}, {false, false}};
+  for (const auto &view : views) {
+    header.has_hidden = view.hidden;
+    header.has_details = view.details;
+    const std::string only =
+        render<header_gen_class>(header, &header_gen_class::generate_header, 0);
+    const bool full_array = only.find("extern const char *args_full_help[];") != std::string::npos;
+    const bool full_print = only.find("void cmd_print_full_help(void);") != std::string::npos;
+    const bool detailed_array =
+        only.find("extern const char *args_detailed_help[];") != std::string::npos;
+    const bool detailed_print =
+        only.find("void cmd_print_detailed_help(void);") != std::string::npos;
+    EXPECT_EQ(full_array, view.hidden) << "hidden " << view.hidden << " details " << view.details;
+    EXPECT_EQ(full_print, view.hidden) << "hidden " << view.hidden << " details " << view.details;
+    EXPECT_EQ(detailed_array, view.details) << "hidden " << view.hidden << " details " << view.details;
+    EXPECT_EQ(detailed_print, view.details) << "hidden " << view.hidden << " details " << view.details;
+  }
+  header.has_hidden = header.has_details = true;
+
   // A companion text stands in for its callback.
   header.option_values_decl = "extern int fixed;\n";
   EXPECT_NE(render<header_gen_class>(header, &header_gen_class::generate_header, 0)

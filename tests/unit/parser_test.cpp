@@ -401,6 +401,22 @@ TEST_F(Parser, StackLimitAllows9997Statements) {
             "quillet:9998: " + blanks(8) + "^\n");
 }
 
+TEST_F(Parser, RangeWithTwoBoundsIsTheDeepestStatement) {
+  // Keyword, three parts, the property list, "multiple" and the five tokens
+  // of the range: eleven entries on top of the completed statements.
+  const std::string statement =
+      "option \"a\" a \"d\" string optional multiple(2-5)";
+  EXPECT_EQ(parse(repeated("text \"x\"\n", 9987) + statement), 0) << errors;
+  EXPECT_EQ(option(0).multiple_max, "5");
+
+  reset();
+  EXPECT_EQ(parse(repeated("text \"x\"\n", 9988) + statement), 2);
+  EXPECT_EQ(errors, "quillet:9989: memory exhausted )\n"
+                    "quillet:9989: " + statement + "\n"
+                    "quillet:9989: " + blanks(statement.size()) + "^\n");
+  EXPECT_TRUE(quillet_options.empty());
+}
+
 TEST_F(Parser, ReadsManyOptionsQuickly) {
   std::string text = "package \"p\" version \"1\"\n";
   for (int i = 0; i < 5000; ++i)

@@ -23,9 +23,9 @@ int define_text(maybe_text &registry, const std::string &text) {
 // Where each name first occurs in quillet_options, so that the clash test
 // of each new option is a lookup rather than a walk of the whole list.  The
 // list only grows at its end while the description is read; when its front
-// has changed (the automatic options are inserted there) the index is built
-// again, and quillet_free forgets it.  Records are never freed before that,
-// so comparing their addresses is sound.
+// or the last record indexed has changed (the automatic options are inserted
+// at the front) the index is built again, and quillet_free forgets it.
+// Records are never freed before that, so comparing addresses is sound.
 class name_index {
  public:
   // First record, in list order, whose long name equals `long_name` (2) or
@@ -48,6 +48,7 @@ class name_index {
     std::fill(std::begin(short_names_), std::end(short_names_), none);
     indexed_ = 0;
     front_ = nullptr;
+    last_ = nullptr;
   }
 
  private:
@@ -56,21 +57,25 @@ class name_index {
 
   void sync() {
     if (quillet_options.empty() || quillet_options.front().get() != front_ ||
-        indexed_ > quillet_options.size())
+        indexed_ > quillet_options.size() ||
+        (indexed_ > 0 && quillet_options[indexed_ - 1].get() != last_))
       forget();
-    if (!quillet_options.empty()) front_ = quillet_options.front().get();
+    if (quillet_options.empty()) return;
+    front_ = quillet_options.front().get();
     for (; indexed_ < quillet_options.size(); ++indexed_) {
       const quillet_option &option = *quillet_options[indexed_];
       if (option.long_name) long_names_.emplace(*option.long_name, indexed_);
       if (option.short_name != 0 && short_names_[slot(option.short_name)] == none)
         short_names_[slot(option.short_name)] = indexed_;
     }
+    last_ = quillet_options.back().get();
   }
 
   std::unordered_map<std::string, std::size_t> long_names_;
   std::size_t short_names_[256] = {};
   std::size_t indexed_ = 0;
   const quillet_option *front_ = nullptr;
+  const quillet_option *last_ = nullptr;  // the record at indexed_ - 1
 };
 
 name_index &option_names() {

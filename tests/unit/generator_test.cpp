@@ -21,6 +21,7 @@
 #include "generator.h"
 #include "globals.h"
 #include "parser.h"
+#include "option_records.h"
 
 namespace {
 
@@ -53,19 +54,7 @@ std::unique_ptr<CmdlineParserCreator> make_generator(const settings &s = setting
 // from the long name as finalisation derives it.
 quillet_option &add_option(const std::string &long_name, char short_name,
                            const std::string &description, int type = ARG_NO) {
-  auto option = std::make_unique<quillet_option>();
-  option->long_name = long_name;
-  option->short_name = short_name;
-  option->description = description;
-  option->arg_type = type;
-  option->required = 0;
-  option->required_explicit = true;
-  std::string var = long_name;
-  for (char &c : var)
-    if (c == '-' || c == '.') c = '_';
-  option->var_name = var;
-  quillet_options.push_back(std::move(option));
-  return *quillet_options.back();
+  return append_finished_option(quillet_options, long_name, short_name, description, type);
 }
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {

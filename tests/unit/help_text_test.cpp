@@ -8,6 +8,7 @@
 #include "generator.h"
 #include "globals.h"
 #include "help_text.h"
+#include "option_records.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ std::string blanks(unsigned n) { return std::string(n, ' '); }
 
 quillet_option &add(option_list &list, const char *long_name, char short_name,
                     const char *description, int type = ARG_NO) {
-  auto option = std::make_unique<quillet_option>();
-  option->long_name = long_name;
-  option->short_name = short_name;
-  option->description = description;
-  option->arg_type = type;
-  option->required = 0;
-  list.push_back(std::move(option));
-  return *list.back();
+  return append_finished_option(list, long_name, short_name, description, type);
 }
 
 void add_help_and_version(option_list &list) {

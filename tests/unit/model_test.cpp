@@ -5,6 +5,7 @@
 #include "definitions.h"
 #include "globals.h"
 #include "validation.h"
+#include "option_records.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ class DefinitionTest : public ::testing::Test {
 
   static std::unique_ptr<quillet_option> record(const char *long_name,
                                                 char short_name) {
-    auto option = std::make_unique<quillet_option>();
-    option->long_name = long_name;
-    option->short_name = short_name;
-    option->description = "d";
-    return option;
+    return option_record(long_name, short_name);
   }
 
   static void add(const char *long_name, char short_name) {

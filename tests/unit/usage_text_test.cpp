@@ -5,19 +5,13 @@
 #include <string>
 
 #include "usage_text.h"
+#include "option_records.h"
 
 namespace {
 
 quillet_option &add(option_list &list, const char *long_name, char short_name,
                     int type = ARG_NO, int required = 0) {
-  auto option = std::make_unique<quillet_option>();
-  option->long_name = long_name;
-  option->short_name = short_name;
-  option->description = "text";
-  option->arg_type = type;
-  option->required = required;
-  list.push_back(std::move(option));
-  return *list.back();
+  return append_finished_option(list, long_name, short_name, "text", type, required);
 }
 
 std::string usage(const option_list &options, const usage_settings &settings) {

@@ -10,6 +10,7 @@
 #include "finalise.h"
 #include "globals.h"
 #include "validation.h"
+#include "option_records.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ class ModelTest : public ::testing::Test {
 
   static std::unique_ptr<quillet_option> record(const char *long_name,
                                                 char short_name = 0) {
-    auto option = std::make_unique<quillet_option>();
-    option->long_name = long_name;
-    option->short_name = short_name;
-    option->description = "desc";
+    auto option = option_record(long_name, short_name, "desc");
     option->def_file = &input_file;
     option->def_line = 7;
     return option;

@@ -593,7 +593,7 @@ static char *package_name = 0;
  * @param multiple_option whether this is a multiple option
  * @param long_opt the corresponding long option
  * @param short_opt the corresponding short option (or '-' if none)
- * @param additional_error possible further error specification
+ * @param additional_error text appended to every error message (may be empty)
  */
 static
 int update_arg(void *field, char **orig_field,

@@ -28,6 +28,8 @@ int define_text(maybe_text &registry, const std::string &text) {
 // Records are never freed before that, so comparing addresses is sound.
 class name_index {
  public:
+  name_index() { forget(); }
+
   // First record, in list order, whose long name equals `long_name` (2) or
   // whose short name equals a non-zero `short_name` (3).  A record without a
   // long name clashes only through its short name.
@@ -72,18 +74,14 @@ class name_index {
   }
 
   std::unordered_map<std::string, std::size_t> long_names_;
-  std::size_t short_names_[256] = {};
+  std::size_t short_names_[256];
   std::size_t indexed_ = 0;
   const quillet_option *front_ = nullptr;
   const quillet_option *last_ = nullptr;  // the record at indexed_ - 1
 };
 
 name_index &option_names() {
-  static name_index index = [] {
-    name_index fresh;
-    fresh.forget();
-    return fresh;
-  }();
+  static name_index index;
   return index;
 }
 

@@ -1,4 +1,4 @@
-# The tool's own help must be what its description src/cmdline.qsp says: the
+# The tool's own help must be what its description src/tool/cmdline.qsp says: the
 # help preview of that description, after its version line, is compared with
 # the tool's --help (and --detailed-help) output between its version line and
 # the closing maintainer block (an empty line and the maintainer line).
@@ -84,12 +84,12 @@ function(compare_lines what expected actual)
   endwhile()
   message(FATAL_ERROR "${what}: first difference at line ${number} after the version line\n"
                       "  tool's own help:            [${expected_line}]\n"
-                      "  preview of src/cmdline.qsp: [${actual_line}]")
+                      "  preview of src/tool/cmdline.qsp: [${actual_line}]")
 endfunction()
 
 foreach(view help detailed-help)
   run_tool(own --${view})
-  run_tool(preview -i ${SOURCE_DIR}/src/cmdline.qsp --set-package quillet
+  run_tool(preview -i ${SOURCE_DIR}/src/tool/cmdline.qsp --set-package quillet
            --set-version ${VERSION} --show-${view})
 
   next_line(preview preview_version)

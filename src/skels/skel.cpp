@@ -1,4 +1,4 @@
-#include "skel.h"
+#include "skels/skel.h"
 
 #include <stdexcept>
 

@@ -3,17 +3,17 @@
 //   cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 //         -DQUILLET_FUZZ=ON -DQUILLET_SANITIZE=ON
 //   cmake --build build-fuzz --target fuzz_reader
-//   mkdir corpus && cp examples/*.qsp src/cmdline.qsp corpus/
+//   mkdir corpus && cp examples/*.qsp src/tool/cmdline.qsp corpus/
 //   build-fuzz/tests/fuzz/fuzz_reader corpus -max_len=2000
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "cmdline.h"
-#include "finalise.h"
-#include "generator.h"
-#include "globals.h"
-#include "parser.h"
+#include "tool/cmdline.h"
+#include "model/finalise.h"
+#include "gen/generator.h"
+#include "model/globals.h"
+#include "reader/parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   quillet_free();

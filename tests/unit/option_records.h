@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "globals.h"
-#include "option.h"
+#include "model/globals.h"
+#include "model/option.h"
 
 // A fresh record with its names and description, as the reader starts one.
 inline std::unique_ptr<quillet_option> option_record(const std::string &long_name,

@@ -1,4 +1,0 @@
-// Program entry: the driver does all the work.
-#include "driver.h"
-
-int main(int argc, char **argv) { return run_driver(argc, argv); }

@@ -1,0 +1,34 @@
+// Numeric checks of default values and accepted values: a text is valid for
+// a numeric type when the C conversion of that type consumes it entirely.
+#include <cstdlib>
+
+#include "model/validation.h"
+
+bool check_numeric_validity(const std::string &text, int type) {
+  const char *start = text.c_str();
+  char *end = nullptr;
+  switch (type) {
+    case ARG_INT:
+    case ARG_SHORT:
+    case ARG_LONG:
+    case ARG_LONGLONG:
+      // Base 0: decimal, "0x" hexadecimal or leading-zero octal.  Only the
+      // syntax matters here; values out of range are accepted.
+      std::strtol(start, &end, 0);
+      break;
+    case ARG_FLOAT:
+    case ARG_DOUBLE:
+    case ARG_LONGDOUBLE:
+      std::strtod(start, &end);
+      break;
+    default:
+      return true;
+  }
+  return end == start + text.size();
+}
+
+bool check_values(const AcceptedValues &values, int type) {
+  for (const std::string &value : values.values())
+    if (!check_numeric_validity(value, type)) return false;
+  return true;
+}

@@ -1,0 +1,56 @@
+// The records of one option description: options, groups and modes.
+#ifndef QUILLET_OPTION_H
+#define QUILLET_OPTION_H
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/acceptedvalues.h"
+#include "model/argtypes.h"
+
+// A text that may be absent ("none"); an empty text is present.
+using maybe_text = std::optional<std::string>;
+
+struct quillet_option {
+  char short_name = 0;  // 0: the option has no short name
+  maybe_text long_name;
+  maybe_text description;
+  int arg_type = ARG_NO;
+  int flag_default = -1;  // flags: 1 on, 0 off; -1 not stated
+  int required = 1;
+  bool required_explicit = false;
+  maybe_text var_name;
+  int has_default = 0;
+  maybe_text default_value;
+  maybe_text group_name;
+  maybe_text group_desc;
+  maybe_text mode_name;
+  maybe_text mode_desc;
+  bool multiple = false;
+  maybe_text multiple_min;  // "0": no minimum
+  maybe_text multiple_max;  // "0": no maximum
+  bool arg_optional = false;
+  bool hidden = false;
+  maybe_text type_label;
+  std::unique_ptr<AcceptedValues> accepted_values;
+  maybe_text section;
+  maybe_text section_desc;
+  maybe_text depends_on;
+  maybe_text text_before;
+  maybe_text text_after;
+  maybe_text details;
+  const std::string *def_file = nullptr;  // not owned; null for standard input
+  int def_line = 0;
+};
+
+struct Group {
+  std::string desc;
+  bool required = false;
+};
+
+struct Mode {
+  std::string desc;
+};
+
+#endif

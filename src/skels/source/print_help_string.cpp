@@ -1,0 +1,33 @@
+#include "skels/source/print_help_string.h"
+
+namespace {
+
+const char *const print_help_string_text = R"(
+$if(assign_form)
+${target_array}[${target_index}] = $if(terminator)0; $else${source_array}[${source_index}];$endif
+$else
+"${line}",
+$endif
+)";
+
+using self = print_help_string_gen_class;
+
+const skel::layout<self> &print_help_string_layout() {
+  static const skel::layout<self> layout(
+      "print_help_string", print_help_string_text,
+      {{"source_array", &self::source_array},
+       {"source_index", &self::source_index},
+       {"line", &self::line},
+       {"target_index", &self::target_index},
+       {"terminator", &self::terminator},
+       {"assign_form", &self::assign_form},
+       {"target_array", &self::target_array}});
+  return layout;
+}
+
+}  // namespace
+
+void print_help_string_gen_class::generate_print_help_string(
+    std::ostream &stream, unsigned indent) {
+  print_help_string_layout().write(*this, stream, indent);
+}

@@ -1,0 +1,24 @@
+// One entry of a generated help array: either a literal help line, or an
+// assignment that points an entry of a shorter help array at a line of a
+// longer one (or ends it with a null pointer).
+#ifndef QUILLET_SKELS_PRINT_HELP_STRING_H
+#define QUILLET_SKELS_PRINT_HELP_STRING_H
+
+#include <ostream>
+#include <string>
+
+#include "skels/skel.h"
+
+struct print_help_string_gen_class : skel::gen_base {
+  std::string source_array;
+  std::string source_index;
+  std::string line;  // C string contents, already escaped
+  std::string target_index;
+  bool terminator = false;   // the assignment stores the null pointer
+  bool assign_form = false;  // an assignment instead of a literal line
+  std::string target_array;
+
+  void generate_print_help_string(std::ostream &stream, unsigned indent);
+};
+
+#endif

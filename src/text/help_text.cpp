@@ -1,0 +1,205 @@
+#include "text/help_text.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "skels/source/print_help_string.h"
+#include "text/usage_text.h"
+#include "text/wrap.h"
+
+namespace {
+
+// Option parts this long or longer put their description on the next line.
+constexpr unsigned max_description_column = 32;
+
+bool is_typed(const quillet_option &option) {
+  return option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
+}
+
+std::string option_part(const quillet_option &option) {
+  std::string part;
+  if (option.short_name) {
+    part += "  -";
+    part += option.short_name;
+    part += ", ";
+  } else {
+    part += "      ";
+  }
+  part += "--" + option.long_name.value_or("");
+  if (is_typed(option)) {
+    if (option.arg_optional) part += '[';
+    part += '=' + argument_word(option);
+    if (option.arg_optional) part += ']';
+  }
+  return part;
+}
+
+std::string wrapped(unsigned from_column, const std::string &text) {
+  std::string result;
+  wrap_cstr(result, from_column, 0, text);
+  return result;
+}
+
+// A group or mode heading: "\n Group: name" and the indented description.
+std::string heading(const char *kind, const std::string &name,
+                    const std::string &desc) {
+  std::string line = std::string("\\n ") + kind + ": " + name;
+  if (!desc.empty()) line += "\\n  " + wrapped(2, desc);
+  return line;
+}
+
+template <class Registry>
+std::string registered_desc(const Registry &registry, const std::string &name,
+                            const maybe_text &copy) {
+  auto found = registry.find(name);
+  if (found != registry.end()) return found->second.desc;
+  return copy.value_or("");
+}
+
+}  // namespace
+
+std::string generate_wrapped_text(const maybe_text &text) {
+  return text ? wrapped(0, *text) : std::string();
+}
+
+unsigned help_description_column(const option_list &options) {
+  unsigned column = 0;
+  for (const auto &option : options)
+    column = std::max(column,
+                      static_cast<unsigned>(option_part(*option).size()) + 2);
+  return std::min(column, max_description_column);
+}
+
+void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
+                              const std::string &description,
+                              const maybe_text &default_text,
+                              const std::string &values_text,
+                              const std::string &required_mark) {
+  std::string text = description;
+  if (default_text || !values_text.empty()) {
+    text += "  (";
+    if (!values_text.empty()) {
+      text += "possible values=" + values_text;
+      if (default_text) text += ' ';
+    }
+    if (default_text) text += "default=" + *default_text;
+    text += ')';
+  }
+  if (!required_mark.empty()) text += ' ' + required_mark;
+  std::string result;
+  wrap_cstr(result, desc_column, 2, text);
+  stream << result;
+}
+
+std::string generate_help_option_line(const quillet_option &option,
+                                      unsigned desc_column,
+                                      const std::string &show_required) {
+  std::string line = option_part(option);
+  if (line.size() < max_description_column && line.size() < desc_column) {
+    line.append(desc_column - line.size(), ' ');
+  } else {
+    line += "\\n" + std::string(max_description_column, ' ');
+    desc_column = max_description_column;
+  }
+
+  maybe_text default_text;
+  if (option.arg_type == ARG_FLAG)
+    default_text = option.flag_default == 1 ? "on" : "off";
+  else if (is_typed(option) && option.has_default && option.default_value)
+    default_text = "`" + *option.default_value + "'";
+  const std::string values =
+      option.accepted_values ? option.accepted_values->toString(true) : "";
+  const std::string mark =
+      option.required && !show_required.empty() ? show_required : "";
+
+  std::ostringstream desc;
+  generate_help_desc_print(desc, desc_column, option.description.value_or(""),
+                           default_text, values, mark);
+  return line + desc.str();
+}
+
+std::vector<std::string> generate_help_option_list(
+    const option_list &options, const group_map &groups, const mode_map &modes,
+    bool strict_hidden, const std::string &show_required, bool show_hidden,
+    bool show_details) {
+  if (strict_hidden)
+    show_hidden = false;
+  else if (show_details)
+    show_hidden = true;
+
+  const unsigned desc_column = help_description_column(options);
+  std::vector<std::string> lines;
+  maybe_text previous_section, previous_group, previous_mode;
+  bool first = true;
+
+  for (const auto &entry : options) {
+    const quillet_option &option = *entry;
+    const bool visible = !option.hidden || show_hidden;
+
+    if (option.section && option.section != previous_section &&
+        (visible || option.text_before || option.text_after)) {
+      previous_section = option.section;
+      lines.push_back((first ? "" : "\\n") + wrapped(0, *option.section + ":"));
+      if (option.section_desc)
+        lines.push_back("  " + wrapped(2, *option.section_desc));
+    }
+    if (option.group_name && option.group_name != previous_group) {
+      previous_group = option.group_name;
+      lines.push_back(heading(
+          "Group", *option.group_name,
+          registered_desc(groups, *option.group_name, option.group_desc)));
+    }
+    if (option.mode_name && option.mode_name != previous_mode) {
+      previous_mode = option.mode_name;
+      lines.push_back(heading(
+          "Mode", *option.mode_name,
+          registered_desc(modes, *option.mode_name, option.mode_desc)));
+    }
+    if (option.text_before) lines.push_back(wrapped(0, *option.text_before));
+    if (visible) {
+      first = false;
+      lines.push_back(generate_help_option_line(option, desc_column, show_required));
+      if (option.details && show_details)
+        lines.push_back("  " + wrapped(2, *option.details));
+    }
+    if (option.text_after) lines.push_back(wrapped(0, *option.text_after));
+  }
+  return lines;
+}
+
+void generate_help_literal_array(std::ostream &stream, unsigned indent,
+                                 const std::vector<std::string> &lines) {
+  print_help_string_gen_class entry;
+  for (const std::string &line : lines) {
+    entry.line = line;
+    entry.generate_print_help_string(stream, indent);
+  }
+}
+
+std::string generate_help_option_print_from_lists(
+    std::ostream &stream, unsigned indent,
+    const std::vector<std::string> &long_list,
+    const std::vector<std::string> &short_list,
+    const std::string &target_array, const std::string &source_array) {
+  print_help_string_gen_class entry;
+  entry.assign_form = true;
+  entry.target_array = target_array;
+  entry.source_array = source_array;
+
+  std::size_t target = 0;
+  auto short_line = short_list.begin();
+  for (std::size_t source = 0;
+       source < long_list.size() && short_line != short_list.end(); ++source) {
+    if (*short_line == long_list[source]) {
+      entry.target_index = std::to_string(target);
+      entry.source_index = std::to_string(source);
+      entry.generate_print_help_string(stream, indent);
+      ++target;
+      ++short_line;
+    }
+  }
+  entry.terminator = true;
+  entry.target_index = std::to_string(target);
+  entry.generate_print_help_string(stream, indent);
+  return std::to_string(target + 1);
+}

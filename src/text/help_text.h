@@ -1,0 +1,64 @@
+// The help texts of the generated program, as C string contents: the
+// purpose, description and version texts, and the help lines of its three
+// views (plain, full with hidden options, detailed with details), together
+// with the writers that turn help lines into the bodies of the help arrays.
+#ifndef QUILLET_HELP_TEXT_H
+#define QUILLET_HELP_TEXT_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/globals.h"
+#include "model/option.h"
+
+// A description-level text wrapped from column 0; empty when absent.
+std::string generate_wrapped_text(const maybe_text &text);
+
+// Column at which option descriptions start: the widest option part plus
+// two, over every option (hidden ones included), at most 32.
+unsigned help_description_column(const option_list &options);
+
+// Writes the description part of one option line: the description, then
+// "  (possible values=... default=...)" and " <required_mark>" as far as
+// given, wrapped from `desc_column` with continuation lines two further.
+void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
+                              const std::string &description,
+                              const maybe_text &default_text,
+                              const std::string &values_text,
+                              const std::string &required_mark);
+
+// One option's help line: option part, padding to `desc_column` (or a line
+// break and 32 blanks for an option part of 32 characters or more) and the
+// description part.  `show_required` marks required options when not empty.
+std::string generate_help_option_line(const quillet_option &option,
+                                      unsigned desc_column,
+                                      const std::string &show_required);
+
+// The help lines of one view, in option-list order: section, group and mode
+// headings, free texts, option lines and details.  `strict_hidden` leaves
+// hidden options out whatever is asked; otherwise `show_details` implies
+// `show_hidden`.  Group and mode descriptions are taken from `groups` and
+// `modes` (the copies in the option when the name is not registered).
+std::vector<std::string> generate_help_option_list(
+    const option_list &options, const group_map &groups, const mode_map &modes,
+    bool strict_hidden, const std::string &show_required, bool show_hidden,
+    bool show_details);
+
+// Writes each line as a literal entry (a quoted line and a comma), each
+// followed by a line feed and `indent` blanks.
+void generate_help_literal_array(std::ostream &stream, unsigned indent,
+                                 const std::vector<std::string> &lines);
+
+// Writes the body of a function that fills `target_array` with pointers into
+// `source_array`: one assignment for every line of `short_list` that is
+// matched, in order, in `long_list`, then the null terminator.  Returns the
+// number of entries of the target array (assignments plus the terminator)
+// as decimal text.
+std::string generate_help_option_print_from_lists(
+    std::ostream &stream, unsigned indent,
+    const std::vector<std::string> &long_list,
+    const std::vector<std::string> &short_list,
+    const std::string &target_array, const std::string &source_array);
+
+#endif

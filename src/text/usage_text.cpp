@@ -1,0 +1,98 @@
+#include "text/usage_text.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "text/wrap.h"
+
+namespace {
+
+// "Usage: " and "  or : " are both this long.
+constexpr unsigned usage_column = 7;
+
+[[noreturn]] void internal_bug(int line) {
+  std::fprintf(stderr, "quillet: bug found in %s:%d!!\n", "usage_text.cpp", line);
+  std::abort();
+}
+
+bool is_typed(const quillet_option &option) {
+  return option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
+}
+
+// The usage items of the required options, then of the others, in list
+// order, skipping hidden ones and those `skip` rejects.
+template <class Options, class Skip>
+void write_option_items(const Options &options, Skip skip, std::ostream &out) {
+  for (bool required_pass : {true, false})
+    for (const auto &option : options) {
+      if (option->hidden || skip(*option)) continue;
+      if (static_cast<bool>(option->required) != required_pass) continue;
+      generate_option_usage_string(*option, out);
+    }
+}
+
+}  // namespace
+
+std::string argument_word(const quillet_option &option) {
+  if (!is_valid_arg_type(option.arg_type)) internal_bug(__LINE__);
+  if (option.type_label) return *option.type_label;
+  const char *name = arg_names[option.arg_type];
+  return name ? name : "";
+}
+
+void generate_option_usage_string(const quillet_option &option,
+                                  std::ostream &stream) {
+  if (!is_valid_arg_type(option.arg_type)) internal_bug(__LINE__);
+  const bool optional = !option.required;
+  stream << ' ';
+  if (optional) stream << '[';
+  if (is_typed(option)) {
+    const std::string word = argument_word(option);
+    if (option.short_name) stream << '-' << option.short_name << word << '|';
+    stream << "--" << option.long_name.value_or("") << '=' << word;
+  } else {
+    if (option.short_name) stream << '-' << option.short_name << '|';
+    stream << "--" << option.long_name.value_or("");
+  }
+  if (optional) stream << ']';
+}
+
+mode_option_map build_mode_option_map(const option_list &options) {
+  mode_option_map modes;
+  for (const auto &option : options)
+    if (option->mode_name) modes[*option->mode_name].push_back(option.get());
+  return modes;
+}
+
+std::string generate_usage_string(const option_list &options,
+                                  const mode_option_map &modes,
+                                  const usage_settings &settings) {
+  std::string result;
+  if (settings.usage) {
+    wrap_cstr(result, 0, 0, *settings.usage);
+    return result;
+  }
+
+  std::ostringstream text;
+  if (settings.package) text << *settings.package;
+  if (settings.long_help)
+    write_option_items(
+        options, [](const quillet_option &o) { return o.mode_name.has_value(); },
+        text);
+  else
+    text << " [OPTIONS]...";
+  if (settings.unamed_opts) text << " [" << *settings.unamed_opts << "]...";
+  wrap_cstr(result, usage_column, 2, text.str());
+
+  if (!settings.long_help) return result;
+  for (const auto &mode : modes) {
+    std::ostringstream line;
+    if (settings.package) line << *settings.package;
+    write_option_items(mode.second, [](const quillet_option &) { return false; },
+                       line);
+    result += "\\n  or : ";
+    wrap_cstr(result, usage_column, 2, line.str());
+  }
+  return result;
+}

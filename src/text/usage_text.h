@@ -1,0 +1,46 @@
+// The usage text of the generated program: the part of its usage message that
+// follows "Usage: ", as C string contents.
+#ifndef QUILLET_USAGE_TEXT_H
+#define QUILLET_USAGE_TEXT_H
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/globals.h"
+#include "model/option.h"
+
+// Mode name -> the options of that mode in option-list order; the map
+// iterates in ascending byte order of the names.
+using mode_option_map = std::map<std::string, std::vector<const quillet_option *>>;
+
+mode_option_map build_mode_option_map(const option_list &options);
+
+// What the usage text is made of besides the options.
+struct usage_settings {
+  maybe_text package;      // shown first when set
+  maybe_text usage;        // an explicit usage text replaces everything else
+  maybe_text unamed_opts;  // the word for non-option arguments, when collected
+  bool long_help = false;  // list the options instead of " [OPTIONS]..."
+};
+
+// The whole usage text: the explicit usage wrapped from column 0, or the
+// package, the option items (required first) or " [OPTIONS]...", the
+// non-option word, wrapped from column 7; with long help one
+// "\n  or : " line per mode of `modes`.
+std::string generate_usage_string(const option_list &options,
+                                  const mode_option_map &modes,
+                                  const usage_settings &settings);
+
+// Writes one option's item, such as " -iINT|--int-opt=INT" or
+// " [-h|--help]".  Aborts on an argument-type code outside ARG_NO..ARG_ENUM.
+void generate_option_usage_string(const quillet_option &option,
+                                  std::ostream &stream);
+
+// The word shown for an option's argument: its type label, else the
+// upper-case type name.  Only meaningful for typed options; aborts on an
+// argument-type code outside ARG_NO..ARG_ENUM.
+std::string argument_word(const quillet_option &option);
+
+#endif

@@ -1,0 +1,572 @@
+// The generator object: the fields it fills from the tool settings and the
+// model, its feature predicates, the output paths and files, and whole
+// generated headers compared with reviewed golden files.
+//
+// QUILLET_UPDATE_GOLDENS=1 rewrites the golden headers from the current
+// output instead of comparing; use it only by hand, after reviewing the
+// difference.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "tool/cmdline.h"
+#include "gen/fileutils.h"
+#include "model/finalise.h"
+#include "gen/generator.h"
+#include "model/globals.h"
+#include "reader/parser.h"
+#include "option_records.h"
+
+namespace {
+
+// The tool's settings, defaulting to those of a plain run.
+struct settings {
+  std::string func_name = "cmdline_parser";
+  std::string struct_name = "quillet_args_info";
+  maybe_text unamed_opts;
+  std::string file_name = "cmdline";
+  std::string header_ext = "h";
+  std::string c_ext = "c";
+  bool long_help = false, no_handle_help = false, no_help = false, no_handle_version = false,
+       no_version = false, no_handle_error = false, strict_hidden = false, conf_parser = false,
+       string_parser = false, gen_version = true, include_getopt = false, no_options = false;
+  std::string command_line = "quillet ";
+  std::string output_dir, header_output_dir, src_output_dir;
+  std::string show_required;
+};
+
+std::unique_ptr<CmdlineParserCreator> make_generator(const settings &s = settings()) {
+  return std::make_unique<CmdlineParserCreator>(
+      s.func_name, s.struct_name, s.unamed_opts, s.file_name, s.header_ext, s.c_ext, s.long_help,
+      s.no_handle_help, s.no_help, s.no_handle_version, s.no_version, s.no_handle_error,
+      s.strict_hidden, s.conf_parser, s.string_parser, s.gen_version, s.include_getopt,
+      s.no_options, s.command_line, s.output_dir, s.header_output_dir, s.src_output_dir,
+      s.show_required);
+}
+
+// Appends a finished option record: not required, variable name derived
+// from the long name as finalisation derives it.
+quillet_option &add_option(const std::string &long_name, char short_name,
+                           const std::string &description, int type = ARG_NO) {
+  return append_finished_option(quillet_options, long_name, short_name, description, type);
+}
+
+quillet_option &with_default(quillet_option &option, const std::string &value) {
+  option.has_default = 1;
+  option.default_value = value;
+  return option;
+}
+
+quillet_option &with_values(quillet_option &option, std::initializer_list<const char *> values) {
+  option.accepted_values = std::make_unique<AcceptedValues>();
+  for (const char *v : values) option.accepted_values->insert(v);
+  return option;
+}
+
+quillet_option &multiple(quillet_option &option) {
+  option.multiple = true;
+  option.multiple_min = "0";
+  option.multiple_max = "0";
+  return option;
+}
+
+quillet_option &flag(const std::string &long_name, char short_name,
+                     const std::string &description, bool on) {
+  quillet_option &option = add_option(long_name, short_name, description, ARG_FLAG);
+  option.flag_default = on ? 1 : 0;
+  return option;
+}
+
+// The options that finalisation puts at the front of every list.
+void add_help_and_version() {
+  add_option("help", 'h', "Print help and exit");
+  add_option("version", 'V', "Print version and exit");
+}
+
+std::string read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+class GeneratorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    quillet_free();
+    char pattern[] = "/tmp/quillet-gen-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    quillet_free();
+    std::system(("rm -rf '" + dir + "'").c_str());
+  }
+  std::string dir;
+};
+
+using GeneratorDeathTest = GeneratorTest;
+
+TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
+  add_help_and_version();
+  quillet_package = "foo";
+  quillet_version = "2.1";
+  settings s;
+  s.func_name = "my-parser.v2";
+  s.struct_name = "my_args";
+  s.file_name = "out/cmd-line";
+  s.header_ext = "hh";
+  s.command_line = "quillet -i in.qsp ";
+  auto gen = make_generator(s);
+  const header_gen_class &header = *gen;
+  const c_source_gen_class &source = *gen;
+
+  EXPECT_EQ(header.parser_name, "my_parser_v2");
+  EXPECT_EQ(source.parser_name, "my_parser_v2");
+  EXPECT_EQ(header.struct_name, "my_args");
+  EXPECT_EQ(header.package_macro_name, "MY_PARSER_V2_PACKAGE");
+  EXPECT_EQ(source.version_macro_name, "MY_PARSER_V2_VERSION");
+  EXPECT_EQ(header.package_value, "\"foo\"");
+  EXPECT_EQ(header.version_value, "\"2.1\"");
+  EXPECT_EQ(header.file_base, "cmd-line");
+  EXPECT_EQ(header.guard_name, "CMD_LINE");
+  EXPECT_EQ(source.file_name, "out/cmd-line");
+  EXPECT_EQ(source.header_extension, "hh");
+  EXPECT_EQ(source.command_line, "quillet -i in.qsp ");
+  EXPECT_EQ(header.tool_version, std::string("version ") + QUILLET_VERSION);
+  EXPECT_EQ(source.tool_version, header.tool_version);
+  EXPECT_FALSE(source.no_package);
+  EXPECT_EQ(gen->get_header_file_name(), "out/cmd-line.hh");
+  EXPECT_EQ(gen->get_c_file_name(), "out/cmd-line.c");
+
+  quillet_package.reset();
+  quillet_version.reset();
+  s.gen_version = false;
+  gen = make_generator(s);
+  EXPECT_EQ(static_cast<header_gen_class &>(*gen).package_value, "PACKAGE");
+  EXPECT_EQ(static_cast<header_gen_class &>(*gen).version_value, "VERSION");
+  EXPECT_TRUE(static_cast<c_source_gen_class &>(*gen).no_package);
+  EXPECT_EQ(static_cast<header_gen_class &>(*gen).tool_version, "");
+  EXPECT_EQ(static_cast<c_source_gen_class &>(*gen).tool_version, "");
+}
+
+TEST_F(GeneratorTest, RendersTheFinalReturnOnce) {
+  add_help_and_version();
+  settings s;
+  s.func_name = "p";
+  EXPECT_EQ(static_cast<c_source_gen_class &>(*make_generator(s)).final_return,
+            "if (result == EXIT_FAILURE)\n  {\n    p_free (args_info);\n"
+            "    exit (EXIT_FAILURE);\n  }\n\nreturn result;");
+  s.no_handle_error = true;
+  EXPECT_EQ(static_cast<c_source_gen_class &>(*make_generator(s)).final_return,
+            "return result;");
+}
+
+TEST_F(GeneratorTest, SetsTheSourceFlags) {
+  struct flag_case {
+    const char *what;
+    std::function<void(settings &)> setup;
+    std::function<bool(const c_source_gen_class &)> flag;
+    bool expected;
+  };
+  auto hidden_and_details = [](settings &) {
+    add_option("secret", 's', "hidden").hidden = true;
+    add_option("shown", 'o', "shown");
+    quillet_options.front()->details = "only for the hidden one";
+  };
+  const flag_case cases[] = {
+      {"hidden option gives full help", hidden_and_details,
+       [](const c_source_gen_class &c) { return c.has_hidden; }, true},
+      {"strict hidden removes full help",
+       [&](settings &s) { hidden_and_details(s); s.strict_hidden = true; },
+       [](const c_source_gen_class &c) { return c.has_hidden; }, false},
+      {"details of a hidden option count without strict hidden", hidden_and_details,
+       [](const c_source_gen_class &c) { return c.has_details; }, true},
+      {"details of a hidden option do not count with strict hidden",
+       [&](settings &s) { hidden_and_details(s); s.strict_hidden = true; },
+       [](const c_source_gen_class &c) { return c.has_details; }, false},
+      {"required option needs checks", [](settings &) { add_option("a", 'a', "a").required = 1; },
+       [](const c_source_gen_class &c) { return c.has_required_checks; }, true},
+      {"dependency needs checks",
+       [](settings &) { add_option("a", 'a', "a"); add_option("b", 'b', "b").depends_on = "a"; },
+       [](const c_source_gen_class &c) { return c.has_required_checks; }, true},
+      {"multiple option needs checks", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.has_required_checks; }, true},
+      {"optional options need no checks", [](settings &) { add_option("a", 'a', "a"); },
+       [](const c_source_gen_class &c) { return c.has_required_checks; }, false},
+      {"string parser needs the list", [](settings &s) { s.string_parser = true; },
+       [](const c_source_gen_class &c) { return c.has_cmd_list && c.string_parser; }, true},
+      {"conf parser needs the list",
+       [](settings &s) { s.conf_parser = true; },
+       [](const c_source_gen_class &c) {
+         return c.has_cmd_list && c.conf_parser && !c.string_parser;
+       },
+       true},
+      {"untyped multiple: multiple options", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.multiple_options; }, true},
+      {"untyped multiple: all string", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.multiple_all_string; }, true},
+      {"untyped multiple: no string", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.multiple_string; }, false},
+      {"untyped multiple: no type", [](settings &) { multiple(add_option("a", 'a', "a")); },
+       [](const c_source_gen_class &c) { return c.multiple_with_type; }, false},
+      {"typed multiple: type", [](settings &) { multiple(add_option("a", 'a', "a", ARG_INT)); },
+       [](const c_source_gen_class &c) { return c.multiple_with_type; }, true},
+      {"typed multiple: no default", [](settings &) { multiple(add_option("a", 'a', "a", ARG_INT)); },
+       [](const c_source_gen_class &c) { return c.multiple_with_default; }, false},
+      {"multiple string with default",
+       [](settings &) { with_default(multiple(add_option("a", 'a', "a", ARG_STRING)), "x"); },
+       [](const c_source_gen_class &c) { return c.multiple_with_default && c.multiple_string; },
+       true},
+      {"no option, no unnamed arguments: no strdup", [](settings &) {},
+       [](const c_source_gen_class &c) { return c.gen_strdup; }, false},
+      {"unnamed arguments need strdup", [](settings &s) { s.unamed_opts = "FILES"; },
+       [](const c_source_gen_class &c) { return c.gen_strdup && c.handle_unnamed; }, true},
+      {"conf parser needs strdup", [](settings &s) { s.conf_parser = true; },
+       [](const c_source_gen_class &c) { return c.gen_strdup; }, true},
+      {"any option needs strdup", [](settings &) { add_option("a", 'a', "a"); },
+       [](const c_source_gen_class &c) { return c.gen_strdup; }, true},
+      {"no options handled automatically", [](settings &s) { s.no_options = true; },
+       [](const c_source_gen_class &c) { return c.no_options; }, true},
+      {"no options, help not handled",
+       [](settings &s) { s.no_options = true; s.no_handle_help = true; },
+       [](const c_source_gen_class &c) { return c.no_options; }, false},
+      {"no options, version not handled",
+       [](settings &s) { s.no_options = true; s.no_handle_version = true; },
+       [](const c_source_gen_class &c) { return c.no_options; }, false},
+      {"include getopt", [](settings &s) { s.include_getopt = true; },
+       [](const c_source_gen_class &c) { return c.include_getopt; }, true},
+      {"accepted values", [](settings &) { with_values(add_option("a", 'a', "a", ARG_STRING), {"x"}); },
+       [](const c_source_gen_class &c) { return c.has_values; }, true},
+      {"mode member", [](settings &) { add_option("a", 'a', "a").mode_name = "m"; },
+       [](const c_source_gen_class &c) { return c.has_modes; }, true},
+      {"flags are no typed options", [](settings &) { flag("a", 'a', "a", true); },
+       [](const c_source_gen_class &c) { return c.has_typed_options; }, false},
+  };
+  for (const flag_case &c : cases) {
+    quillet_free();
+    settings s;
+    c.setup(s);
+    auto gen = make_generator(s);
+    EXPECT_EQ(c.flag(*gen), c.expected) << c.what;
+    EXPECT_EQ(static_cast<header_gen_class &>(*gen).has_hidden,
+              static_cast<c_source_gen_class &>(*gen).has_hidden)
+        << c.what;
+    EXPECT_EQ(static_cast<header_gen_class &>(*gen).has_details,
+              static_cast<c_source_gen_class &>(*gen).has_details)
+        << c.what;
+  }
+}
+
+TEST_F(GeneratorTest, PredicatesReadTheOptionList) {
+  using P = CmdlineParserCreator;
+  struct predicate_case {
+    const char *what;
+    std::function<void()> setup;
+    std::function<bool()> predicate;
+    bool expected;
+  };
+  const predicate_case cases[] = {
+      {"all string: string and untyped multiples",
+       [] { multiple(add_option("a", 'a', "a", ARG_STRING)); multiple(add_option("b", 'b', "b")); },
+       P::has_multiple_options_all_string, true},
+      {"all string: one multiple int",
+       [] { multiple(add_option("a", 'a', "a", ARG_STRING)); multiple(add_option("b", 'b', "b", ARG_INT)); },
+       P::has_multiple_options_all_string, false},
+      {"all string: no multiple at all", [] { add_option("a", 'a', "a", ARG_STRING); },
+       P::has_multiple_options_all_string, false},
+      {"all string: a single int does not matter",
+       [] { multiple(add_option("a", 'a', "a", ARG_STRING)); add_option("b", 'b', "b", ARG_INT); },
+       P::has_multiple_options_all_string, true},
+      {"with type: untyped multiple", [] { multiple(add_option("a", 'a', "a")); },
+       P::has_multiple_options_with_type, false},
+      {"with type: typed multiple", [] { multiple(add_option("a", 'a', "a", ARG_FLOAT)); },
+       P::has_multiple_options_with_type, true},
+      {"with default: single option with default",
+       [] { with_default(add_option("a", 'a', "a", ARG_INT), "1"); },
+       P::has_multiple_options_with_default, false},
+      {"with default: multiple with default",
+       [] { with_default(multiple(add_option("a", 'a', "a", ARG_INT)), "1"); },
+       P::has_multiple_options_with_default, true},
+      {"string: multiple enum is no string", [] { multiple(add_option("a", 'a', "a", ARG_ENUM)); },
+       P::has_multiple_options_string, false},
+      {"required: a required group alone",
+       [] { add_option("a", 'a', "a"); quillet_groups["g"].required = true; }, P::has_required, true},
+      {"required: an optional group", [] { add_option("a", 'a', "a"); quillet_groups["g"]; },
+       P::has_required, false},
+      {"dependencies", [] { add_option("a", 'a', "a").depends_on = "b"; }, P::has_dependencies, true},
+      {"walk stops at an empty entry",
+       [] { quillet_options.emplace_back(); add_option("a", 'a', "a").required = 1; },
+       P::has_required, false},
+      {"empty list", [] {}, P::has_options_with_type, false},
+  };
+  for (const predicate_case &c : cases) {
+    quillet_free();
+    c.setup();
+    EXPECT_EQ(c.predicate(), c.expected) << c.what;
+  }
+}
+
+TEST_F(GeneratorTest, SetsOneFlagPerArgumentType) {
+  const int types[] = {ARG_FLAG, ARG_STRING, ARG_INT, ARG_SHORT, ARG_LONG, ARG_FLOAT,
+                       ARG_DOUBLE, ARG_LONGDOUBLE, ARG_LONGLONG, ARG_ENUM};
+  for (int type : types) {
+    quillet_free();
+    add_option("plain", 'p', "untyped");
+    add_option("typed", 't', "typed", type);
+    auto gen = make_generator();
+    const c_source_gen_class &c = *gen;
+    const bool flags[] = {c.has_arg_flag,   c.has_arg_string,     c.has_arg_int,
+                          c.has_arg_short,  c.has_arg_long,       c.has_arg_float,
+                          c.has_arg_double, c.has_arg_longdouble, c.has_arg_longlong,
+                          c.has_arg_enum};
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(flags[i], types[i] == type) << arg_type_constants[type] << " flag " << i;
+  }
+}
+
+TEST_F(GeneratorDeathTest, StopsAtAnUnknownArgumentType) {
+  add_option("odd", 'o', "odd", ARG_TYPE_COUNT);
+  EXPECT_DEATH(make_generator(), "^quillet: bug found in generator\\.cpp:[0-9]+!!\n");
+}
+
+TEST_F(GeneratorDeathTest, StopsAtAnEnumerationWithoutValues) {
+  add_option("color", 'c', "color", ARG_ENUM);
+  settings s;
+  s.output_dir = dir;
+  EXPECT_DEATH(make_generator(s)->generate_header_file(),
+               "^quillet: bug found in generator_header\\.cpp:[0-9]+!!\n");
+}
+
+TEST_F(GeneratorTest, ComputesTheOutputPaths) {
+  add_help_and_version();
+  const struct {
+    const char *what;
+    const char *file, *header_ext, *out, *header_dir, *src_dir;
+    const char *header_path, *source_path;
+  } cases[] = {
+      {"defaults", "cmdline", "h", "", "", "", "cmdline.h", "cmdline.c"},
+      {"directory in the file name", "out/cmd", "h", "", "", "", "out/cmd.h", "out/cmd.c"},
+      {"output dir with header dir", "cmdline", "h", "gen", "inc", "", "inc/cmdline.h",
+       "gen/cmdline.c"},
+      {"source dir alone", "cmdline", "h", "", "", "src", "cmdline.h", "src/cmdline.c"},
+      {"trailing slash kept", "cmdline", "h", "gen/", "", "", "gen//cmdline.h",
+       "gen//cmdline.c"},
+      {"empty header extension", "cmdline", "", "", "", "", "cmdline.", "cmdline.c"},
+  };
+  for (const auto &c : cases) {
+    settings s;
+    s.file_name = c.file;
+    s.header_ext = c.header_ext;
+    s.output_dir = c.out;
+    s.header_output_dir = c.header_dir;
+    s.src_output_dir = c.src_dir;
+    auto gen = make_generator(s);
+    EXPECT_EQ(gen->header_output_path(), c.header_path) << c.what;
+    EXPECT_EQ(gen->source_output_path(), c.source_path) << c.what;
+  }
+}
+
+TEST_F(GeneratorTest, WritesNoFileWithoutOptions) {
+  settings s;
+  s.output_dir = dir;
+  auto gen = make_generator(s);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(gen->generate(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "quillet: none option given\n");
+  EXPECT_NE(access((dir + "/cmdline.h").c_str(), F_OK), 0);
+}
+
+TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
+  add_help_and_version();
+  settings s;
+  s.output_dir = dir;
+  const std::string path = dir + "/cmdline.h";
+  std::ofstream(path) << std::string(100000, 'x');
+  mode_t old_mask = umask(027);
+  EXPECT_EQ(make_generator(s)->generate(), 0);
+  umask(old_mask);
+  const std::string content = read_file(path);
+  EXPECT_EQ(content.compare(0, 17, "/** @file cmdline"), 0);
+  EXPECT_EQ(content.find('x' + std::string(50, 'x')), std::string::npos);
+  // An existing file keeps its mode; a new one gets 0666 less the umask.
+  std::remove(path.c_str());
+  old_mask = umask(027);
+  EXPECT_EQ(make_generator(s)->generate_header_file(), 0);
+  umask(old_mask);
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(GeneratorDeathTest, StopsWhenAFileCannotBeCreated) {
+  add_help_and_version();
+  settings s;
+  s.output_dir = dir + "/missing";
+  EXPECT_DEATH(make_generator(s)->generate(),
+               "^Error creating " + dir + "/missing/cmdline\\.h\n");
+}
+
+TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {
+  add_help_and_version();
+  auto written = [] {
+    std::ostringstream out;
+    make_generator()->generate_option_values(out, 4);
+    return out.str();
+  };
+  EXPECT_EQ(written(), "");
+  with_values(add_option("mode", 'm', "the mode", ARG_STRING), {"a", "b"});
+  add_option("plain", 'p', "no values", ARG_STRING);
+  with_values(add_option("quote", 'q', "quoted", ARG_STRING), {"x\\\"y"});
+  EXPECT_EQ(written(),
+            "const char *cmdline_parser_mode_values[] = {\"a\", \"b\", 0}; "
+            "/*< Possible values for mode. */\n"
+            "const char *cmdline_parser_quote_values[] = {\"x\\\"y\", 0}; "
+            "/*< Possible values for quote. */\n"
+            "\n");
+}
+
+// Writes the header of the current model and compares it with
+// tests/cases/golden/<name>.
+void expect_golden_header(const std::string &name, settings s, const std::string &dir) {
+  s.output_dir = dir;
+  auto gen = make_generator(s);
+  ASSERT_EQ(gen->generate_header_file(), 0);
+  const std::string actual = read_file(gen->header_output_path());
+  std::string golden_dir(__FILE__);
+  golden_dir = golden_dir.substr(0, golden_dir.rfind('/')) + "/../../cases/golden/";
+  const std::string golden_path = golden_dir + name;
+  const char *update = std::getenv("QUILLET_UPDATE_GOLDENS");
+  if (update && std::string(update) == "1") {
+    std::ofstream(golden_path, std::ios::binary) << actual;
+    return;
+  }
+  const std::string expected = read_file(golden_path);
+  ASSERT_FALSE(expected.empty()) << "no golden file " << golden_path;
+  if (actual == expected) return;
+  std::istringstream a(actual), e(expected);
+  std::string actual_line, expected_line;
+  for (int line = 1;; ++line) {
+    bool more_a = static_cast<bool>(std::getline(a, actual_line));
+    bool more_e = static_cast<bool>(std::getline(e, expected_line));
+    if (!more_a && !more_e) break;
+    if (actual_line != expected_line || more_a != more_e) {
+      ADD_FAILURE() << name << " differs at line " << line << "\n  expected: \""
+                    << (more_e ? expected_line : "<end>") << "\"\n  actual:   \""
+                    << (more_a ? actual_line : "<end>") << "\"";
+      return;
+    }
+  }
+  ADD_FAILURE() << name << " differs in its final line feed";
+}
+
+// Help and version only, strings, numbers and flags: no enum, no group, no
+// mode, no accepted values, no unnamed arguments, no extra parsers.
+TEST_F(GeneratorTest, GoldenBasicHeader) {
+  quillet_package = "basic";
+  quillet_version = "1.0";
+  add_help_and_version();
+  with_default(add_option("name", 'n', "your name", ARG_STRING), "world");
+  add_option("count", 'c', "how many times", ARG_INT).required = 1;
+  flag("verbose", 'v', "talk more", false);
+  flag("color", 0, "use colors", true);
+  add_option("dry-run", 0, "do nothing");
+  expect_golden_header("basic.h", settings(), dir);
+}
+
+// Every argument type, single and multiple, enumerations, accepted values,
+// groups, modes, hidden options and details, unnamed arguments and both
+// extra parsers.
+TEST_F(GeneratorTest, GoldenFullHeader) {
+  quillet_package = "full";
+  quillet_version = "3.2.1";
+  add_option("help", 'h', "Print help and exit");
+  add_option("detailed-help", 0, "Print help, including all details and hidden options, and exit");
+  add_option("full-help", 0, "Print help, including hidden options, and exit");
+  add_option("version", 'V', "Print version and exit");
+  with_default(with_values(add_option("color", 'C', "the color", ARG_ENUM),
+                           {"red", "dark-blue", "+1", "-1"}),
+               "red");
+  with_values(multiple(add_option("shape", 0, "shapes to draw", ARG_ENUM)), {"circle", "square"});
+  with_values(add_option("format", 'f', "output format", ARG_STRING), {"txt", "c\\\"sv"});
+  with_default(multiple(add_option("include", 'I', "include directories", ARG_STRING)), ".");
+  multiple(add_option("level", 'l', "levels", ARG_INT));
+  add_option("small", 's', "a short", ARG_SHORT);
+  multiple(add_option("wide", 'w', "some longs", ARG_LONG));
+  with_default(add_option("ratio", 'r', "a float", ARG_FLOAT), "0.5");
+  multiple(add_option("precise", 'p', "doubles", ARG_DOUBLE));
+  add_option("huge", 0, "a long double", ARG_LONGDOUBLE).hidden = true;
+  with_default(add_option("big", 'b', "a long long", ARG_LONGLONG), "123");
+  multiple(add_option("bigs", 0, "many long longs", ARG_LONGLONG));
+  multiple(add_option("quiet", 'q', "less output")).details = "Give it twice for silence.";
+  add_option("first-file", 0, "the first\nfile", ARG_STRING).group_name = "input files";
+  multiple(add_option("more-files", 0, "more files", ARG_STRING)).group_name = "input files";
+  add_option("b-member", 0, "member of b").group_name = "b";
+  add_option("fast", 0, "go fast").mode_name = "speed";
+  add_option("slow", 0, "go slow").mode_name = "care";
+  quillet_groups["input files"].desc = "where to read";
+  quillet_groups["b"];
+  quillet_modes["speed"];
+  quillet_modes["care"];
+  settings s;
+  s.unamed_opts = "FILES";
+  s.conf_parser = true;
+  s.string_parser = true;
+  expect_golden_header("full.h", s, dir);
+}
+
+// No package, no version, no tool version, renamed parser, structure and
+// file, a hidden option left out by strict hiding, only the string parser.
+TEST_F(GeneratorTest, GoldenRenamedHeaderWithoutPackage) {
+  add_option("help", 'h', "Print help and exit");
+  add_option("secret", 'S', "not shown", ARG_DOUBLE).hidden = true;
+  flag("on", 'o', "starts on", true);
+  settings s;
+  s.func_name = "my-parser.v2";
+  s.struct_name = "my_args";
+  s.file_name = "out/cmd-line";
+  s.header_ext = "hh";
+  s.gen_version = false;
+  s.strict_hidden = true;
+  s.string_parser = true;
+  s.no_version = true;
+  std::system(("mkdir -p '" + dir + "/out'").c_str());
+  expect_golden_header("renamed.hh", s, dir);
+}
+
+// A description read and finalised by the tool's own reader, with the tool's
+// default settings: the header that a plain run on this text writes.
+TEST_F(GeneratorTest, GoldenHeaderOfAReadDescription) {
+  args_info = quillet_args_info{};
+  quillet_parser_reset();
+  ASSERT_EQ(quillet_parse_string(R"(
+package "sample"
+version "1.0"
+purpose "Count the words of the given files"
+
+option "lines"   l "count lines instead of words" flag off
+option "min-len" m "ignore words shorter than this" int default="1" optional
+option "format"  f "output format" values="plain","json" default="plain" optional
+option "output"  o "write the counts to this file" string typestr="FILE" optional
+option "level"   L "how much to say" enum values="low","high" multiple optional
+option "debug"   - "debug output" hidden optional
+option "limit"   - "stop after this many words" longlong details="Counted over all files." optional
+defgroup "source" groupdesc="where to read" yes
+groupoption "stdin" - "read standard input" group="source"
+groupoption "files" - "read the named files" string multiple group="source"
+defmode "fast"
+modeoption "quick" q "be quick" mode="fast" optional
+)"),
+            0);
+  ASSERT_EQ(quillet_finalise_model(), 0);
+  expect_golden_header("sample.h", settings(), dir);
+  quillet_parser_reset();
+}
+
+}  // namespace

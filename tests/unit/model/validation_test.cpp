@@ -1,0 +1,544 @@
+// Option validation, the option factory, the finalisation steps and the
+// automatic help and version options.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "tool/cmdline.h"
+#include "model/definitions.h"
+#include "model/finalise.h"
+#include "model/globals.h"
+#include "model/validation.h"
+#include "option_records.h"
+
+namespace {
+
+const std::string input_file = "x.qsp";
+
+class ModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    quillet_free();
+    args_info = quillet_args_info{};
+    ASSERT_EQ(quillet_add_group("g", std::string("group g"), 0), 0);
+    ASSERT_EQ(quillet_add_mode("m", std::string("mode m")), 0);
+  }
+  void TearDown() override { quillet_free(); }
+
+  static std::unique_ptr<quillet_option> record(const char *long_name,
+                                                char short_name = 0) {
+    auto option = option_record(long_name, short_name, "desc");
+    option->def_file = &input_file;
+    option->def_line = 7;
+    return option;
+  }
+
+  // Validates and adds, as the description reader does.
+  static quillet_option &define(std::unique_ptr<quillet_option> option) {
+    quillet_option &kept = *option;
+    EXPECT_EQ(quillet_check_option(*option, false, false), 0);
+    EXPECT_EQ(quillet_add_option(option), 0);
+    return kept;
+  }
+
+  static std::vector<std::string> long_names() {
+    std::vector<std::string> names;
+    for (const auto &option : quillet_options)
+      names.push_back(option->long_name.value_or("(none)"));
+    return names;
+  }
+
+  static std::unique_ptr<AcceptedValues> values(
+      std::initializer_list<const char *> texts) {
+    auto list = std::make_unique<AcceptedValues>();
+    for (const char *text : texts) list->insert(text);
+    return list;
+  }
+};
+
+TEST_F(ModelTest, CheckOptionCodesAndMessages) {
+  using setup = std::function<void(quillet_option &)>;
+  struct {
+    const char *what;
+    setup prepare;
+    bool group_option, mode_option;
+    int code;
+    const char *message;
+  } cases[] = {
+      {"plain", [](quillet_option &) {}, false, false, 0, nullptr},
+      {"no long name", [](quillet_option &o) { o.long_name.reset(); }, false,
+       false, 4, "bug found!!"},
+      {"empty long name", [](quillet_option &o) { o.long_name = ""; }, false,
+       false, 4, "bug found!!"},
+      {"no description, before help check",
+       [](quillet_option &o) { o.long_name = "help"; o.description.reset(); },
+       false, false, 4, "bug found!!"},
+      {"help", [](quillet_option &o) { o.long_name = "help"; }, false, false,
+       17, "if you want to redefine --help, please use option --no-help"},
+      {"help with --no-help",
+       [](quillet_option &o) {
+         o.long_name = "help";
+         args_info.no_help_given = 1;
+       },
+       false, false, 0, nullptr},
+      {"help with --no-help in args text",
+       [](quillet_option &o) {
+         o.long_name = "help";
+         current_args = "--long-help --no-help";
+       },
+       false, false, 0, nullptr},
+      {"version", [](quillet_option &o) { o.long_name = "version"; }, false,
+       false, 18,
+       "if you want to redefine --version, please use option --no-version"},
+      {"version with --no-version in args text",
+       [](quillet_option &o) {
+         o.long_name = "version";
+         current_args = "--no-version";
+       },
+       false, false, 0, nullptr},
+      {"version, args text only disables help",
+       [](quillet_option &o) {
+         o.long_name = "version";
+         current_args = "--no-help";
+       },
+       false, false, 18,
+       "if you want to redefine --version, please use option --no-version"},
+      {"group on a plain option", [](quillet_option &o) { o.group_name = "g"; },
+       false, false, 10, "group specification for a non group option"},
+      {"group option without group", [](quillet_option &) {}, true, false, 11,
+       "missing group specification"},
+      {"undefined group", [](quillet_option &o) { o.group_name = "nope"; },
+       true, false, 5, "group undefined"},
+      {"mode on a plain option", [](quillet_option &o) { o.mode_name = "m"; },
+       false, false, 15,
+       "mode specification for an option not belonging to a mode"},
+      {"undefined mode", [](quillet_option &o) { o.mode_name = "nope"; },
+       false, true, 14, "mode undefined"},
+      {"mode option without mode", [](quillet_option &) {}, false, true, 16,
+       "missing mode specification"},
+      {"group and mode",
+       [](quillet_option &o) {
+         o.group_name = "g";
+         o.mode_name = "m";
+       },
+       true, true, 4, "bug found!!"},
+      {"group check before flag check",
+       [](quillet_option &o) {
+         o.group_name = "g";
+         o.arg_type = ARG_FLAG;
+       },
+       false, false, 10, "group specification for a non group option"},
+      {"flag without state", [](quillet_option &o) { o.arg_type = ARG_FLAG; },
+       false, false, 9, "you must specify the default flag status"},
+      {"flag declared required or optional",
+       [](quillet_option &o) {
+         o.arg_type = ARG_FLAG;
+         o.flag_default = 1;
+         o.required = 0;
+         o.required_explicit = true;
+       },
+       false, false, 8, "invalid specification for this kind of option"},
+      {"flag in a group",
+       [](quillet_option &o) {
+         o.arg_type = ARG_FLAG;
+         o.flag_default = 0;
+         o.group_name = "g";
+       },
+       true, false, 8, "invalid specification for this kind of option"},
+      {"flag with a type label",
+       [](quillet_option &o) {
+         o.arg_type = ARG_FLAG;
+         o.flag_default = 0;
+         o.type_label = "file";
+       },
+       false, false, 8, "invalid specification for this kind of option"},
+      {"flag with values",
+       [](quillet_option &o) {
+         o.arg_type = ARG_FLAG;
+         o.flag_default = 0;
+         o.accepted_values = values({"a"});
+       },
+       false, false, 8, "invalid specification for this kind of option"},
+      {"on/off on a non-flag",
+       [](quillet_option &o) {
+         o.arg_type = ARG_INT;
+         o.flag_default = 0;
+       },
+       false, false, 8, "invalid specification for this kind of option"},
+      {"enum without values", [](quillet_option &o) { o.arg_type = ARG_ENUM; },
+       false, false, 13,
+       "enum type can only be specified for options with values"},
+      {"hex default",
+       [](quillet_option &o) {
+         o.arg_type = ARG_INT;
+         o.default_value = "0x1F";
+       },
+       false, false, 0, nullptr},
+      {"default with trailing blank",
+       [](quillet_option &o) {
+         o.arg_type = ARG_INT;
+         o.default_value = "12 ";
+       },
+       false, false, 6, "invalid default value"},
+      {"empty default",
+       [](quillet_option &o) {
+         o.arg_type = ARG_INT;
+         o.default_value = "";
+       },
+       false, false, 0, nullptr},
+      {"default outside the values",
+       [](quillet_option &o) {
+         o.accepted_values = values({"a", "b"});
+         o.default_value = "c";
+       },
+       false, false, 6, "invalid default value"},
+      {"non-numeric accepted value",
+       [](quillet_option &o) {
+         o.arg_type = ARG_INT;
+         o.accepted_values = values({"1", "two"});
+       },
+       false, false, 12, "invalid numeric value"},
+  };
+  for (auto &c : cases) {
+    quillet_free();
+    args_info = quillet_args_info{};
+    ASSERT_EQ(quillet_add_group("g", std::string("group g"), 0), 0);
+    ASSERT_EQ(quillet_add_mode("m", std::string("mode m")), 0);
+    auto option = record("opt");
+    c.prepare(*option);
+    testing::internal::CaptureStderr();
+    const int code = check_result(
+        quillet_check_option(*option, c.group_option, c.mode_option), *option);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, c.code) << c.what;
+    EXPECT_EQ(printed, c.message ? "x.qsp:7: " + std::string(c.message) + "\n"
+                                 : std::string())
+        << c.what;
+  }
+}
+
+TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
+  auto grouped = record("grouped");
+  grouped->group_name = "g";
+  grouped->default_value = "x";
+  ASSERT_EQ(quillet_check_option(*grouped, true, false), 0);
+  EXPECT_EQ(grouped->required, 0);
+  EXPECT_TRUE(grouped->required_explicit);
+  EXPECT_EQ(grouped->group_desc, maybe_text("group g"));
+  EXPECT_EQ(grouped->has_default, 1);
+
+  auto moded = record("moded");
+  moded->mode_name = "m";
+  ASSERT_EQ(quillet_check_option(*moded, false, true), 0);
+  EXPECT_EQ(moded->mode_desc, maybe_text("mode m"));
+  EXPECT_FALSE(moded->required_explicit);  // follows the default later
+
+  auto flag = record("flag");
+  flag->arg_type = ARG_FLAG;
+  flag->flag_default = 1;
+  ASSERT_EQ(quillet_check_option(*flag, false, false), 0);
+  EXPECT_EQ(flag->required, 0);
+  EXPECT_TRUE(flag->required_explicit);
+
+  auto listed = record("listed");
+  listed->accepted_values = values({"a", "b"});
+  listed->var_name = "stale";
+  ASSERT_EQ(quillet_check_option(*listed, false, false), 0);
+  EXPECT_EQ(listed->arg_type, ARG_STRING);
+  EXPECT_EQ(listed->has_default, 0);
+  EXPECT_FALSE(listed->var_name.has_value());
+}
+
+TEST_F(ModelTest, ArgsTextMustPrecedeTheRedefinedHelp) {
+  auto early = record("help");
+  EXPECT_EQ(quillet_check_option(*early, false, false), 17);
+  quillet_set_args(std::string("--no-help"));
+  auto late = record("help");
+  EXPECT_EQ(quillet_check_option(*late, false, false), 0);
+}
+
+TEST_F(ModelTest, NumericValidity) {
+  struct {
+    const char *text;
+    int type;
+    bool valid;
+  } cases[] = {
+      {"12", ARG_INT, true},        {" -12", ARG_INT, true},
+      {"+0x1f", ARG_LONG, true},    {"017", ARG_SHORT, true},
+      {"08", ARG_INT, false},       // octal has no digit 8
+      {"99999999", ARG_SHORT, true},  // no range test
+      {"1.5", ARG_LONGLONG, false}, {"1.5e3", ARG_DOUBLE, true},
+      {"1.5 ", ARG_FLOAT, false},   {".5", ARG_LONGDOUBLE, true},
+      {"", ARG_INT, true},          {"", ARG_DOUBLE, true},
+      {" ", ARG_INT, false},        {"abc", ARG_INT, false},
+      {"abc", ARG_STRING, true},    {"abc", ARG_ENUM, true},
+      {"abc", ARG_NO, true},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(check_numeric_validity(c.text, c.type), c.valid)
+        << "'" << c.text << "' type " << c.type;
+
+  EXPECT_TRUE(check_values(*values({"1", "0x2", "03"}), ARG_INT));
+  EXPECT_FALSE(check_values(*values({"1", "x", "3"}), ARG_INT));
+  EXPECT_TRUE(check_values(*values({"x"}), ARG_STRING));
+}
+
+TEST_F(ModelTest, ClashMessagesNameTheOption) {
+  auto option = record("alpha", 'a');
+  option->def_file = nullptr;
+  option->def_line = 3;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(check_result(2, *option), 2);
+  EXPECT_EQ(check_result(3, *option), 3);
+  EXPECT_EQ(check_result(0, *option), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quillet:3: long option redefined 'alpha'\n"
+            "quillet:3: short option redefined 'a'\n");
+}
+
+TEST_F(ModelTest, CreateOption) {
+  quillet_set_section("s", std::string("about s"));
+  std::unique_ptr<quillet_option> created;
+  ASSERT_EQ(quillet_create_option(created, std::string("opt"), '-',
+                                  std::string("d"), ARG_NO, 0, 1,
+                                  std::string("b"), std::string("g"),
+                                  std::nullopt, std::string("word"),
+                                  values({"a", "b"}), true, false),
+            0);
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->short_name, 0);
+  EXPECT_EQ(created->arg_type, ARG_STRING);
+  EXPECT_EQ(created->required, 0);  // group options are never required
+  EXPECT_TRUE(created->required_explicit);
+  EXPECT_EQ(created->group_desc, maybe_text("group g"));
+  EXPECT_EQ(created->section_desc, maybe_text("about s"));
+  EXPECT_EQ(created->has_default, 1);
+  EXPECT_TRUE(created->multiple);
+  EXPECT_FALSE(created->var_name.has_value());
+  EXPECT_TRUE(quillet_options.empty());  // not added anywhere
+
+  auto attempt = [&](const maybe_text &long_name, int type,
+                     const maybe_text &default_value, const maybe_text &group,
+                     const maybe_text &mode,
+                     std::unique_ptr<AcceptedValues> list) {
+    int code = quillet_create_option(created, long_name, 'x', std::string("d"),
+                                     type, -1, 0, default_value, group, mode,
+                                     std::nullopt, std::move(list), false,
+                                     false);
+    EXPECT_EQ(created == nullptr, code != 0);
+    return code;
+  };
+  EXPECT_EQ(attempt(std::nullopt, ARG_INT, {}, {}, {}, nullptr), 4);
+  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, std::string("none"), {},
+                    nullptr),
+            5);
+  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, {}, std::string("none"),
+                    nullptr),
+            14);
+  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, std::string("g"),
+                    std::string("m"), nullptr),
+            4);
+  EXPECT_EQ(attempt(std::string("o"), ARG_INT, std::string("1x"), {}, {},
+                    nullptr),
+            6);
+  EXPECT_EQ(attempt(std::string("o"), ARG_INT, std::string("3"), {}, {},
+                    values({"1", "2"})),
+            6);
+  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, {}, {}, values({"1", "y"})),
+            12);
+  // No flag or enumeration checks in the factory.
+  EXPECT_EQ(attempt(std::string("o"), ARG_ENUM, {}, {}, {}, nullptr), 0);
+}
+
+TEST_F(ModelTest, DefaultRequiredState) {
+  quillet_option &plain = define(record("plain"));
+  auto optional = record("optional");
+  optional->required = 0;
+  optional->required_explicit = true;
+  quillet_option &stated = define(std::move(optional));
+
+  set_default_required_properties();
+  EXPECT_EQ(plain.required, 1);
+  EXPECT_EQ(stated.required, 0);
+
+  default_to_optional = true;
+  set_default_required_properties();
+  EXPECT_EQ(plain.required, 0);
+  stated.required = 1;
+  set_default_required_properties();
+  EXPECT_EQ(stated.required, 1);  // explicit states are never touched
+}
+
+TEST_F(ModelTest, EveryFaultyDependencyIsReported) {
+  auto first = record("first");
+  first->depends_on = "missing";
+  first->def_line = 1;
+  define(std::move(first));
+  auto second = record("second");
+  second->depends_on = "second";
+  second->def_line = 2;
+  define(std::move(second));
+  auto third = record("third");
+  third->depends_on = "first";
+  define(std::move(third));
+  auto fourth = record("fourth");
+  fourth->depends_on = "help";  // automatic options do not exist yet
+  fourth->def_line = 4;
+  define(std::move(fourth));
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(check_dependencies());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "x.qsp:1: option depends on undefined option\n"
+            "x.qsp:2: option depends on itself\n"
+            "x.qsp:4: option depends on undefined option\n");
+
+  quillet_options[0]->depends_on = "third";
+  quillet_options[1]->depends_on.reset();
+  quillet_options[3]->depends_on = "first";
+  EXPECT_TRUE(check_dependencies());
+}
+
+TEST_F(ModelTest, AutomaticOptionsComeFirstInFixedOrder) {
+  auto hidden = record("secret");
+  hidden->hidden = true;
+  define(std::move(hidden));
+  auto detailed = record("detailed");
+  detailed->details = "more";
+  define(std::move(detailed));
+
+  add_automatic_options();
+  EXPECT_EQ(long_names(),
+            (std::vector<std::string>{"help", "detailed-help", "full-help",
+                                      "version", "secret", "detailed"}));
+  std::string shorts;
+  for (const auto &option : quillet_options)
+    shorts += option->short_name ? option->short_name : '-';
+  EXPECT_EQ(shorts, "h--V--");
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(quillet_options[i]->required, 0);
+    EXPECT_TRUE(quillet_options[i]->required_explicit);
+    EXPECT_EQ(quillet_options[i]->def_file, nullptr);
+  }
+  EXPECT_EQ(quillet_options[2]->description,
+            maybe_text("Print help, including hidden options, and exit"));
+}
+
+TEST_F(ModelTest, AutomaticOptionsYieldTakenShortNames) {
+  define(record("host", 'h'));
+  define(record("verbose", 'V'));
+  add_automatic_options();
+  EXPECT_EQ(long_names(), (std::vector<std::string>{"help", "version", "host",
+                                                    "verbose"}));
+  EXPECT_EQ(quillet_options[0]->short_name, 0);
+  EXPECT_EQ(quillet_options[1]->short_name, 0);
+  EXPECT_EQ(quillet_options[2]->short_name, 'h');
+}
+
+TEST_F(ModelTest, StrictHiddenAndNoHelp) {
+  auto hidden = record("secret");
+  hidden->hidden = true;
+  hidden->details = "only for hidden";
+  define(std::move(hidden));
+
+  args_info.strict_hidden_given = 1;
+  add_automatic_options();
+  EXPECT_EQ(long_names(),
+            (std::vector<std::string>{"help", "version", "secret"}));
+
+  quillet_options.erase(quillet_options.begin(), quillet_options.begin() + 2);
+  auto visible = record("shown");
+  visible->details = "for everyone";
+  define(std::move(visible));
+  add_automatic_options();
+  EXPECT_EQ(long_names(), (std::vector<std::string>{"help", "detailed-help",
+                                                    "version", "secret",
+                                                    "shown"}));
+
+  quillet_free();
+  args_info = quillet_args_info{};
+  args_info.no_help_given = 1;
+  args_info.no_version_given = 1;
+  auto own_help = record("help");
+  own_help->hidden = true;
+  own_help->details = "mine";
+  define(std::move(own_help));
+  add_automatic_options();
+  EXPECT_EQ(long_names(), (std::vector<std::string>{"help"}));
+}
+
+TEST_F(ModelTest, VariableNamesReplaceDotsAndHyphens) {
+  auto option = record("a.b-c_D9");
+  canonize_var(*option);
+  EXPECT_EQ(option->var_name, maybe_text("a_b_c_D9"));
+}
+
+TEST_F(ModelTest, PredicatesAndContains) {
+  EXPECT_FALSE(has_hidden_options());
+  EXPECT_FALSE(has_options_with_details(false));
+  auto hidden = record("secret");
+  hidden->hidden = true;
+  hidden->details = "";
+  define(std::move(hidden));
+  EXPECT_TRUE(has_hidden_options());
+  EXPECT_TRUE(has_options_with_details(false));
+  EXPECT_FALSE(has_options_with_details(true));
+
+  EXPECT_FALSE(string_contains(std::nullopt, ""));
+  EXPECT_TRUE(string_contains(std::string(""), ""));
+  EXPECT_TRUE(string_contains(std::string("a --no-helpx"), "--no-help"));
+  EXPECT_FALSE(string_contains(std::string("--no-hel"), "--no-help"));
+}
+
+TEST_F(ModelTest, FinaliseCompletesTheModel) {
+  quillet_set_section("s", std::string("about s"));
+  auto grouped = record("in-group");
+  grouped->group_name = "g";
+  ASSERT_EQ(quillet_check_option(*grouped, true, false), 0);
+  ASSERT_EQ(quillet_add_option(grouped), 0);
+  define(record("plain.one"));
+  quillet_set_text(std::string("trailing"));
+  args_info.default_optional_given = 1;
+
+  ASSERT_EQ(quillet_finalise_model(), 0);
+  EXPECT_EQ(long_names(), (std::vector<std::string>{"help", "version",
+                                                    "in-group", "plain.one"}));
+  EXPECT_EQ(quillet_options.back()->required, 0);
+  EXPECT_EQ(quillet_options.back()->text_after, maybe_text("trailing"));
+  EXPECT_EQ(quillet_options.back()->var_name, maybe_text("plain_one"));
+  EXPECT_EQ(quillet_options.front()->var_name, maybe_text("help"));
+  EXPECT_FALSE(quillet_options.front()->section.has_value());
+  EXPECT_FALSE(current_section.has_value());
+  EXPECT_FALSE(current_text.has_value());
+}
+
+TEST_F(ModelTest, FinaliseKeepsExistingTrailingTextAndDropsOrphans) {
+  auto last = record("last");
+  last->text_after = "first ";
+  define(std::move(last));
+  quillet_set_text(std::string("second"));
+  ASSERT_EQ(quillet_finalise_model(), 0);
+  EXPECT_EQ(quillet_options.back()->text_after, maybe_text("first second"));
+
+  quillet_free();
+  args_info.no_help_given = 1;
+  args_info.no_version_given = 1;
+  quillet_set_text(std::string("orphan"));
+  ASSERT_EQ(quillet_finalise_model(), 0);
+  EXPECT_TRUE(quillet_options.empty());
+  EXPECT_FALSE(current_text.has_value());
+}
+
+TEST_F(ModelTest, FinaliseStopsAtABadDependency) {
+  auto option = record("opt");
+  option->depends_on = "version";
+  define(std::move(option));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(quillet_finalise_model(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "x.qsp:7: option depends on undefined option\n");
+  EXPECT_EQ(long_names(), (std::vector<std::string>{"opt"}));
+}
+
+}  // namespace

@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gen/generator.h"
+#include "model/globals.h"
+#include "text/help_text.h"
+#include "option_records.h"
+
+namespace {
+
+using lines_t = std::vector<std::string>;
+
+std::string blanks(unsigned n) { return std::string(n, ' '); }
+
+quillet_option &add(option_list &list, const char *long_name, char short_name,
+                    const char *description, int type = ARG_NO) {
+  return append_finished_option(list, long_name, short_name, description, type);
+}
+
+void add_help_and_version(option_list &list) {
+  add(list, "help", 'h', "Print help and exit");
+  add(list, "version", 'V', "Print version and exit");
+}
+
+struct view {
+  bool show_hidden;
+  bool show_details;
+};
+constexpr view plain{false, false}, full{true, false}, detailed{true, true};
+
+lines_t help_lines(const option_list &options, view v,
+                   bool strict_hidden = false,
+                   const std::string &show_required = "",
+                   const group_map &groups = {}, const mode_map &modes = {}) {
+  return generate_help_option_list(options, groups, modes, strict_hidden,
+                                   show_required, v.show_hidden, v.show_details);
+}
+
+TEST(HelpTextWrapping, AbsentTextIsEmptyAndPresentTextIsWrappedFromColumnZero) {
+  EXPECT_EQ(generate_wrapped_text(std::nullopt), "");
+  EXPECT_EQ(generate_wrapped_text(std::string("one\ntwo")), "one\\ntwo");
+}
+
+TEST(HelpOptionList, ColumnFollowsTheLongestOption) {
+  option_list options;
+  add_help_and_version(options);
+  EXPECT_EQ(help_description_column(options), 17u);
+  EXPECT_EQ(help_lines(options, plain),
+            (lines_t{"  -h, --help     Print help and exit",
+                     "  -V, --version  Print version and exit"}));
+}
+
+TEST(HelpOptionList, HiddenOptionsWidenTheColumnOfEveryView) {
+  option_list options;
+  add_help_and_version(options);
+  add(options, "secret-thing", 0, "Hidden", ARG_INT).hidden = true;
+  // "      --secret-thing=INT" is 24 characters.
+  EXPECT_EQ(help_lines(options, plain),
+            (lines_t{"  -h, --help" + blanks(14) + "Print help and exit",
+                     "  -V, --version" + blanks(11) + "Print version and exit"}));
+  EXPECT_EQ(help_lines(options, full).back(),
+            "      --secret-thing=INT  Hidden");
+}
+
+TEST(HelpOptionList, StrictHiddenLeavesHiddenOptionsOutOfEveryView) {
+  option_list options;
+  add(options, "shown", 's', "Shown");
+  quillet_option &hidden = add(options, "hidden", 'x', "Hidden");
+  hidden.hidden = true;
+  hidden.details = "secret details";
+  EXPECT_EQ(help_lines(options, detailed, true),
+            (lines_t{"  -s, --shown   Shown"}));
+  EXPECT_EQ(help_lines(options, full, true), help_lines(options, plain, true));
+}
+
+TEST(HelpOptionList, DetailsOnlyInTheDetailedViewWhichAlsoShowsHidden) {
+  option_list options;
+  add(options, "opt", 'o', "An option").details = "More about it";
+  quillet_option &hidden = add(options, "hid", 0, "Hidden one");
+  hidden.hidden = true;
+  hidden.details = "Hidden details";
+  EXPECT_EQ(help_lines(options, full),
+            (lines_t{"  -o, --opt  An option", "      --hid  Hidden one"}));
+  // Details asked for without hidden options still show the hidden ones.
+  EXPECT_EQ(generate_help_option_list(options, {}, {}, false, "", false, true),
+            (lines_t{"  -o, --opt  An option", "  More about it",
+                     "      --hid  Hidden one", "  Hidden details"}));
+}
+
+struct line_case {
+  const char *name;
+  std::string long_name;
+  char short_name;
+  int type;
+  std::string expected;  // the line at column 32 unless stated
+  void (*setup)(quillet_option &);
+};
+
+void PrintTo(const line_case &c, std::ostream *os) { *os << c.name; }
+
+class HelpOptionLine : public ::testing::TestWithParam<line_case> {};
+
+TEST_P(HelpOptionLine, Renders) {
+  const line_case &c = GetParam();
+  option_list options;
+  quillet_option &option =
+      add(options, c.long_name.c_str(), c.short_name, "some text", c.type);
+  if (c.setup) c.setup(option);
+  EXPECT_EQ(generate_help_option_line(option, 20, "(mandatory)"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HelpOptionLine,
+    ::testing::Values(
+        line_case{"plain", "verbose", 'v', ARG_NO,
+                  "  -v, --verbose" + blanks(5) + "some text", nullptr},
+        line_case{"no_short_name", "verbose", 0, ARG_NO,
+                  "      --verbose" + blanks(5) + "some text", nullptr},
+        line_case{"type_name", "num", 'n', ARG_INT,
+                  "  -n, --num=INT" + blanks(5) + "some text", nullptr},
+        line_case{"type_label_and_optional", "in", 'i', ARG_STRING,
+                  "  -i, --in[=file]   some text",
+                  [](quillet_option &o) {
+                    o.type_label = "file";
+                    o.arg_optional = true;
+                  }},
+        line_case{"flag_off", "fast", 0, ARG_FLAG,
+                  "      --fast" + blanks(8) + "some text  (default=off)",
+                  [](quillet_option &o) { o.flag_default = 0; }},
+        line_case{"flag_on", "fast", 0, ARG_FLAG,
+                  "      --fast" + blanks(8) + "some text  (default=on)",
+                  [](quillet_option &o) { o.flag_default = 1; }},
+        line_case{"default", "num", 0, ARG_INT,
+                  "      --num=INT" + blanks(5) + "some text  (default=`4')",
+                  [](quillet_option &o) {
+                    o.has_default = 1;
+                    o.default_value = "4";
+                  }},
+        // An option without argument cannot take its default: none shown.
+        line_case{"default_without_argument", "num", 0, ARG_NO,
+                  "      --num" + blanks(9) + "some text",
+                  [](quillet_option &o) {
+                    o.has_default = 1;
+                    o.default_value = "4";
+                  }},
+        line_case{"values_and_default", "col", 0, ARG_STRING,
+                  "      --col=STRING  some text  (possible values=\\\"r\\\", "
+                  "\\\"b\\\" default=`r')",
+                  [](quillet_option &o) {
+                    o.accepted_values = std::make_unique<AcceptedValues>();
+                    o.accepted_values->insert("r");
+                    o.accepted_values->insert("b");
+                    o.has_default = 1;
+                    o.default_value = "r";
+                  }},
+        line_case{"required_mark", "num", 0, ARG_INT,
+                  "      --num=INT" + blanks(5) + "some text (mandatory)",
+                  [](quillet_option &o) { o.required = 1; }},
+        // 6 + 2 + 20 + 7 = 35 characters: the description goes below.
+        line_case{"long_option_part", "twenty-characters-xx", 0, ARG_STRING,
+                  "      --twenty-characters-xx=STRING\\n" + blanks(32) +
+                      "some text",
+                  nullptr}),
+    [](const ::testing::TestParamInfo<line_case> &param_info) {
+      return std::string(param_info.param.name);
+    });
+
+TEST(HelpOptionLine, NoRequiredMarkWhenTheMarkTextIsEmpty) {
+  option_list options;
+  add(options, "num", 0, "some text").required = 1;
+  EXPECT_EQ(generate_help_option_line(*options[0], 17, ""),
+            "      --num" + blanks(6) + "some text");
+}
+
+TEST(HelpOptionLine, LongPartContinuationLinesStartAtColumn34) {
+  option_list options;
+  std::string description = "word";
+  for (int i = 0; i < 12; ++i) description += " word";  // 64 characters
+  add(options, "twenty-characters-xx", 0, "", ARG_STRING).description =
+      description;
+  // 32 + 44 = 76, and " word" would end at 81.
+  EXPECT_EQ(generate_help_option_line(*options[0], 20, ""),
+            "      --twenty-characters-xx=STRING\\n" + blanks(32) +
+                description.substr(0, 44) + "\\n" + blanks(34) +
+                description.substr(45));
+}
+
+TEST(HelpOptionLine, DefaultAnnotationMovesAsOneWord) {
+  option_list options;
+  quillet_option &func =
+      add(options, "func-name", 'f', "name of generated function", ARG_STRING);
+  func.has_default = 1;
+  func.default_value = "cmdline_parser";
+  EXPECT_EQ(generate_help_option_line(func, 32, ""),
+            "  -f, --func-name=STRING" + blanks(8) +
+                "name of generated function\\n" + blanks(34) +
+                "(default=`cmdline_parser')");
+}
+
+TEST(HelpDescPrint, AnnotationsAndWrapping) {
+  struct {
+    maybe_text default_text;
+    std::string values, mark, expected;
+  } cases[] = {
+      {std::nullopt, "", "", "desc"},
+      {std::string("`x'"), "", "", "desc  (default=`x')"},
+      {std::nullopt, "\\\"a\\\"", "", "desc  (possible values=\\\"a\\\")"},
+      {std::string("`x'"), "\\\"a\\\"", "(req)",
+       "desc  (possible values=\\\"a\\\" default=`x') (req)"},
+      {std::nullopt, "", "(req)", "desc (req)"},
+  };
+  for (const auto &c : cases) {
+    std::ostringstream out;
+    generate_help_desc_print(out, 10, "desc", c.default_text, c.values, c.mark);
+    EXPECT_EQ(out.str(), c.expected);
+  }
+  std::ostringstream out;
+  generate_help_desc_print(out, 70, "aaaa bbbb", std::nullopt, "", "(req)");
+  EXPECT_EQ(out.str(), "aaaa bbbb\\n" + blanks(72) + "(req)");
+}
+
+TEST(HelpSections, LeadingLineBreakOnlyAfterAnOptionLineOfTheSameView) {
+  option_list options;
+  quillet_option &hidden = add(options, "hid", 0, "Hidden");
+  hidden.hidden = true;
+  hidden.section = "First";
+  quillet_option &shown = add(options, "shown", 0, "Shown");
+  shown.section = "Second";
+  shown.section_desc = "About the second section";
+  EXPECT_EQ(help_lines(options, plain),
+            (lines_t{"Second:", "  About the second section",
+                     "      --shown  Shown"}));
+  EXPECT_EQ(help_lines(options, full),
+            (lines_t{"First:", "      --hid    Hidden", "\\nSecond:",
+                     "  About the second section", "      --shown  Shown"}));
+}
+
+TEST(HelpSections, SameSectionIsWrittenOnceAndSkippedSectionWaits) {
+  option_list options;
+  add(options, "a", 'a', "A").section = "S";
+  add(options, "b", 'b', "B").section = "S";
+  quillet_option &hidden = add(options, "c", 'c', "C");
+  hidden.hidden = true;
+  hidden.section = "T";
+  add(options, "d", 'd', "D").section = "T";
+  EXPECT_EQ(help_lines(options, plain),
+            (lines_t{"S:", "  -a, --a  A", "  -b, --b  B", "\\nT:",
+                     "  -d, --d  D"}));
+}
+
+TEST(HelpTexts, HiddenOptionKeepsItsTextsAndTheirSectionInThePlainHelp) {
+  option_list options;
+  add(options, "a", 'a', "A");
+  quillet_option &hidden = add(options, "hid", 0, "Hidden");
+  hidden.hidden = true;
+  hidden.section = "More";
+  hidden.text_before = "before\n";
+  hidden.text_after = "after";
+  EXPECT_EQ(help_lines(options, plain),
+            (lines_t{"  -a, --a    A", "\\nMore:", "before\\n", "after"}));
+  EXPECT_EQ(help_lines(options, full),
+            (lines_t{"  -a, --a    A", "\\nMore:", "before\\n",
+                     "      --hid  Hidden", "after"}));
+}
+
+TEST(HelpHeadings, GroupAndModeHeadingsOncePerRunOfNames) {
+  option_list options;
+  quillet_option &g1 = add(options, "one", 0, "One");
+  g1.group_name = "grp";
+  g1.hidden = true;  // hidden options do not suppress the heading
+  add(options, "two", 0, "Two").group_name = "grp";
+  add(options, "three", 0, "Three").mode_name = "m";
+  add(options, "four", 0, "Four").mode_name = "m";
+  group_map groups{{"grp", Group{"Pick one of these", true}}};
+  mode_map modes{{"m", Mode{""}}};
+  EXPECT_EQ(help_lines(options, plain, false, "", groups, modes),
+            (lines_t{"\\n Group: grp\\n  Pick one of these",
+                     "      --two    Two", "\\n Mode: m",
+                     "      --three  Three", "      --four   Four"}));
+}
+
+TEST(HelpHeadings, UnregisteredGroupFallsBackToTheOptionsCopy) {
+  option_list options;
+  quillet_option &o = add(options, "one", 0, "One");
+  o.group_name = "g";
+  o.group_desc = "copied";
+  EXPECT_EQ(help_lines(options, plain).front(), "\\n Group: g\\n  copied");
+}
+
+TEST(HelpArrays, LiteralEntriesAtTheIndent) {
+  std::ostringstream out;
+  generate_help_literal_array(out, 2, {"first", "se\\\"cond"});
+  EXPECT_EQ(out.str(), "\"first\",\n  \"se\\\"cond\",\n  ");
+}
+
+TEST(HelpArrays, MappedArrayPointsIntoTheLongerOne) {
+  std::ostringstream out;
+  std::string size = generate_help_option_print_from_lists(
+      out, 2, {"a", "hidden", "b", "details", "c"}, {"a", "b", "c"},
+      "args_help", "args_detailed_help");
+  EXPECT_EQ(size, "4");
+  EXPECT_EQ(out.str(),
+            "args_help[0] = args_detailed_help[0];\n  "
+            "args_help[1] = args_detailed_help[2];\n  "
+            "args_help[2] = args_detailed_help[4];\n  "
+            "args_help[3] = 0; \n  ");
+}
+
+TEST(HelpArrays, MappedArrayOfEmptyListsHoldsOnlyTheTerminator) {
+  std::ostringstream out;
+  EXPECT_EQ(generate_help_option_print_from_lists(out, 0, {}, {}, "t", "s"), "1");
+  EXPECT_EQ(out.str(), "t[0] = 0; \n");
+}
+
+TEST(HelpArrays, MappingTheRealViews) {
+  option_list options;
+  add_help_and_version(options);
+  quillet_option &hidden = add(options, "hid", 0, "Hidden");
+  hidden.hidden = true;
+  hidden.details = "details";
+  add(options, "last", 'l', "Last");
+  lines_t long_list = help_lines(options, detailed);
+  lines_t short_list = help_lines(options, plain);
+  ASSERT_EQ(long_list.size(), 5u);
+  std::ostringstream out;
+  EXPECT_EQ(generate_help_option_print_from_lists(out, 2, long_list, short_list,
+                                                  "h", "d"),
+            std::to_string(short_list.size() + 1));
+  EXPECT_EQ(out.str(),
+            "h[0] = d[0];\n  h[1] = d[1];\n  h[2] = d[4];\n  h[3] = 0; \n  ");
+}
+
+// The three help-array callbacks of the generator: the longest array that is
+// generated is written out line by line, each shorter one points into it.
+class HelpArrayCallbacks : public ::testing::Test {
+ protected:
+  void SetUp() override { quillet_free(); }
+  void TearDown() override { quillet_free(); }
+
+  // --help, --opt (with details "More" when asked) and --secret (hidden when
+  // asked); the column is 16 either way.
+  void build(bool hidden, bool details) {
+    option_list &list = quillet_options;
+    add_help_and_version(list);
+    list.pop_back();  // no --version: three lines are enough
+    quillet_option &opt = add(list, "opt", 'o', "An option");
+    if (details) opt.details = "More";
+    add(list, "secret", 0, "Hidden").hidden = hidden;
+  }
+
+  std::unique_ptr<CmdlineParserCreator> generator(bool strict_hidden = false) {
+    return std::make_unique<CmdlineParserCreator>(
+        "cmdline_parser", "args", std::nullopt, "cmdline", "h", "c", false,
+        false, false, false, false, false, strict_hidden, false, false, true,
+        false, false, "quillet ", "", "", "", "");
+  }
+
+  template <class Callback>
+  std::string write(CmdlineParserCreator &gen, Callback callback) {
+    std::ostringstream out;
+    (gen.*callback)(out, 2);
+    return out.str();
+  }
+
+  const std::string help_entry = "\"  -h, --help    Print help and exit\",\n  ";
+  const std::string opt_entry = "\"  -o, --opt     An option\",\n  ";
+  const std::string more_entry = "\"  More\",\n  ";
+  const std::string secret_entry = "\"      --secret  Hidden\",\n  ";
+};
+
+TEST_F(HelpArrayCallbacks, PlainHelpAloneIsLiteral) {
+  build(false, false);
+  auto gen = generator();
+  gen->help_array_size = "unset";
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+            help_entry + opt_entry + secret_entry);
+  EXPECT_EQ(gen->help_array_size, "unset");
+}
+
+TEST_F(HelpArrayCallbacks, HiddenOptionsMakeTheFullHelpLiteralAndMapThePlain) {
+  build(true, false);
+  auto gen = generator();
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_full_help_option_print),
+            help_entry + opt_entry + secret_entry);
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+            "args_help[0] = args_full_help[0];\n  "
+            "args_help[1] = args_full_help[1];\n  "
+            "args_help[2] = 0; \n  ");
+  EXPECT_EQ(gen->help_array_size, "3");
+}
+
+TEST_F(HelpArrayCallbacks, DetailsMakeTheDetailedHelpLiteralAndMapTheOthers) {
+  build(true, true);
+  auto gen = generator();
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_detailed_help_option_print),
+            help_entry + opt_entry + more_entry + secret_entry);
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_full_help_option_print),
+            "args_full_help[0] = args_detailed_help[0];\n  "
+            "args_full_help[1] = args_detailed_help[1];\n  "
+            "args_full_help[2] = args_detailed_help[3];\n  "
+            "args_full_help[3] = 0; \n  ");
+  EXPECT_EQ(gen->help_array_size, "4");
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+            "args_help[0] = args_detailed_help[0];\n  "
+            "args_help[1] = args_detailed_help[1];\n  "
+            "args_help[2] = 0; \n  ");
+  EXPECT_EQ(gen->help_array_size, "3");
+}
+
+TEST_F(HelpArrayCallbacks, StrictHiddenMapsThePlainHelpIntoTheDetailedOne) {
+  build(true, true);
+  auto gen = generator(true);
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_detailed_help_option_print),
+            help_entry + opt_entry + more_entry);
+  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+            "args_help[0] = args_detailed_help[0];\n  "
+            "args_help[1] = args_detailed_help[1];\n  "
+            "args_help[2] = 0; \n  ");
+  EXPECT_EQ(gen->help_array_size, "3");
+}
+
+}  // namespace

@@ -1,32 +1,16 @@
 #include "gen/generator.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
-#include "skels/source/exit_failure.h"
 #include "gen/fileutils.h"
-#include "model/globals.h"
+#include "gen/header_fragments.h"
+#include "gen/output_file.h"
+#include "skels/source/exit_failure.h"
+#include "text/help_text.h"
 #include "text/names.h"
-#include "model/validation.h"
-
-void internal_error(const char *file, int line) {
-  std::fprintf(stderr, "quillet: bug found in %s:%d!!\n", unit_name(file), line);
-  std::abort();
-}
 
 namespace {
-
-// Calls `test` on every option in list order, stopping early at an empty
-// entry; true as soon as `test` is.
-template <class Test>
-bool any_option(Test test) {
-  for (const auto &option : quillet_options) {
-    if (!option) break;
-    if (test(*option)) return true;
-  }
-  return false;
-}
 
 std::string quoted_or(const maybe_text &text, const char *fallback) {
   return text ? "\"" + *text + "\"" : fallback;
@@ -36,191 +20,192 @@ std::string in_directory(const std::string &directory, const std::string &name) 
   return directory.empty() ? name : directory + "/" + name;
 }
 
+generated_names derive_names(const generator_options &options) {
+  generated_names names;
+  names.parser_name = canonize_names(options.function_name);
+  names.struct_name = options.struct_name;
+  const std::string upper_parser = to_upper(names.parser_name);
+  names.package_macro_name = upper_parser + "_PACKAGE";
+  names.version_macro_name = upper_parser + "_VERSION";
+  return names;
+}
+
+std::string tool_version_text(const generator_options &options) {
+  return options.gen_version ? std::string("version ") + QUILLET_VERSION : std::string();
+}
+
+// Binds a callback hole to a filler that reads the generator's context.
+template <class Filler>
+skel::callback bind_filler(Filler filler, const gen_context &ctx) {
+  return [filler, &ctx](std::ostream &stream, unsigned indent) { filler(stream, indent, ctx); };
+}
+
 }  // namespace
 
-CmdlineParserCreator::CmdlineParserCreator(
-    const std::string &function_name, const std::string &structure_name,
-    const maybe_text &unamed_options, const std::string &file_name_in,
-    const std::string &header_ext, const std::string &source_ext, bool long_help_in,
-    bool no_handle_help_in, bool no_help_in, bool no_handle_version_in, bool no_version_in,
-    bool no_handle_error_in, bool strict_hidden_in, bool conf_parser_in, bool string_parser_in,
-    bool gen_version_in, bool include_getopt_in, bool no_options_in,
-    const std::string &command_line_in, const std::string &output_dir_in,
-    const std::string &header_output_dir_in, const std::string &src_output_dir_in,
-    const std::string &show_required_in)
-    : parser_name(canonize_names(function_name)),
-      file_name(file_name_in),
-      struct_name(structure_name),
-      header_file_name(create_filename(file_name_in, header_ext)),
-      c_file_name(create_filename(file_name_in, source_ext)),
-      output_dir(output_dir_in),
-      header_output_dir(header_output_dir_in),
-      src_output_dir(src_output_dir_in),
-      command_line(command_line_in),
-      unamed_opts(unamed_options),
-      show_required(show_required_in),
-      long_help(long_help_in),
-      no_handle_help(no_handle_help_in),
-      no_help(no_help_in),
-      no_handle_version(no_handle_version_in),
-      no_version(no_version_in),
-      no_handle_error(no_handle_error_in),
-      strict_hidden(strict_hidden_in),
-      conf_parser(conf_parser_in),
-      string_parser(string_parser_in),
-      gen_version(gen_version_in),
-      gen_strdup(unamed_options || conf_parser_in || string_parser_in ||
-                 !quillet_options.empty()) {
-  const std::string tool_version_text =
-      gen_version ? std::string("version ") + QUILLET_VERSION : std::string();
-  const std::string upper_parser = to_upper(parser_name);
+CmdlineParserCreator::CmdlineParserCreator(const description &desc,
+                                           const generator_options &options)
+    : desc_(desc),
+      options_(options),
+      features_(compute_features(desc, options)),
+      names_(derive_names(options)),
+      ctx_{desc_, options_, features_, names_},
+      mode_options_(build_mode_option_map(desc.options)),
+      header_file_name_(create_filename(options.file_name, options.header_extension)),
+      c_file_name_(create_filename(options.file_name, options.source_extension)) {
+  help_views_ = compute_help_views(ctx_);
+  fill_header();
+  fill_source();
+}
 
-  // The source template.
-  c_source_gen_class &source = *this;
-  source.struct_name = struct_name;
-  source.parser_name = parser_name;
-  source.file_name = file_name;
-  source.header_extension = header_ext;
-  source.command_line = command_line;
-  source.tool_version = tool_version_text;
-  source.package_macro_name = upper_parser + "_PACKAGE";
-  source.version_macro_name = upper_parser + "_VERSION";
+void CmdlineParserCreator::fill_header() {
+  header_gen_class &h = header_;
+  h.struct_name = names_.struct_name;
+  h.parser_name = names_.parser_name;
+  h.file_base = strip_path(options_.file_name);
+  h.header_extension = options_.header_extension;
+  h.guard_name = canonize_names(to_upper(h.file_base));
+  h.tool_version = tool_version_text(options_);
+  h.package_macro_name = names_.package_macro_name;
+  h.package_value = quoted_or(desc_.package, "PACKAGE");
+  h.version_macro_name = names_.version_macro_name;
+  h.version_value = quoted_or(desc_.version, "VERSION");
+  h.conf_parser = options_.conf_parser;
+  h.string_parser = options_.string_parser;
+  h.has_details = features_.has_details;
+  h.has_hidden = features_.has_hidden;
+  h.enum_types = bind_filler(::generate_enum_types, ctx_);
+  h.option_arg = bind_filler(::generate_option_arg, ctx_);
+  h.option_given = bind_filler(::generate_option_given, ctx_);
+  h.group_counters = bind_filler(::generate_group_counters, ctx_);
+  h.mode_counters = bind_filler(::generate_mode_counters, ctx_);
+  h.option_values_decl = bind_filler(::generate_option_values_decl, ctx_);
+}
+
+void CmdlineParserCreator::fill_source() {
+  c_source_gen_class &s = source_;
+  s.struct_name = names_.struct_name;
+  s.parser_name = names_.parser_name;
+  s.file_name = options_.file_name;
+  s.header_extension = options_.header_extension;
+  s.command_line = options_.command_line;
+  s.tool_version = tool_version_text(options_);
+  s.package_macro_name = names_.package_macro_name;
+  s.version_macro_name = names_.version_macro_name;
   {
     exit_failure_gen_class exit_failure;
-    exit_failure.handle_error = !no_handle_error;
-    exit_failure.parser_name = parser_name;
+    exit_failure.handle_error = !options_.no_handle_error;
+    exit_failure.parser_name = names_.parser_name;
     std::ostringstream rendered;
     exit_failure.generate_exit_failure(rendered, 0);
-    source.final_return = rendered.str();
+    s.final_return = rendered.str();
   }
-  source.has_values = has_values();
-  source.has_required_checks = has_required() || has_dependencies() || has_multiple_options();
-  source.has_cmd_list = conf_parser || string_parser;
-  source.conf_parser = conf_parser;
-  source.string_parser = string_parser;
-  source.include_getopt = include_getopt_in;
-  source.gen_strdup = gen_strdup;
-  source.handle_unnamed = unamed_opts.has_value();
-  source.has_details = has_options_with_details(strict_hidden);
-  source.has_hidden = !strict_hidden && has_hidden_options();
-  source.has_modes = has_options_with_mode();
-  source.has_typed_options = has_options_with_type();
-  source.multiple_options = has_multiple_options();
-  source.multiple_all_string = has_multiple_options_all_string();
-  source.multiple_string = has_multiple_options_string();
-  source.multiple_with_default = has_multiple_options_with_default();
-  source.multiple_with_type = has_multiple_options_with_type();
-  source.no_options = no_options_in && !no_handle_help && !no_handle_version;
-  source.no_package = !quillet_package.has_value();
-  source.purpose = generate_purpose();
-  source.description = generate_description();
-  source.version_text = generate_versiontext();
+  const features &f = features_;
+  s.has_values = f.has_values;
+  s.has_required_checks = f.has_required || f.has_dependencies || f.has_multiple_options;
+  s.has_cmd_list = options_.conf_parser || options_.string_parser;
+  s.conf_parser = options_.conf_parser;
+  s.string_parser = options_.string_parser;
+  s.include_getopt = options_.include_getopt;
+  s.gen_strdup = options_.unamed_opts || options_.conf_parser || options_.string_parser ||
+                 !desc_.options.empty();
+  s.handle_unnamed = options_.unamed_opts.has_value();
+  s.handle_question_mark = f.has_question_mark;
+  s.has_details = f.has_details;
+  s.has_hidden = f.has_hidden;
+  s.has_modes = f.has_options_with_mode;
+  s.has_typed_options = f.has_options_with_type;
+  s.multiple_options = f.has_multiple_options;
+  s.multiple_all_string = f.has_multiple_options_all_string;
+  s.multiple_string = f.has_multiple_options_string;
+  s.multiple_with_default = f.has_multiple_options_with_default;
+  s.multiple_with_type = f.has_multiple_options_with_type;
+  s.no_options = options_.no_options && !options_.no_handle_help && !options_.no_handle_version;
+  s.no_package = !desc_.package.has_value();
+  s.purpose = generate_purpose();
+  s.description = generate_description();
+  s.version_text = generate_versiontext();
+  s.usage_text = generate_usage_string();
+  s.optstring = generate_getopt_string();
+  s.help_array_size = help_array_size(ctx_, help_views_);
 
-  // The header template.
-  header_gen_class &header = *this;
-  header.struct_name = struct_name;
-  header.parser_name = parser_name;
-  header.file_base = strip_path(file_name);
-  header.header_extension = header_ext;
-  header.guard_name = canonize_names(to_upper(header.file_base));
-  header.tool_version = tool_version_text;
-  header.package_macro_name = source.package_macro_name;
-  header.package_value = quoted_or(quillet_package, "PACKAGE");
-  header.version_macro_name = source.version_macro_name;
-  header.version_value = quoted_or(quillet_version, "VERSION");
-  header.conf_parser = conf_parser;
-  header.string_parser = string_parser;
-  header.has_details = source.has_details;
-  header.has_hidden = source.has_hidden;
-
-  set_has_arg_types();
-}
-
-void CmdlineParserCreator::set_has_arg_types() {
-  c_source_gen_class &source = *this;
-  bool *const flags[ARG_TYPE_COUNT] = {
-      nullptr,
-      &source.has_arg_flag,
-      &source.has_arg_string,
-      &source.has_arg_int,
-      &source.has_arg_short,
-      &source.has_arg_long,
-      &source.has_arg_float,
-      &source.has_arg_double,
-      &source.has_arg_longdouble,
-      &source.has_arg_longlong,
-      &source.has_arg_enum,
+  bool *const type_flags[ARG_TYPE_COUNT] = {
+      nullptr,          &s.has_arg_flag,   &s.has_arg_string,     &s.has_arg_int,
+      &s.has_arg_short, &s.has_arg_long,   &s.has_arg_float,      &s.has_arg_double,
+      &s.has_arg_longdouble, &s.has_arg_longlong, &s.has_arg_enum,
   };
-  for (bool *flag : flags)
-    if (flag) *flag = false;
-  for (const auto &option : quillet_options) {
-    if (!option) break;
-    if (!is_valid_arg_type(option->arg_type)) QUILLET_INTERNAL_ERROR();
-    if (bool *flag = flags[option->arg_type]) *flag = true;
-  }
+  for (int type = 0; type < ARG_TYPE_COUNT; ++type)
+    if (type_flags[type]) *type_flags[type] = f.has_arg_type[type];
+
+  const help_views &views = help_views_;
+  s.option_values = bind_filler(::generate_option_values, ctx_);
+  s.detailed_help_option_print = [&views](std::ostream &stream, unsigned indent) {
+    ::generate_detailed_help_option_print(stream, indent, views);
+  };
+  s.full_help_option_print = [this](std::ostream &stream, unsigned indent) {
+    ::generate_full_help_option_print(stream, indent, ctx_, help_views_);
+  };
+  s.help_option_print = [this](std::ostream &stream, unsigned indent) {
+    ::generate_help_option_print(stream, indent, ctx_, help_views_);
+  };
 }
 
-// Feature predicates.
+// Texts.
 
-bool CmdlineParserCreator::has_values() {
-  return any_option([](const quillet_option &o) {
-    return o.accepted_values && !o.accepted_values->empty();
-  });
+std::string CmdlineParserCreator::generate_purpose() const {
+  return generate_wrapped_text(desc_.purpose);
 }
 
-bool CmdlineParserCreator::has_multiple_options() {
-  return any_option([](const quillet_option &o) { return o.multiple; });
+std::string CmdlineParserCreator::generate_description() const {
+  return generate_wrapped_text(desc_.description_text);
 }
 
-bool CmdlineParserCreator::has_multiple_options_with_type() {
-  return any_option([](const quillet_option &o) { return o.multiple && o.arg_type != ARG_NO; });
+std::string CmdlineParserCreator::generate_versiontext() const {
+  return generate_wrapped_text(desc_.versiontext);
 }
 
-bool CmdlineParserCreator::has_multiple_options_with_default() {
-  return any_option([](const quillet_option &o) { return o.multiple && o.has_default; });
+std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
+    bool show_hidden, bool show_details) const {
+  return ::generate_help_option_list(desc_.options, desc_.groups, desc_.modes,
+                                     options_.strict_hidden, options_.show_required,
+                                     show_hidden, show_details);
 }
 
-bool CmdlineParserCreator::has_multiple_options_string() {
-  return any_option(
-      [](const quillet_option &o) { return o.multiple && o.arg_type == ARG_STRING; });
+std::string CmdlineParserCreator::generate_usage_string() const {
+  usage_settings settings;
+  settings.package = desc_.package;
+  settings.usage = desc_.usage;
+  settings.unamed_opts = options_.unamed_opts;
+  settings.long_help = options_.long_help;
+  return ::generate_usage_string(desc_.options, mode_options_, settings);
 }
 
-bool CmdlineParserCreator::has_multiple_options_all_string() {
-  if (!has_multiple_options()) return false;
-  return !any_option([](const quillet_option &o) {
-    return o.multiple && o.arg_type != ARG_STRING && o.arg_type != ARG_NO;
-  });
-}
-
-bool CmdlineParserCreator::has_options_with_type() {
-  return any_option(
-      [](const quillet_option &o) { return o.arg_type != ARG_NO && o.arg_type != ARG_FLAG; });
-}
-
-bool CmdlineParserCreator::has_options_with_mode() {
-  return any_option([](const quillet_option &o) { return o.mode_name.has_value(); });
-}
-
-bool CmdlineParserCreator::has_required() {
-  if (any_option([](const quillet_option &o) { return o.required != 0; })) return true;
-  for (const auto &group : quillet_groups)
-    if (group.second.required) return true;
-  return false;
-}
-
-bool CmdlineParserCreator::has_dependencies() {
-  return any_option([](const quillet_option &o) { return o.depends_on.has_value(); });
-}
+// The short-option string comes with the option-handling fragments.
+std::string CmdlineParserCreator::generate_getopt_string() const { return std::string(); }
 
 // Output files.
 
 std::string CmdlineParserCreator::header_output_path() const {
-  return in_directory(header_output_dir.empty() ? output_dir : header_output_dir,
-                      header_file_name);
+  return in_directory(
+      options_.header_output_dir.empty() ? options_.output_dir : options_.header_output_dir,
+      header_file_name_);
 }
 
 std::string CmdlineParserCreator::source_output_path() const {
-  return in_directory(src_output_dir.empty() ? output_dir : src_output_dir, c_file_name);
+  return in_directory(
+      options_.src_output_dir.empty() ? options_.output_dir : options_.src_output_dir,
+      c_file_name_);
+}
+
+std::string CmdlineParserCreator::header_text() const {
+  std::ostringstream out;
+  header_.generate_header(out, 0);
+  return out.str();
+}
+
+std::string CmdlineParserCreator::source_text() const {
+  std::ostringstream out;
+  source_.generate_c_source(out, 0);
+  return out.str();
 }
 
 int CmdlineParserCreator::generate() {
@@ -229,57 +214,16 @@ int CmdlineParserCreator::generate() {
   return generate_source();
 }
 
-int CmdlineParserCreator::write_file(const std::string &path,
-                                     void (CmdlineParserCreator::*write)(std::ostream &)) {
-  auto stream = open_fstream(path);
-  (this->*write)(*stream);
-  stream->close();
-  if (stream->fail()) {
-    // A full disk or a failing device must not pass for a generated file.
-    std::fprintf(stderr, "Error writing %s\n", path.c_str());
-    return 1;
-  }
-  return 0;
-}
-
-void CmdlineParserCreator::write_header(std::ostream &stream) { generate_header(stream, 0); }
-
 int CmdlineParserCreator::generate_header_file() {
-  if (quillet_options.empty()) {
+  if (desc_.options.empty()) {
     std::fprintf(stderr, "quillet: none option given\n");
     return 1;
   }
-  return write_file(header_output_path(), &CmdlineParserCreator::write_header);
+  return write_output_file(header_output_path(), header_text());
 }
 
 int CmdlineParserCreator::generate_source() {
-  usage_text = generate_usage_string();
-  optstring = generate_getopt_string();
   // The source's own text is still to come: until then nothing is written
   // and no file is created.
   return 0;
 }
-
-// The short-option string comes with the option-handling fragments.
-std::string CmdlineParserCreator::generate_getopt_string() { return std::string(); }
-
-// Source callbacks whose fragments come with the storage, option-handling and
-// constraint-check pieces of the source; until then they write nothing.
-void CmdlineParserCreator::generate_check_modes(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_clear_arg(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_custom_getopt(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_file_save_loop(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_free(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_given_init(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_dependencies(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_group(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_option(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_required(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_init_args_info(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_list_def(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_list_free(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_long_option_struct(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_reset_groups(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_update_multiple_given(std::ostream &, unsigned) {}

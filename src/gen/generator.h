@@ -1,39 +1,32 @@
-// The generator: turns the finished option model and the tool's settings into
-// the generated header and source.  It is both file templates at once; its
-// constructor fills their fields, and while a template writes itself it calls
-// back here for every piece that depends on the options, groups and modes.
-#ifndef QUILLET_GENERATOR_H
-#define QUILLET_GENERATOR_H
+// The generator: turns a finished description and the generator's options
+// into the generated header and source.  It owns the two file templates,
+// fills their fields and binds their callback holes to the fillers of the
+// option-dependent pieces; everything a template reads is decided before
+// it renders.
+#ifndef QUILLET_GEN_GENERATOR_H
+#define QUILLET_GEN_GENERATOR_H
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "skels/source/c_source.h"
+#include "gen/context.h"
+#include "gen/features.h"
+#include "gen/help_arrays.h"
+#include "gen/options.h"
+#include "model/description.h"
+#include "model/internal_error.h"
 #include "skels/header/header.h"
-#include "model/option.h"
+#include "skels/source/c_source.h"
 #include "text/usage_text.h"
 
-// Reports an inconsistency met while generating ("quillet: bug found in
-// <unit>:<line>!!") and aborts.
-[[noreturn]] void internal_error(const char *file, int line);
-#define QUILLET_INTERNAL_ERROR() internal_error(__FILE__, __LINE__)
-
-class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
+class CmdlineParserCreator {
  public:
-  // Reads the model (options, groups, modes, description texts) as it is
-  // after validation; build it only once the model is final.
-  CmdlineParserCreator(const std::string &function_name, const std::string &structure_name,
-                       const maybe_text &unamed_options, const std::string &file_name_in,
-                       const std::string &header_ext, const std::string &source_ext,
-                       bool long_help_in, bool no_handle_help_in, bool no_help_in,
-                       bool no_handle_version_in, bool no_version_in, bool no_handle_error_in,
-                       bool strict_hidden_in, bool conf_parser_in, bool string_parser_in,
-                       bool gen_version_in, bool include_getopt_in, bool no_options_in,
-                       const std::string &command_line_in, const std::string &output_dir_in,
-                       const std::string &header_output_dir_in,
-                       const std::string &src_output_dir_in, const std::string &show_required_in);
+  // Reads the description as it is after finalisation; it must outlive the
+  // generator and stay unchanged.
+  CmdlineParserCreator(const description &desc, const generator_options &options);
+  CmdlineParserCreator(const CmdlineParserCreator &) = delete;
+  CmdlineParserCreator &operator=(const CmdlineParserCreator &) = delete;
 
   // The header, then (when that succeeded) the source; 0 or 1.
   int generate();
@@ -41,107 +34,49 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   int generate_header_file();
   int generate_source();
 
+  // The whole text of each file.
+  std::string header_text() const;
+  std::string source_text() const;
+
   // Texts for the generated strings and for the help preview: C string
   // contents, wrapped.
-  std::string generate_purpose();
-  std::string generate_description();
-  std::string generate_versiontext();
-  std::vector<std::string> generate_help_option_list(bool show_hidden, bool show_details);
-  std::string generate_usage_string();
-  std::string generate_getopt_string();
+  std::string generate_purpose() const;
+  std::string generate_description() const;
+  std::string generate_versiontext() const;
+  std::vector<std::string> generate_help_option_list(bool show_hidden, bool show_details) const;
+  std::string generate_usage_string() const;
+  std::string generate_getopt_string() const;
 
-  // Mode name -> the options of that mode, built on first use and kept.
-  const mode_option_map &getModeOptMap();
+  // Mode name -> the options of that mode.
+  const mode_option_map &getModeOptMap() const { return mode_options_; }
 
-  const std::string &get_header_file_name() const { return header_file_name; }
-  const std::string &get_c_file_name() const { return c_file_name; }
+  const std::string &get_header_file_name() const { return header_file_name_; }
+  const std::string &get_c_file_name() const { return c_file_name_; }
   // Where the files go: the file's own directory option, else --output-dir,
   // else the current directory.
   std::string header_output_path() const;
   std::string source_output_path() const;
 
-  // Feature predicates over the option list (and, for has_required, the
-  // groups).
-  static bool has_values();
-  static bool has_multiple_options();
-  static bool has_multiple_options_with_type();
-  static bool has_multiple_options_with_default();
-  static bool has_multiple_options_string();
-  static bool has_multiple_options_all_string();
-  static bool has_options_with_type();
-  static bool has_options_with_mode();
-  static bool has_required();
-  static bool has_dependencies();
-
-  // Header callbacks.
-  void generate_enum_types(std::ostream &stream, unsigned indent) override;
-  void generate_group_counters(std::ostream &stream, unsigned indent) override;
-  void generate_mode_counters(std::ostream &stream, unsigned indent) override;
-  void generate_option_arg(std::ostream &stream, unsigned indent) override;
-  void generate_option_given(std::ostream &stream, unsigned indent) override;
-  void generate_option_values_decl(std::ostream &stream, unsigned indent) override;
-
-  // Source callbacks.
-  void generate_check_modes(std::ostream &stream, unsigned indent) override;
-  void generate_clear_arg(std::ostream &stream, unsigned indent) override;
-  void generate_custom_getopt(std::ostream &stream, unsigned indent) override;
-  void generate_detailed_help_option_print(std::ostream &stream, unsigned indent) override;
-  void generate_file_save_loop(std::ostream &stream, unsigned indent) override;
-  void generate_free(std::ostream &stream, unsigned indent) override;
-  void generate_full_help_option_print(std::ostream &stream, unsigned indent) override;
-  void generate_given_init(std::ostream &stream, unsigned indent) override;
-  void generate_handle_dependencies(std::ostream &stream, unsigned indent) override;
-  void generate_handle_group(std::ostream &stream, unsigned indent) override;
-  void generate_handle_no_short_option(std::ostream &stream, unsigned indent) override;
-  void generate_handle_option(std::ostream &stream, unsigned indent) override;
-  void generate_handle_required(std::ostream &stream, unsigned indent) override;
-  void generate_help_option_print(std::ostream &stream, unsigned indent) override;
-  void generate_init_args_info(std::ostream &stream, unsigned indent) override;
-  void generate_list_def(std::ostream &stream, unsigned indent) override;
-  void generate_list_free(std::ostream &stream, unsigned indent) override;
-  void generate_long_option_struct(std::ostream &stream, unsigned indent) override;
-  void generate_multiple_fill_array(std::ostream &stream, unsigned indent) override;
-  void generate_option_values(std::ostream &stream, unsigned indent) override;
-  void generate_reset_groups(std::ostream &stream, unsigned indent) override;
-  void generate_update_multiple_given(std::ostream &stream, unsigned indent) override;
+  const features &get_features() const { return features_; }
+  const generated_names &names() const { return names_; }
+  const header_gen_class &header_template() const { return header_; }
+  const c_source_gen_class &source_template() const { return source_; }
 
  private:
-  // Sets the has_arg_... flags of the source template from the option types.
-  void set_has_arg_types();
-  // One option's value fields.
-  void _generate_option_arg(std::ostream &stream, unsigned indent, const quillet_option &option);
-  // One counter line per key of `registry`, in key order.
-  template <class Registry>
-  void generate_counters(const Registry &registry, const std::string &kind, std::ostream &stream,
-                         unsigned indent);
-  // Writes a generated file; 0, or 1 when it could not be written completely.
-  int write_file(const std::string &path, void (CmdlineParserCreator::*write)(std::ostream &));
-  void write_header(std::ostream &stream);
-  void write_accepted_values(std::ostream &stream, bool definition);
+  void fill_header();
+  void fill_source();
 
-  std::string parser_name;  // the function name made an identifier
-  std::string file_name;    // --file-name as given, directory part included
-  std::string struct_name;
-  std::string header_file_name;
-  std::string c_file_name;
-  std::string output_dir;
-  std::string header_output_dir;
-  std::string src_output_dir;
-  std::string command_line;
-  maybe_text unamed_opts;  // none when non-option arguments are not collected
-  std::string show_required;
-  bool long_help;
-  bool no_handle_help;
-  bool no_help;
-  bool no_handle_version;
-  bool no_version;
-  bool no_handle_error;
-  bool strict_hidden;
-  bool conf_parser;
-  bool string_parser;
-  bool gen_version;
-  bool gen_strdup;
-  std::optional<mode_option_map> mode_options;
+  const description &desc_;
+  const generator_options options_;
+  const features features_;
+  const generated_names names_;
+  const gen_context ctx_;
+  const mode_option_map mode_options_;
+  const std::string header_file_name_;
+  const std::string c_file_name_;
+  help_views help_views_;
+  header_gen_class header_;
+  c_source_gen_class source_;
 };
 
 #endif

@@ -4,32 +4,29 @@
 #ifndef QUILLET_GLOBALS_H
 #define QUILLET_GLOBALS_H
 
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "model/option.h"
+#include "model/description.h"
 
-using option_list = std::vector<std::unique_ptr<quillet_option>>;
-using group_map = std::map<std::string, Group>;
-using mode_map = std::map<std::string, Mode>;
+// The one description of a run.  The names below are views of its parts
+// for the code that still reaches them through the registries.
+extern description global_description;
 
-extern option_list quillet_options;
-extern group_map quillet_groups;
-extern mode_map quillet_modes;
+inline option_list &quillet_options = global_description.options;
+inline group_map &quillet_groups = global_description.groups;
+inline mode_map &quillet_modes = global_description.modes;
 
-extern maybe_text quillet_package;
-extern maybe_text quillet_version;
-extern maybe_text quillet_purpose;
-extern maybe_text quillet_description;
-extern maybe_text quillet_usage;
-extern maybe_text quillet_versiontext;
+inline maybe_text &quillet_package = global_description.package;
+inline maybe_text &quillet_version = global_description.version;
+inline maybe_text &quillet_purpose = global_description.purpose;
+inline maybe_text &quillet_description = global_description.description_text;
+inline maybe_text &quillet_usage = global_description.usage;
+inline maybe_text &quillet_versiontext = global_description.versiontext;
+inline maybe_text &current_args = global_description.args;
 
 // Name of the description file; none when it is read from standard input.
 extern maybe_text quillet_input_filename;
 
-extern maybe_text current_args;
 extern maybe_text current_section;
 extern maybe_text current_section_desc;
 extern maybe_text current_text;

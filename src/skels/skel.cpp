@@ -98,7 +98,7 @@ class template_parser {
       hole.type = node::block_hole;
       hole.field = lookup(rest.substr(2, rest.size() - 3));
       hole.fkind = fields_[hole.field].second;
-      if (hole.fkind != field_kind::callback)
+      if (hole.fkind != field_kind::function)
         fail("block hole '" + fields_[hole.field].first + "' is no callback");
       hole.extra = static_cast<unsigned>(blanks);
       target().push_back(std::move(hole));
@@ -174,7 +174,7 @@ class template_parser {
     }
     c.field = lookup(name);
     c.fkind = fields_[c.field].second;
-    if (c.fkind == field_kind::callback) fail("condition on callback " + name);
+    if (c.fkind == field_kind::function) fail("condition on callback " + name);
     if ((c.op == node::equal || c.op == node::not_equal) &&
         c.fkind != field_kind::text)
       fail("comparison of a flag: " + cond);
@@ -266,8 +266,10 @@ class template_parser {
 // take the place of the indent string of its line.
 class writer {
  public:
-  writer(const field_source &source, std::ostream &out, unsigned indent)
-      : source_(source), out_(out), indent_(indent), indent_text_(indent, ' ') {}
+  writer(const std::string &name, const std::vector<std::string> &field_names,
+         const field_source &source, std::ostream &out, unsigned indent)
+      : name_(name), field_names_(field_names), source_(source), out_(out),
+        indent_(indent), indent_text_(indent, ' ') {}
 
   void nodes(const std::vector<node> &list) {
     for (const node &n : list) {
@@ -284,7 +286,7 @@ class writer {
           // of its lines with its own, and the template writes its indent
           // string again before the next line.
           pending_ = false;
-          hole(n, indent_ + n.extra, true);
+          hole(n, indent_ + n.extra);
           pending_ = true;
           break;
         case node::condition:
@@ -314,16 +316,16 @@ class writer {
     }
   }
 
-  void hole(const node &n, unsigned at, bool block = false) {
-    const std::string &value = source_.text(n.field);
-    if (n.fkind == field_kind::callback && value.empty()) {
-      source_.call(n.field, out_, at);
+  void hole(const node &n, unsigned at) {
+    if (n.fkind != field_kind::function) {
+      generate_string(source_.text(n.field), out_, at);
       return;
     }
-    // A companion text in a block hole stands for whole lines, like the
-    // callback output it replaces.
-    if (block) out_ << std::string(at, ' ');
-    generate_string(value, out_, at);
+    const callback *bound = source_.call(n.field);
+    if (!bound)
+      throw std::logic_error("template " + name_ + ": callback '" +
+                             field_names_[n.field] + "' is not bound");
+    (*bound)(out_, at);
   }
 
   bool holds(const node &cond) const {
@@ -341,6 +343,8 @@ class writer {
     return false;
   }
 
+  const std::string &name_;
+  const std::vector<std::string> &field_names_;
   const field_source &source_;
   std::ostream &out_;
   unsigned indent_;
@@ -352,7 +356,9 @@ class writer {
 
 compiled_template::compiled_template(
     const char *template_name, const char *text,
-    const std::vector<std::pair<std::string, field_kind>> &fields) {
+    const std::vector<std::pair<std::string, field_kind>> &fields)
+    : name_(template_name) {
+  for (const auto &field : fields) field_names_.push_back(field.first);
   // The text starts on the line after the raw string's opening delimiter.
   std::string body(text);
   if (!body.empty() && body[0] == '\n') body.erase(0, 1);
@@ -363,7 +369,7 @@ compiled_template::~compiled_template() = default;
 
 void compiled_template::write(const field_source &source, std::ostream &out,
                               unsigned indent) const {
-  writer w(source, out, indent);
+  writer w(name_, field_names_, source, out, indent);
   w.nodes(nodes_);
   w.finish();
 }

@@ -24,8 +24,10 @@
 // String fields are written with `generate_string`, which re-indents the
 // lines of a multi-line value.
 //
-// A callback hole has a companion string field of the same name: when that
-// field is not empty it is written in place of the callback's output.
+// A callback hole is a `skel::callback` field: a function value that
+// whoever fills the template binds (usually a lambda over the generator's
+// inputs).  Writing a template whose callback is unbound throws
+// std::logic_error naming the template and the field.
 //
 // Each template class lists its fields once in a `skel::layout`, which
 // compiles the text the first time it is used; a hole that names no field, a
@@ -35,6 +37,7 @@
 #define QUILLET_SKELS_SKEL_H
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -42,6 +45,10 @@
 #include <vector>
 
 namespace skel {
+
+// What a callback hole calls: it writes to the stream, its lines starting at
+// the indent it is given.
+using callback = std::function<void(std::ostream &, unsigned)>;
 
 // Writes `value` with re-indentation: after each newline that is followed by
 // more text, `indent` blanks.  Shared by every template class.
@@ -56,15 +63,15 @@ struct gen_base {
   }
 };
 
-enum class field_kind { text, flag, callback };
+enum class field_kind { text, flag, function };
 
 // What a compiled template reads from the object that writes itself.
 class field_source {
  public:
   virtual const std::string &text(std::size_t index) const = 0;
   virtual bool flag(std::size_t index) const = 0;
-  virtual void call(std::size_t index, std::ostream &out,
-                    unsigned indent) const = 0;
+  // Null when the callback is not bound.
+  virtual const callback *call(std::size_t index) const = 0;
 
  protected:
   ~field_source() = default;
@@ -85,6 +92,8 @@ class compiled_template {
              unsigned indent) const;
 
  private:
+  std::string name_;
+  std::vector<std::string> field_names_;
   std::vector<node> nodes_;
 };
 
@@ -92,29 +101,26 @@ class compiled_template {
 template <class T>
 class layout {
  public:
-  using callback_fn = void (T::*)(std::ostream &, unsigned);
-
   struct field {
     field(const char *n, std::string T::*member)
         : name(n), kind(field_kind::text), text(member) {}
     field(const char *n, bool T::*member)
         : name(n), kind(field_kind::flag), flag(member) {}
-    // A callback hole with its companion string field.
-    field(const char *n, std::string T::*companion, callback_fn fn)
-        : name(n), kind(field_kind::callback), text(companion), callback(fn) {}
+    field(const char *n, skel::callback T::*member)
+        : name(n), kind(field_kind::function), fn(member) {}
 
     const char *name;
     field_kind kind;
     std::string T::*text = nullptr;
     bool T::*flag = nullptr;
-    callback_fn callback = nullptr;
+    skel::callback T::*fn = nullptr;
   };
 
   layout(const char *template_name, const char *text,
          std::initializer_list<field> fields)
       : fields_(fields), compiled_(template_name, text, names(fields_)) {}
 
-  void write(T &object, std::ostream &out, unsigned indent) const {
+  void write(const T &object, std::ostream &out, unsigned indent) const {
     source src(fields_, object);
     compiled_.write(src, out, indent);
   }
@@ -122,19 +128,20 @@ class layout {
  private:
   class source final : public field_source {
    public:
-    source(const std::vector<field> &fields, T &object)
+    source(const std::vector<field> &fields, const T &object)
         : fields_(fields), object_(object) {}
     const std::string &text(std::size_t i) const override {
       return object_.*(fields_[i].text);
     }
     bool flag(std::size_t i) const override { return object_.*(fields_[i].flag); }
-    void call(std::size_t i, std::ostream &out, unsigned indent) const override {
-      (object_.*(fields_[i].callback))(out, indent);
+    const skel::callback *call(std::size_t i) const override {
+      const skel::callback &bound = object_.*(fields_[i].fn);
+      return bound ? &bound : nullptr;
     }
 
    private:
     const std::vector<field> &fields_;
-    T &object_;
+    const T &object_;
   };
 
   static std::vector<std::pair<std::string, field_kind>> names(

@@ -203,3 +203,17 @@ std::string generate_help_option_print_from_lists(
   entry.generate_print_help_string(stream, indent);
   return std::to_string(target + 1);
 }
+
+std::size_t mapped_help_entries(const std::vector<std::string> &long_list,
+                                const std::vector<std::string> &short_list) {
+  std::size_t matched = 0;
+  auto short_line = short_list.begin();
+  for (std::size_t source = 0; source < long_list.size() && short_line != short_list.end();
+       ++source) {
+    if (*short_line == long_list[source]) {
+      ++matched;
+      ++short_line;
+    }
+  }
+  return matched + 1;
+}

@@ -5,6 +5,7 @@
 #ifndef QUILLET_HELP_TEXT_H
 #define QUILLET_HELP_TEXT_H
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -60,5 +61,10 @@ std::string generate_help_option_print_from_lists(
     const std::vector<std::string> &long_list,
     const std::vector<std::string> &short_list,
     const std::string &target_array, const std::string &source_array);
+
+// The number of entries that generate_help_option_print_from_lists writes
+// for the two lists (the matched lines plus the terminator).
+std::size_t mapped_help_entries(const std::vector<std::string> &long_list,
+                                const std::vector<std::string> &short_list);
 
 #endif

@@ -121,42 +121,60 @@ bool preview_requested() {
 
 // Prints the described program's version line or help instead of
 // generating; both need the package and the version.
-int run_preview(CmdlineParserCreator &generator) {
-  if (!quillet_package) {
+int run_preview(const description &desc, const CmdlineParserCreator &generator) {
+  if (!desc.package) {
     std::fputs("package not defined; please specify it with --set-package\n", stderr);
     return status_failure;
   }
-  if (!quillet_version) {
+  if (!desc.version) {
     std::fputs("version not defined; please specify it with --set-version\n", stderr);
     return status_failure;
   }
   if (args_info.show_version_given) {
-    std::printf("%s %s\n", quillet_package->c_str(), quillet_version->c_str());
+    std::printf("%s %s\n", desc.package->c_str(), desc.version->c_str());
     return status_success;
   }
-  print_help_preview(generator, args_info.show_full_help_given != 0,
+  print_help_preview(desc, generator, args_info.show_full_help_given != 0,
                      args_info.show_detailed_help_given != 0);
   return status_success;
 }
 
-int preview_or_generate(const std::string &command_line, bool no_options) {
-  maybe_text unamed_opts;
-  if (args_info.unamed_opts_given) unamed_opts = std::string(args_info.unamed_opts_arg);
-  CmdlineParserCreator generator(
-      args_info.func_name_arg, args_info.arg_struct_name_arg, unamed_opts,
-      args_info.file_name_arg, args_info.header_extension_arg,
-      args_info.c_extension_arg, args_info.long_help_given,
-      args_info.no_handle_help_given, args_info.no_help_given,
-      args_info.no_handle_version_given, args_info.no_version_given,
-      args_info.no_handle_error_given, args_info.strict_hidden_given,
-      args_info.conf_parser_given, args_info.string_parser_given,
-      args_info.gen_version_flag != 0, args_info.include_getopt_given,
-      no_options, command_line,
-      given_or_empty(args_info.output_dir_given, args_info.output_dir_arg),
-      given_or_empty(args_info.header_output_dir_given, args_info.header_output_dir_arg),
-      given_or_empty(args_info.src_output_dir_given, args_info.src_output_dir_arg),
-      given_or_empty(args_info.show_required_given, args_info.show_required_arg));
-  if (preview_requested()) return run_preview(generator);
+// The generator's options, as the merged tool options give them.
+generator_options options_from_tool(const std::string &command_line, bool no_options) {
+  generator_options options;
+  options.function_name = args_info.func_name_arg;
+  options.struct_name = args_info.arg_struct_name_arg;
+  options.file_name = args_info.file_name_arg;
+  options.header_extension = args_info.header_extension_arg;
+  options.source_extension = args_info.c_extension_arg;
+  options.output_dir = given_or_empty(args_info.output_dir_given, args_info.output_dir_arg);
+  options.header_output_dir =
+      given_or_empty(args_info.header_output_dir_given, args_info.header_output_dir_arg);
+  options.src_output_dir =
+      given_or_empty(args_info.src_output_dir_given, args_info.src_output_dir_arg);
+  if (args_info.unamed_opts_given) options.unamed_opts = std::string(args_info.unamed_opts_arg);
+  options.show_required =
+      given_or_empty(args_info.show_required_given, args_info.show_required_arg);
+  options.command_line = command_line;
+  options.long_help = args_info.long_help_given;
+  options.no_handle_help = args_info.no_handle_help_given;
+  options.no_help = args_info.no_help_given;
+  options.no_handle_version = args_info.no_handle_version_given;
+  options.no_version = args_info.no_version_given;
+  options.no_handle_error = args_info.no_handle_error_given;
+  options.strict_hidden = args_info.strict_hidden_given;
+  options.conf_parser = args_info.conf_parser_given;
+  options.string_parser = args_info.string_parser_given;
+  options.include_getopt = args_info.include_getopt_given;
+  options.gen_version = args_info.gen_version_flag != 0;
+  options.no_options = no_options;
+  return options;
+}
+
+int preview_or_generate(const description &desc, const std::string &command_line,
+                        bool no_options) {
+  CmdlineParserCreator generator(desc, options_from_tool(command_line, no_options));
+  if (preview_requested()) return run_preview(desc, generator);
   return generator.generate() == 0 ? status_success : status_failure;
 }
 
@@ -169,7 +187,7 @@ int run_steps(int argc, char **argv) {
   if (step_outcome end = merge_description_args()) return *end;
   if (step_outcome end = finalise_model()) return *end;
   apply_identity_overrides();
-  return preview_or_generate(rebuild_command_line(argc, argv), no_options);
+  return preview_or_generate(global_description, rebuild_command_line(argc, argv), no_options);
 }
 
 }  // namespace

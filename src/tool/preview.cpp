@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "gen/generator.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 // Undoes the escapes the C string would undo where they shape the output:
 // a line break, a quote and a doubled backslash, which prints one backslash
@@ -23,15 +23,15 @@ void output_formatted_string(const std::string &text) {
   std::fflush(stdout);
 }
 
-void print_help_preview(CmdlineParserCreator &generator, bool full_help,
-                        bool detailed_help) {
-  std::printf("%s %s\n\n", quillet_package->c_str(), quillet_version->c_str());
-  if (quillet_purpose) {
+void print_help_preview(const description &desc, const CmdlineParserCreator &generator,
+                        bool full_help, bool detailed_help) {
+  std::printf("%s %s\n\n", desc.package->c_str(), desc.version->c_str());
+  if (desc.purpose) {
     output_formatted_string(generator.generate_purpose());
     std::putchar('\n');
   }
   output_formatted_string("Usage: " + generator.generate_usage_string() + "\\n");
-  if (quillet_description) {
+  if (desc.description_text) {
     output_formatted_string(generator.generate_description());
     std::putchar('\n');
   }

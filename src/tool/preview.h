@@ -6,6 +6,7 @@
 #include <string>
 
 class CmdlineParserCreator;
+struct description;
 
 // Prints a text made for a C string literal as the program would print it:
 // backslash-n becomes a line feed, backslash-quote a quote and a doubled
@@ -14,7 +15,7 @@ void output_formatted_string(const std::string &text);
 
 // Package and version, purpose, usage, description and the help lines of
 // the chosen view, on standard output.
-void print_help_preview(CmdlineParserCreator &generator, bool full_help,
-                        bool detailed_help);
+void print_help_preview(const description &desc, const CmdlineParserCreator &generator,
+                        bool full_help, bool detailed_help);
 
 #endif

@@ -278,25 +278,25 @@ $[option_values_decl]
 
 }  // namespace
 
-void header_gen_class::generate_header(std::ostream &stream, unsigned indent) {
+void header_gen_class::generate_header(std::ostream &stream, unsigned indent) const {
   using H = header_gen_class;
   static const skel::layout<H> layout(
       "header", header_text,
       {{"struct_name", &H::struct_name},
-       {"enum_types", &H::enum_types, &H::generate_enum_types},
+       {"enum_types", &H::enum_types},
        {"conf_parser", &H::conf_parser},
        {"string_parser", &H::string_parser},
        {"tool_version", &H::tool_version},
-       {"group_counters", &H::group_counters, &H::generate_group_counters},
+       {"group_counters", &H::group_counters},
        {"has_details", &H::has_details},
        {"has_hidden", &H::has_hidden},
        {"header_extension", &H::header_extension},
        {"file_base", &H::file_base},
        {"guard_name", &H::guard_name},
-       {"mode_counters", &H::mode_counters, &H::generate_mode_counters},
-       {"option_arg", &H::option_arg, &H::generate_option_arg},
-       {"option_given", &H::option_given, &H::generate_option_given},
-       {"option_values_decl", &H::option_values_decl, &H::generate_option_values_decl},
+       {"mode_counters", &H::mode_counters},
+       {"option_arg", &H::option_arg},
+       {"option_given", &H::option_given},
+       {"option_values_decl", &H::option_values_decl},
        {"package_macro_name", &H::package_macro_name},
        {"package_value", &H::package_value},
        {"parser_name", &H::parser_name},

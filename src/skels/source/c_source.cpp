@@ -8,7 +8,7 @@ const char *const c_source_text = "";
 
 }  // namespace
 
-void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent) {
+void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent) const {
   static const skel::layout<c_source_gen_class> layout("c_source", c_source_text, {});
   layout.write(*this, stream, indent);
 }

@@ -7,8 +7,9 @@
 
 #include "skels/skel.h"
 
-class c_source_gen_class : public skel::gen_base {
- public:
+// Every field is set before the template writes itself; the callbacks write
+// the pieces that depend on the options, groups and modes.
+struct c_source_gen_class : skel::gen_base {
   std::string struct_name;
   std::string parser_name;
   std::string file_name;  // directory part kept; the source includes file_name.header_extension
@@ -22,7 +23,7 @@ class c_source_gen_class : public skel::gen_base {
   std::string version_text;
   std::string usage_text;  // without the leading "Usage: "
   std::string optstring;
-  std::string help_array_size;  // set by the help-printing callbacks
+  std::string help_array_size;  // entries of the mapped plain help array
   std::string final_return;
   bool has_values = false;
   bool has_required_checks = false;
@@ -30,7 +31,7 @@ class c_source_gen_class : public skel::gen_base {
   bool conf_parser = false;
   bool string_parser = false;
   bool gen_strdup = false;
-  bool handle_question_mark = false;  // set by the option-handling callbacks
+  bool handle_question_mark = false;  // some option's short name is '?'
   bool handle_unnamed = false;
   bool has_arg_flag = false;
   bool has_arg_string = false;
@@ -55,56 +56,30 @@ class c_source_gen_class : public skel::gen_base {
   bool no_options = false;
   bool no_package = false;
 
-  // Each of these texts, when set, is written in place of the callback of
-  // the same name.
-  std::string check_modes;
-  std::string clear_arg;
-  std::string custom_getopt;
-  std::string detailed_help_option_print;
-  std::string file_save_loop;
-  std::string free;
-  std::string full_help_option_print;
-  std::string given_init;
-  std::string handle_dependencies;
-  std::string handle_group;
-  std::string handle_no_short_option;
-  std::string handle_option;
-  std::string handle_required;
-  std::string help_option_print;
-  std::string init_args_info;
-  std::string list_def;
-  std::string list_free;
-  std::string long_option_struct;
-  std::string multiple_fill_array;
-  std::string option_values;
-  std::string reset_groups;
-  std::string update_multiple_given;
+  skel::callback check_modes;
+  skel::callback clear_arg;
+  skel::callback custom_getopt;
+  skel::callback detailed_help_option_print;
+  skel::callback file_save_loop;
+  skel::callback free;
+  skel::callback full_help_option_print;
+  skel::callback given_init;
+  skel::callback handle_dependencies;
+  skel::callback handle_group;
+  skel::callback handle_no_short_option;
+  skel::callback handle_option;
+  skel::callback handle_required;
+  skel::callback help_option_print;
+  skel::callback init_args_info;
+  skel::callback list_def;
+  skel::callback list_free;
+  skel::callback long_option_struct;
+  skel::callback multiple_fill_array;
+  skel::callback option_values;
+  skel::callback reset_groups;
+  skel::callback update_multiple_given;
 
-  virtual ~c_source_gen_class() = default;
-  virtual void generate_check_modes(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_clear_arg(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_custom_getopt(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_file_save_loop(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_free(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_full_help_option_print(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_given_init(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_dependencies(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_group(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_no_short_option(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_option(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_required(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_help_option_print(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_init_args_info(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_list_def(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_list_free(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_long_option_struct(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_multiple_fill_array(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_option_values(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_reset_groups(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_update_multiple_given(std::ostream &stream, unsigned indent) = 0;
-
-  void generate_c_source(std::ostream &stream, unsigned indent);
+  void generate_c_source(std::ostream &stream, unsigned indent) const;
 };
 
 #endif

@@ -16,7 +16,6 @@
 #include <sstream>
 
 #include "tool/cmdline.h"
-#include "gen/fileutils.h"
 #include "model/finalise.h"
 #include "gen/generator.h"
 #include "model/globals.h"
@@ -41,14 +40,40 @@ struct settings {
   std::string show_required;
 };
 
-std::unique_ptr<CmdlineParserCreator> make_generator(const settings &s = settings()) {
-  return std::make_unique<CmdlineParserCreator>(
-      s.func_name, s.struct_name, s.unamed_opts, s.file_name, s.header_ext, s.c_ext, s.long_help,
-      s.no_handle_help, s.no_help, s.no_handle_version, s.no_version, s.no_handle_error,
-      s.strict_hidden, s.conf_parser, s.string_parser, s.gen_version, s.include_getopt,
-      s.no_options, s.command_line, s.output_dir, s.header_output_dir, s.src_output_dir,
-      s.show_required);
+generator_options options_of(const settings &s) {
+  generator_options o;
+  o.function_name = s.func_name;
+  o.struct_name = s.struct_name;
+  o.unamed_opts = s.unamed_opts;
+  o.file_name = s.file_name;
+  o.header_extension = s.header_ext;
+  o.source_extension = s.c_ext;
+  o.long_help = s.long_help;
+  o.no_handle_help = s.no_handle_help;
+  o.no_help = s.no_help;
+  o.no_handle_version = s.no_handle_version;
+  o.no_version = s.no_version;
+  o.no_handle_error = s.no_handle_error;
+  o.strict_hidden = s.strict_hidden;
+  o.conf_parser = s.conf_parser;
+  o.string_parser = s.string_parser;
+  o.gen_version = s.gen_version;
+  o.include_getopt = s.include_getopt;
+  o.no_options = s.no_options;
+  o.command_line = s.command_line;
+  o.output_dir = s.output_dir;
+  o.header_output_dir = s.header_output_dir;
+  o.src_output_dir = s.src_output_dir;
+  o.show_required = s.show_required;
+  return o;
 }
+
+std::unique_ptr<CmdlineParserCreator> make_generator(const settings &s = settings()) {
+  return std::make_unique<CmdlineParserCreator>(global_description, options_of(s));
+}
+
+// The features of the current model under the default settings.
+features current_features() { return compute_features(global_description, generator_options()); }
 
 // Appends a finished option record: not required, variable name derived
 // from the long name as finalisation derives it.
@@ -124,8 +149,8 @@ TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
   s.header_ext = "hh";
   s.command_line = "quillet -i in.qsp ";
   auto gen = make_generator(s);
-  const header_gen_class &header = *gen;
-  const c_source_gen_class &source = *gen;
+  const header_gen_class &header = gen->header_template();
+  const c_source_gen_class &source = gen->source_template();
 
   EXPECT_EQ(header.parser_name, "my_parser_v2");
   EXPECT_EQ(source.parser_name, "my_parser_v2");
@@ -149,22 +174,22 @@ TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
   quillet_version.reset();
   s.gen_version = false;
   gen = make_generator(s);
-  EXPECT_EQ(static_cast<header_gen_class &>(*gen).package_value, "PACKAGE");
-  EXPECT_EQ(static_cast<header_gen_class &>(*gen).version_value, "VERSION");
-  EXPECT_TRUE(static_cast<c_source_gen_class &>(*gen).no_package);
-  EXPECT_EQ(static_cast<header_gen_class &>(*gen).tool_version, "");
-  EXPECT_EQ(static_cast<c_source_gen_class &>(*gen).tool_version, "");
+  EXPECT_EQ(gen->header_template().package_value, "PACKAGE");
+  EXPECT_EQ(gen->header_template().version_value, "VERSION");
+  EXPECT_TRUE(gen->source_template().no_package);
+  EXPECT_EQ(gen->header_template().tool_version, "");
+  EXPECT_EQ(gen->source_template().tool_version, "");
 }
 
 TEST_F(GeneratorTest, RendersTheFinalReturnOnce) {
   add_help_and_version();
   settings s;
   s.func_name = "p";
-  EXPECT_EQ(static_cast<c_source_gen_class &>(*make_generator(s)).final_return,
+  EXPECT_EQ(make_generator(s)->source_template().final_return,
             "if (result == EXIT_FAILURE)\n  {\n    p_free (args_info);\n"
             "    exit (EXIT_FAILURE);\n  }\n\nreturn result;");
   s.no_handle_error = true;
-  EXPECT_EQ(static_cast<c_source_gen_class &>(*make_generator(s)).final_return,
+  EXPECT_EQ(make_generator(s)->source_template().final_return,
             "return result;");
 }
 
@@ -254,18 +279,17 @@ TEST_F(GeneratorTest, SetsTheSourceFlags) {
     settings s;
     c.setup(s);
     auto gen = make_generator(s);
-    EXPECT_EQ(c.flag(*gen), c.expected) << c.what;
-    EXPECT_EQ(static_cast<header_gen_class &>(*gen).has_hidden,
-              static_cast<c_source_gen_class &>(*gen).has_hidden)
+    EXPECT_EQ(c.flag(gen->source_template()), c.expected) << c.what;
+    EXPECT_EQ(gen->header_template().has_hidden,
+              gen->source_template().has_hidden)
         << c.what;
-    EXPECT_EQ(static_cast<header_gen_class &>(*gen).has_details,
-              static_cast<c_source_gen_class &>(*gen).has_details)
+    EXPECT_EQ(gen->header_template().has_details,
+              gen->source_template().has_details)
         << c.what;
   }
 }
 
 TEST_F(GeneratorTest, PredicatesReadTheOptionList) {
-  using P = CmdlineParserCreator;
   struct predicate_case {
     const char *what;
     std::function<void()> setup;
@@ -275,36 +299,36 @@ TEST_F(GeneratorTest, PredicatesReadTheOptionList) {
   const predicate_case cases[] = {
       {"all string: string and untyped multiples",
        [] { multiple(add_option("a", 'a', "a", ARG_STRING)); multiple(add_option("b", 'b', "b")); },
-       P::has_multiple_options_all_string, true},
+       [] { return current_features().has_multiple_options_all_string; }, true},
       {"all string: one multiple int",
        [] { multiple(add_option("a", 'a', "a", ARG_STRING)); multiple(add_option("b", 'b', "b", ARG_INT)); },
-       P::has_multiple_options_all_string, false},
+       [] { return current_features().has_multiple_options_all_string; }, false},
       {"all string: no multiple at all", [] { add_option("a", 'a', "a", ARG_STRING); },
-       P::has_multiple_options_all_string, false},
+       [] { return current_features().has_multiple_options_all_string; }, false},
       {"all string: a single int does not matter",
        [] { multiple(add_option("a", 'a', "a", ARG_STRING)); add_option("b", 'b', "b", ARG_INT); },
-       P::has_multiple_options_all_string, true},
+       [] { return current_features().has_multiple_options_all_string; }, true},
       {"with type: untyped multiple", [] { multiple(add_option("a", 'a', "a")); },
-       P::has_multiple_options_with_type, false},
+       [] { return current_features().has_multiple_options_with_type; }, false},
       {"with type: typed multiple", [] { multiple(add_option("a", 'a', "a", ARG_FLOAT)); },
-       P::has_multiple_options_with_type, true},
+       [] { return current_features().has_multiple_options_with_type; }, true},
       {"with default: single option with default",
        [] { with_default(add_option("a", 'a', "a", ARG_INT), "1"); },
-       P::has_multiple_options_with_default, false},
+       [] { return current_features().has_multiple_options_with_default; }, false},
       {"with default: multiple with default",
        [] { with_default(multiple(add_option("a", 'a', "a", ARG_INT)), "1"); },
-       P::has_multiple_options_with_default, true},
+       [] { return current_features().has_multiple_options_with_default; }, true},
       {"string: multiple enum is no string", [] { multiple(add_option("a", 'a', "a", ARG_ENUM)); },
-       P::has_multiple_options_string, false},
+       [] { return current_features().has_multiple_options_string; }, false},
       {"required: a required group alone",
-       [] { add_option("a", 'a', "a"); quillet_groups["g"].required = true; }, P::has_required, true},
+       [] { add_option("a", 'a', "a"); quillet_groups["g"].required = true; }, [] { return current_features().has_required; }, true},
       {"required: an optional group", [] { add_option("a", 'a', "a"); quillet_groups["g"]; },
-       P::has_required, false},
-      {"dependencies", [] { add_option("a", 'a', "a").depends_on = "b"; }, P::has_dependencies, true},
+       [] { return current_features().has_required; }, false},
+      {"dependencies", [] { add_option("a", 'a', "a").depends_on = "b"; }, [] { return current_features().has_dependencies; }, true},
       {"walk stops at an empty entry",
        [] { quillet_options.emplace_back(); add_option("a", 'a', "a").required = 1; },
-       P::has_required, false},
-      {"empty list", [] {}, P::has_options_with_type, false},
+       [] { return current_features().has_required; }, false},
+      {"empty list", [] {}, [] { return current_features().has_options_with_type; }, false},
   };
   for (const predicate_case &c : cases) {
     quillet_free();
@@ -321,7 +345,7 @@ TEST_F(GeneratorTest, SetsOneFlagPerArgumentType) {
     add_option("plain", 'p', "untyped");
     add_option("typed", 't', "typed", type);
     auto gen = make_generator();
-    const c_source_gen_class &c = *gen;
+    const c_source_gen_class &c = gen->source_template();
     const bool flags[] = {c.has_arg_flag,   c.has_arg_string,     c.has_arg_int,
                           c.has_arg_short,  c.has_arg_long,       c.has_arg_float,
                           c.has_arg_double, c.has_arg_longdouble, c.has_arg_longlong,
@@ -333,7 +357,7 @@ TEST_F(GeneratorTest, SetsOneFlagPerArgumentType) {
 
 TEST_F(GeneratorDeathTest, StopsAtAnUnknownArgumentType) {
   add_option("odd", 'o', "odd", ARG_TYPE_COUNT);
-  EXPECT_DEATH(make_generator(), "^quillet: bug found in generator\\.cpp:[0-9]+!!\n");
+  EXPECT_DEATH(make_generator(), "^quillet: bug found in features\\.cpp:[0-9]+!!\n");
 }
 
 TEST_F(GeneratorDeathTest, StopsAtAnEnumerationWithoutValues) {
@@ -341,7 +365,7 @@ TEST_F(GeneratorDeathTest, StopsAtAnEnumerationWithoutValues) {
   settings s;
   s.output_dir = dir;
   EXPECT_DEATH(make_generator(s)->generate_header_file(),
-               "^quillet: bug found in generator_header\\.cpp:[0-9]+!!\n");
+               "^quillet: bug found in header_fragments\\.cpp:[0-9]+!!\n");
 }
 
 TEST_F(GeneratorTest, ComputesTheOutputPaths) {
@@ -405,19 +429,21 @@ TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST_F(GeneratorDeathTest, StopsWhenAFileCannotBeCreated) {
+TEST_F(GeneratorTest, FailsWhenAFileCannotBeCreated) {
   add_help_and_version();
   settings s;
   s.output_dir = dir + "/missing";
-  EXPECT_DEATH(make_generator(s)->generate(),
-               "^Error creating " + dir + "/missing/cmdline\\.h\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(make_generator(s)->generate(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error creating " + dir + "/missing/cmdline.h\n");
 }
 
 TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {
   add_help_and_version();
   auto written = [] {
     std::ostringstream out;
-    make_generator()->generate_option_values(out, 4);
+    make_generator()->source_template().option_values(out, 4);
     return out.str();
   };
   EXPECT_EQ(written(), "");

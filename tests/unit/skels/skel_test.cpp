@@ -1,5 +1,5 @@
 // The template engine: indentation of fields, inline and block holes,
-// conditions, companion fields, and the errors of a malformed template.
+// conditions, unbound callbacks, and the errors of a malformed template.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,21 +13,18 @@ namespace {
 using skel::field_kind;
 
 // A field table built at run time, so that one test can try many templates.
-// Text fields are named s, t (and companion fields c, b of callbacks cb, bb);
-// flags f, g.  Each callback writes what its std::function writes.
+// Text fields are named s, t; callbacks cb, bb; flags f, g.
 struct fields final : skel::field_source {
-  std::string s, t, c, b;
+  std::string s, t;
   bool f = false, g = false;
-  std::function<void(std::ostream &, unsigned)> cb = [](std::ostream &, unsigned) {};
-  std::function<void(std::ostream &, unsigned)> bb = cb;
+  skel::callback cb = [](std::ostream &, unsigned) {};
+  skel::callback bb = cb;
 
-  const std::string &text(std::size_t i) const override {
-    const std::string *table[] = {&s, &t, &c, &b};
-    return *table[i];
-  }
+  const std::string &text(std::size_t i) const override { return i == 0 ? s : t; }
   bool flag(std::size_t i) const override { return i == 4 ? f : g; }
-  void call(std::size_t i, std::ostream &out, unsigned indent) const override {
-    (i == 2 ? cb : bb)(out, indent);
+  const skel::callback *call(std::size_t i) const override {
+    const skel::callback &bound = i == 2 ? cb : bb;
+    return bound ? &bound : nullptr;
   }
 };
 
@@ -35,7 +32,7 @@ struct fields final : skel::field_source {
 std::vector<std::pair<std::string, field_kind>> table_of(const std::string &names) {
   const std::pair<std::string, field_kind> all[] = {
       {"s", field_kind::text},      {"t", field_kind::text},
-      {"cb", field_kind::callback}, {"bb", field_kind::callback},
+      {"cb", field_kind::function}, {"bb", field_kind::function},
       {"f", field_kind::flag},      {"g", field_kind::flag}};
   std::vector<std::pair<std::string, field_kind>> declared;
   std::istringstream words(names);
@@ -55,14 +52,11 @@ struct subset_source final : skel::field_source {
       for (std::size_t i = 0; i < 6; ++i)
         if (d.first == names[i]) index_.push_back(i);
   }
-  // Text index of a callback is its companion (c for cb, b for bb).
   const std::string &text(std::size_t i) const override {
     return all_.text(index_[i]);
   }
   bool flag(std::size_t i) const override { return all_.flag(index_[i]); }
-  void call(std::size_t i, std::ostream &out, unsigned indent) const override {
-    all_.call(index_[i], out, indent);
-  }
+  const skel::callback *call(std::size_t i) const override { return all_.call(index_[i]); }
 
  private:
   const fields &all_;
@@ -146,18 +140,6 @@ TEST(SkelTest, RendersEveryIndentationRule) {
       {"literal containing a parenthesis", "$if(s == \"a)b\")hit$endif", "s", 0,
        [](fields &v) { v.s = "a)b"; }, "hit"},
       {"dollar escape", "cost: $$5", "", 0, [](fields &) {}, "cost: $5"},
-      {"companion of an inline hole replaces the callback", "  ${cb}\n", "cb", 0,
-       [](fields &v) {
-         v.c = "x\ny";
-         v.cb = [](std::ostream &out, unsigned) { out << "called"; };
-       },
-       "  x\n  y\n"},
-      {"companion of a block hole stands for whole lines", "{\n  $[cb]\n}", "cb", 0,
-       [](fields &v) {
-         v.c = "x\ny\n";
-         v.cb = [](std::ostream &out, unsigned) { out << "called"; };
-       },
-       "{\n  x\n  y\n}"},
   };
   for (const render_case &c : cases) {
     fields values;
@@ -216,6 +198,21 @@ TEST(SkelTest, RejectsMalformedTemplates) {
           << c.text << " -> " << e.what();
       EXPECT_NE(std::string(e.what()).find("template broken, line"), std::string::npos);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkelTest, AnUnboundCallbackIsReportedWithItsName) {
+  fields values;
+  values.cb = nullptr;
+  try {
+    render("a ${cb}\n", "cb", values, 0);
+    FAIL() << "no exception";
+  } catch (const std::logic_error &error) {
+    EXPECT_STREQ(error.what(), "template test: callback 'cb' is not bound");
   }
 }
 

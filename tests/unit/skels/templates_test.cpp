@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <sstream>
 
 #include "skels/header/accepted_values.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-template <class T>
-std::string render(T &fragment, void (T::*generate)(std::ostream &, unsigned), unsigned indent) {
+template <class T, class Generate>
+std::string render(T &fragment, Generate generate, unsigned indent) {
   std::ostringstream out;
   (fragment.*generate)(out, indent);
   return out.str();
@@ -185,25 +186,29 @@ TEST(TemplatesTest, ExitFailureEndsTheWrappers) {
             "return result;");
 }
 
-// A header whose callbacks show where they were called and with which indent.
-struct marked_header final : header_gen_class {
-  static void mark(std::ostream &out, const char *name, unsigned indent, bool block) {
+// A callback that shows where it was called and with which indent.
+skel::callback mark(const char *name, bool block) {
+  return [name, block](std::ostream &out, unsigned indent) {
     if (block) out << std::string(indent, ' ');
     out << "<" << name << "@" << indent << ">";
     if (block) out << "\n";
-  }
-  void generate_enum_types(std::ostream &o, unsigned i) override { mark(o, "enum", i, true); }
-  void generate_group_counters(std::ostream &o, unsigned i) override { mark(o, "groups", i, true); }
-  void generate_mode_counters(std::ostream &o, unsigned i) override { mark(o, "modes", i, true); }
-  void generate_option_arg(std::ostream &o, unsigned i) override { mark(o, "arg", i, false); }
-  void generate_option_given(std::ostream &o, unsigned i) override { mark(o, "given", i, false); }
-  void generate_option_values_decl(std::ostream &o, unsigned i) override {
-    mark(o, "values", i, true);
-  }
-};
+  };
+}
+
+// A header whose callbacks all mark their place.
+header_gen_class marked_header() {
+  header_gen_class header;
+  header.enum_types = mark("enum", true);
+  header.group_counters = mark("groups", true);
+  header.mode_counters = mark("modes", true);
+  header.option_arg = mark("arg", false);
+  header.option_given = mark("given", false);
+  header.option_values_decl = mark("values", true);
+  return header;
+}
 
 TEST(TemplatesTest, HeaderPlacesItsHoles) {
-  marked_header header;
+  header_gen_class header = marked_header();
   header.struct_name = "args";
   header.parser_name = "cmd";
   header.conf_parser = header.string_parser = header.has_details = header.has_hidden = true;
@@ -245,11 +250,10 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
   }
   header.has_hidden = header.has_details = true;
 
-  // A companion text stands in for its callback.
-  header.option_values_decl = "extern int fixed;\n";
-  EXPECT_NE(render<header_gen_class>(header, &header_gen_class::generate_header, 0)
-                .find("\n\nextern int fixed;\n\n#ifdef __cplusplus"),
-            std::string::npos);
+  // An unbound callback is a fault of whoever filled the template.
+  header.option_values_decl = nullptr;
+  EXPECT_THROW(render<header_gen_class>(header, &header_gen_class::generate_header, 0),
+               std::logic_error);
 }
 
 }  // namespace

@@ -353,16 +353,15 @@ class HelpArrayCallbacks : public ::testing::Test {
   }
 
   std::unique_ptr<CmdlineParserCreator> generator(bool strict_hidden = false) {
-    return std::make_unique<CmdlineParserCreator>(
-        "cmdline_parser", "args", std::nullopt, "cmdline", "h", "c", false,
-        false, false, false, false, false, strict_hidden, false, false, true,
-        false, false, "quillet ", "", "", "", "");
+    generator_options options;
+    options.struct_name = "args";
+    options.strict_hidden = strict_hidden;
+    return std::make_unique<CmdlineParserCreator>(global_description, options);
   }
 
-  template <class Callback>
-  std::string write(CmdlineParserCreator &gen, Callback callback) {
+  std::string write(const skel::callback &callback) {
     std::ostringstream out;
-    (gen.*callback)(out, 2);
+    callback(out, 2);
     return out.str();
   }
 
@@ -375,52 +374,50 @@ class HelpArrayCallbacks : public ::testing::Test {
 TEST_F(HelpArrayCallbacks, PlainHelpAloneIsLiteral) {
   build(false, false);
   auto gen = generator();
-  gen->help_array_size = "unset";
-  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+  EXPECT_EQ(write(gen->source_template().help_option_print),
             help_entry + opt_entry + secret_entry);
-  EXPECT_EQ(gen->help_array_size, "unset");
+  EXPECT_EQ(gen->source_template().help_array_size, "");
 }
 
 TEST_F(HelpArrayCallbacks, HiddenOptionsMakeTheFullHelpLiteralAndMapThePlain) {
   build(true, false);
   auto gen = generator();
-  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_full_help_option_print),
+  EXPECT_EQ(write(gen->source_template().full_help_option_print),
             help_entry + opt_entry + secret_entry);
-  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+  EXPECT_EQ(write(gen->source_template().help_option_print),
             "args_help[0] = args_full_help[0];\n  "
             "args_help[1] = args_full_help[1];\n  "
             "args_help[2] = 0; \n  ");
-  EXPECT_EQ(gen->help_array_size, "3");
+  EXPECT_EQ(gen->source_template().help_array_size, "3");
 }
 
 TEST_F(HelpArrayCallbacks, DetailsMakeTheDetailedHelpLiteralAndMapTheOthers) {
   build(true, true);
   auto gen = generator();
-  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_detailed_help_option_print),
+  EXPECT_EQ(write(gen->source_template().detailed_help_option_print),
             help_entry + opt_entry + more_entry + secret_entry);
-  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_full_help_option_print),
+  EXPECT_EQ(write(gen->source_template().full_help_option_print),
             "args_full_help[0] = args_detailed_help[0];\n  "
             "args_full_help[1] = args_detailed_help[1];\n  "
             "args_full_help[2] = args_detailed_help[3];\n  "
             "args_full_help[3] = 0; \n  ");
-  EXPECT_EQ(gen->help_array_size, "4");
-  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+  EXPECT_EQ(write(gen->source_template().help_option_print),
             "args_help[0] = args_detailed_help[0];\n  "
             "args_help[1] = args_detailed_help[1];\n  "
             "args_help[2] = 0; \n  ");
-  EXPECT_EQ(gen->help_array_size, "3");
+  EXPECT_EQ(gen->source_template().help_array_size, "3");
 }
 
 TEST_F(HelpArrayCallbacks, StrictHiddenMapsThePlainHelpIntoTheDetailedOne) {
   build(true, true);
   auto gen = generator(true);
-  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_detailed_help_option_print),
+  EXPECT_EQ(write(gen->source_template().detailed_help_option_print),
             help_entry + opt_entry + more_entry);
-  EXPECT_EQ(write(*gen, &CmdlineParserCreator::generate_help_option_print),
+  EXPECT_EQ(write(gen->source_template().help_option_print),
             "args_help[0] = args_detailed_help[0];\n  "
             "args_help[1] = args_detailed_help[1];\n  "
             "args_help[2] = 0; \n  ");
-  EXPECT_EQ(gen->help_array_size, "3");
+  EXPECT_EQ(gen->source_template().help_array_size, "3");
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "gen/features.h"
+
+#include "model/internal_error.h"
+#include "model/option_facts.h"
+
+features compute_features(const description &desc, const generator_options &options) {
+  features f;
+  bool typed_multiple_not_string = false;
+  for (const auto &entry : desc.options) {
+    if (!entry) break;  // a list cut short by an empty entry ends there
+    const quillet_option &o = *entry;
+    if (!is_valid_arg_type(o.arg_type)) QUILLET_INTERNAL_ERROR();
+    f.has_arg_type[o.arg_type] = true;
+    if (has_accepted_values(o)) f.has_values = true;
+    if (o.multiple) {
+      f.has_multiple_options = true;
+      if (o.arg_type != ARG_NO) f.has_multiple_options_with_type = true;
+      if (o.has_default) f.has_multiple_options_with_default = true;
+      if (o.arg_type == ARG_STRING) f.has_multiple_options_string = true;
+      if (o.arg_type != ARG_STRING && o.arg_type != ARG_NO) typed_multiple_not_string = true;
+    }
+    if (is_typed(o)) f.has_options_with_type = true;
+    if (o.mode_name) f.has_options_with_mode = true;
+    if (o.required != 0) f.has_required = true;
+    if (o.depends_on) f.has_dependencies = true;
+    if (o.hidden) f.has_hidden = true;
+    if (o.details && (!o.hidden || !options.strict_hidden)) f.has_details = true;
+    if (o.short_name == '?') f.has_question_mark = true;
+  }
+  f.has_multiple_options_all_string = f.has_multiple_options && !typed_multiple_not_string;
+  if (options.strict_hidden) f.has_hidden = false;
+  for (const auto &group : desc.groups)
+    if (group.second.required) f.has_required = true;
+  return f;
+}

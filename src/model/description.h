@@ -1,0 +1,45 @@
+// One option description, as read from a .qsp text and completed by
+// finalisation: its options, groups, modes and texts.  Each description is a
+// value of its own, so a process can hold several.
+#ifndef QUILLET_MODEL_DESCRIPTION_H
+#define QUILLET_MODEL_DESCRIPTION_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/option.h"
+
+using option_list = std::vector<std::unique_ptr<quillet_option>>;
+using group_map = std::map<std::string, Group>;
+using mode_map = std::map<std::string, Mode>;
+
+struct description {
+  option_list options;  // in list order; the automatic options at the front
+  group_map groups;     // iterated in ascending byte order of the names
+  mode_map modes;
+
+  maybe_text package;
+  maybe_text version;
+  maybe_text purpose;
+  maybe_text description_text;  // the "description" statement
+  maybe_text usage;
+  maybe_text versiontext;
+
+  maybe_text args;  // the "args" statement: further tool options
+
+  // Name of the description file as given; none for standard input.  The
+  // option records share it for their error reports.
+  std::shared_ptr<const std::string> input_name;
+
+  // Free text read after the last option that no option has taken yet;
+  // finalisation attaches it to the last option of the final list.
+  maybe_text pending_text;
+
+  // Number of options the description itself defines (before the
+  // automatic ones are added).
+  std::size_t defined_options = 0;
+};
+
+#endif

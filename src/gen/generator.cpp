@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <sstream>
 
+#include "gen/checks.h"
 #include "gen/fileutils.h"
+#include "gen/handling.h"
 #include "gen/header_fragments.h"
 #include "gen/output_file.h"
+#include "gen/storage.h"
 #include "skels/source/exit_failure.h"
 #include "text/help_text.h"
 #include "text/names.h"
@@ -138,6 +141,25 @@ void CmdlineParserCreator::fill_source() {
 
   const help_views &views = help_views_;
   s.option_values = bind_filler(::generate_option_values, ctx_);
+  s.given_init = bind_filler(::generate_given_init, ctx_);
+  s.clear_arg = bind_filler(::generate_clear_arg, ctx_);
+  s.init_args_info = bind_filler(::generate_init_args_info, ctx_);
+  s.free = bind_filler(::generate_free, ctx_);
+  s.list_def = bind_filler(::generate_list_def, ctx_);
+  s.list_free = bind_filler(::generate_list_free, ctx_);
+  s.multiple_fill_array = bind_filler(::generate_multiple_fill_array, ctx_);
+  s.update_multiple_given = bind_filler(::generate_update_multiple_given, ctx_);
+  s.file_save_loop = bind_filler(::generate_file_save_loop, ctx_);
+  s.long_option_struct = bind_filler(::generate_long_option_struct, ctx_);
+  s.handle_option = bind_filler(::generate_handle_option, ctx_);
+  s.handle_no_short_option = bind_filler(::generate_handle_no_short_option, ctx_);
+  s.handle_required = bind_filler(::generate_handle_required, ctx_);
+  s.handle_group = bind_filler(::generate_handle_group, ctx_);
+  s.reset_groups = bind_filler(::generate_reset_groups, ctx_);
+  s.check_modes = bind_filler(::generate_check_modes, ctx_);
+  s.handle_dependencies = bind_filler(::generate_handle_dependencies, ctx_);
+  // The embedded getopt comes with the configuration-file and string parsers.
+  s.custom_getopt = [](std::ostream &, unsigned) {};
   s.detailed_help_option_print = [&views](std::ostream &stream, unsigned indent) {
     ::generate_detailed_help_option_print(stream, indent, views);
   };
@@ -179,8 +201,9 @@ std::string CmdlineParserCreator::generate_usage_string() const {
   return ::generate_usage_string(desc_.options, mode_options_, settings);
 }
 
-// The short-option string comes with the option-handling fragments.
-std::string CmdlineParserCreator::generate_getopt_string() const { return std::string(); }
+std::string CmdlineParserCreator::generate_getopt_string() const {
+  return ::generate_getopt_string(ctx_);
+}
 
 // Output files.
 

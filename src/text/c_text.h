@@ -1,0 +1,25 @@
+// Making text safe where it lands in generated C: inside a comment, inside
+// a string literal, inside a printf format.  Each function changes only what
+// would otherwise change the meaning of the generated code.
+#ifndef QUILLET_TEXT_C_TEXT_H
+#define QUILLET_TEXT_C_TEXT_H
+
+#include <string>
+
+// Text for the inside of a /* ... */ comment: "*/" is written "* /" and "/*"
+// "/ *", and a backslash that ends a line of the text (or the text) gets a
+// blank after it, so it cannot splice the next line into the comment.
+std::string comment_text(const std::string &text);
+
+// Raw text (from the tool's own command line) as C string contents: every
+// backslash, double quote, line feed and carriage return escaped.
+std::string c_string_contents(const std::string &raw);
+
+// C string contents as written into a literal: a '?' that follows a '?' is
+// written "\?", so that no trigraph can form.  Applied at emission only.
+std::string literal_text(const std::string &contents);
+
+// Text placed inside a printf format: every '%' doubled.
+std::string format_text(const std::string &text);
+
+#endif

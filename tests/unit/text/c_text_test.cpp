@@ -26,9 +26,9 @@ TEST(CTextTest, RawTextBecomesStringContents) {
 }
 
 TEST(CTextTest, NoTrigraphCanForm) {
-  EXPECT_EQ(literal_text("what??!"), "what?\\?!");
+  EXPECT_EQ(literal_text("what?" "?!"), "what?\\?!");
   EXPECT_EQ(literal_text("???"), "?\\?\\?");
-  EXPECT_EQ(literal_text("\\??="), "\\?\\?=");
+  EXPECT_EQ(literal_text("\\?" "?="), "\\?\\?=");
   EXPECT_EQ(literal_text("a?b?"), "a?b?");
 }
 

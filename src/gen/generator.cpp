@@ -112,7 +112,8 @@ void CmdlineParserCreator::fill_source() {
   s.gen_strdup = options_.unamed_opts || options_.conf_parser || options_.string_parser ||
                  !desc_.options.empty();
   s.handle_unnamed = options_.unamed_opts.has_value();
-  s.handle_question_mark = f.has_question_mark;
+  // The generic '?' case stays unless an option claims the short name '?'.
+  s.handle_question_mark = !f.has_question_mark;
   s.has_details = f.has_details;
   s.has_hidden = f.has_hidden;
   s.has_modes = f.has_options_with_mode;
@@ -150,6 +151,12 @@ void CmdlineParserCreator::fill_source() {
   s.multiple_fill_array = bind_filler(::generate_multiple_fill_array, ctx_);
   s.update_multiple_given = bind_filler(::generate_update_multiple_given, ctx_);
   s.file_save_loop = bind_filler(::generate_file_save_loop, ctx_);
+  s.generic_list_support = bind_filler(::generate_generic_list_support, ctx_);
+  s.check_possible_values = bind_filler(::generate_check_possible_values, ctx_);
+  s.multiple_token_functions = bind_filler(::generate_multiple_token_functions, ctx_);
+  s.check_multiple_occurrences = bind_filler(::generate_check_multiple_occurrences, ctx_);
+  s.update_arg = bind_filler(::generate_update_arg, ctx_);
+  s.multiple_list_functions = bind_filler(::generate_multiple_list_functions, ctx_);
   s.long_option_struct = bind_filler(::generate_long_option_struct, ctx_);
   s.handle_option = bind_filler(::generate_handle_option, ctx_);
   s.handle_no_short_option = bind_filler(::generate_handle_no_short_option, ctx_);

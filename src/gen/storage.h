@@ -19,4 +19,16 @@ void generate_update_multiple_given(std::ostream &stream, unsigned indent,
                                     const gen_context &ctx);
 void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_context &ctx);
 
+// The value conversion and storage functions of the source, each written at
+// its own place in the file.
+void generate_generic_list_support(std::ostream &stream, unsigned indent, const gen_context &ctx);
+void generate_check_possible_values(std::ostream &stream, unsigned indent, const gen_context &ctx);
+void generate_multiple_token_functions(std::ostream &stream, unsigned indent,
+                                       const gen_context &ctx);
+void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent,
+                                         const gen_context &ctx);
+void generate_update_arg(std::ostream &stream, unsigned indent, const gen_context &ctx);
+void generate_multiple_list_functions(std::ostream &stream, unsigned indent,
+                                      const gen_context &ctx);
+
 #endif

@@ -78,6 +78,14 @@ struct c_source_gen_class : skel::gen_base {
   skel::callback option_values;
   skel::callback reset_groups;
   skel::callback update_multiple_given;
+  // The value conversion and storage functions, written at their places in
+  // the file.
+  skel::callback generic_list_support;        // union generic_value, struct generic_list, add_node
+  skel::callback check_possible_values;       // accepted-value matching
+  skel::callback multiple_token_functions;    // get_multiple_arg_token(_next)
+  skel::callback check_multiple_occurrences;  // check_multiple_option_occurrences
+  skel::callback update_arg;                  // update_arg
+  skel::callback multiple_list_functions;     // update_multiple_arg_temp, free_list, update_multiple_arg
 
   void generate_c_source(std::ostream &stream, unsigned indent) const;
 };

@@ -1,10 +1,196 @@
 #include "gen/checks.h"
 
-// Placeholders until the fragments of this area are written: each writes
-// nothing.
+#include <iterator>
+#include <sstream>
+#include <string>
 
-void generate_handle_required(std::ostream &, unsigned, const gen_context &) {}
-void generate_handle_group(std::ostream &, unsigned, const gen_context &) {}
-void generate_reset_groups(std::ostream &, unsigned, const gen_context &) {}
-void generate_check_modes(std::ostream &, unsigned, const gen_context &) {}
-void generate_handle_dependencies(std::ostream &, unsigned, const gen_context &) {}
+#include "gen/option_storage.h"
+#include "model/internal_error.h"
+#include "model/option_facts.h"
+#include "skels/source/check_modes.h"
+#include "skels/source/dependant_option.h"
+#include "skels/source/group_option.h"
+#include "skels/source/required_option.h"
+#include "skels/source/reset_group.h"
+#include "text/c_text.h"
+#include "text/names.h"
+#include "text/usage_text.h"
+
+namespace {
+
+// A user text placed inside a printf format of a literal.
+std::string in_format(const std::string &text) { return literal_text(format_text(text)); }
+
+// How messages name an option: "'--long'", followed by " ('-s')" when it has
+// a short name.
+std::string descriptor_of(const quillet_option &option) {
+  std::string descriptor = "'--" + option.long_name.value_or("") + "'";
+  if (option.short_name) descriptor += std::string(" ('-") + option.short_name + "')";
+  return descriptor;
+}
+
+// Writes as a block hole wants it: whole lines, each starting with the
+// indent.  `write` writes like an inline hole (every line it ends is
+// followed by the indent), so the indent it leaves at the very end belongs
+// to the template's next line and is taken off.
+template <class Writer>
+void write_block(std::ostream &stream, unsigned indent, const Writer &write) {
+  std::ostringstream text;
+  write(text, indent);
+  std::string lines = text.str();
+  if (lines.empty()) return;
+  if (lines.size() <= indent || lines[lines.size() - indent - 1] != '\n')
+    QUILLET_INTERNAL_ERROR();
+  lines.resize(lines.size() - indent);
+  stream << std::string(indent, ' ') << lines;
+}
+
+// The program name of the checks after the parse loop; the package name
+// stands in for a missing one (an empty argument vector).
+std::string loop_prog_name(const gen_context &ctx) {
+  return "(argv[0] ? argv[0] : " + ctx.names.package_macro_name + ")";
+}
+
+void write_group_check(std::ostream &stream, unsigned indent, const std::string &group,
+                       bool required, const char *comparison, const std::string &prog_name) {
+  group_option_gen_class check;
+  check.comparison = comparison;
+  check.group_label = in_format(group);
+  check.group_var = canonize_name(group);
+  check.required_text = required ? "One" : "At most one";
+  check.prog_name_expr = prog_name;
+  check.generate_group_option(stream, indent);
+}
+
+bool in_group(const quillet_option &option, const std::string &group) {
+  return option.group_name && *option.group_name == group;
+}
+
+const quillet_option &option_named(const description &desc, const std::string &long_name) {
+  for (const auto &option : desc.options)
+    if (option->long_name && *option->long_name == long_name) return *option;
+  // The description's dependencies were checked against its options.
+  QUILLET_INTERNAL_ERROR();
+}
+
+}  // namespace
+
+void generate_handle_required(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  for (const auto &option : ctx.desc.options) {
+    if (!option->required && !option->multiple) continue;
+    required_option_gen_class check;
+    check.mode_condition =
+        option->mode_name ? "args_info->" + canonize_name(*option->mode_name) + "_mode_counter && "
+                          : std::string();
+    check.var_name = var_name_of(*option);
+    check.prog_name_expr = "prog_name";
+    if (option->required) {
+      check.occurrence_check = false;
+      check.descriptor = in_format(descriptor_of(*option));
+      check.generate_required_option(stream, indent);
+    }
+    if (option->multiple) {
+      check.occurrence_check = true;
+      check.descriptor = literal_text(descriptor_of(*option));
+      check.generate_required_option(stream, indent);
+    }
+  }
+  for (const auto &group : ctx.desc.groups)
+    if (group.second.required)
+      write_group_check(stream, indent, group.first, true, "== 0", "prog_name");
+}
+
+void generate_handle_group(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  const std::string prog_name = loop_prog_name(ctx);
+  for (const auto &group : ctx.desc.groups)
+    write_block(stream, indent, [&](std::ostream &out, unsigned at) {
+      write_group_check(out, at, group.first, group.second.required, "> 1", prog_name);
+    });
+}
+
+void generate_handle_dependencies(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  for (const auto &option : ctx.desc.options) {
+    if (!option->depends_on) continue;
+    dependant_option_gen_class check;
+    check.dep_var = var_name_of(option_named(ctx.desc, *option->depends_on));
+    check.dep_name = in_format(*option->depends_on);
+    check.descriptor = in_format(descriptor_of(*option));
+    check.var_name = var_name_of(*option);
+    check.prog_name_expr = "prog_name";
+    write_block(stream, indent, [&check](std::ostream &out, unsigned at) {
+      check.generate_dependant_option(out, at);
+    });
+  }
+}
+
+bool mode_checks_written(const description &desc) { return desc.modes.size() >= 2; }
+
+void generate_check_modes(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  if (!mode_checks_written(ctx.desc)) return;
+  const mode_option_map members = build_mode_option_map(ctx.desc.options);
+  // Per mode, its options' given tests and names for check_modes.
+  auto given_list = [&members](const std::string &mode) {
+    std::string list;
+    auto found = members.find(mode);
+    if (found != members.end())
+      for (const quillet_option *option : found->second)
+        list += "args_info->" + var_name_of(*option) + "_given != 0, ";
+    return list;
+  };
+  auto desc_list = [&members](const std::string &mode) {
+    std::string list;
+    auto found = members.find(mode);
+    if (found != members.end())
+      for (const quillet_option *option : found->second)
+        list += "\"--" + literal_text(option->long_name.value_or("")) + "\", ";
+    return list;
+  };
+  write_block(stream, indent, [&](std::ostream &out, unsigned at) {
+    out << "\n" << std::string(at, ' ');
+    for (auto first = ctx.desc.modes.begin(); first != ctx.desc.modes.end(); ++first)
+      for (auto second = std::next(first); second != ctx.desc.modes.end(); ++second) {
+        check_modes_gen_class check;
+        check.given_list1 = given_list(first->first);
+        check.mode1 = canonize_name(first->first);
+        check.desc_list1 = desc_list(first->first);
+        check.given_list2 = given_list(second->first);
+        check.mode2 = canonize_name(second->first);
+        check.desc_list2 = desc_list(second->first);
+        check.generate_check_modes(out, at);
+      }
+  });
+}
+
+bool group_reset_written(const description &desc, const std::string &group) {
+  for (const auto &option : desc.options)
+    if (in_group(*option, group) && !option->multiple) return true;
+  return false;
+}
+
+void generate_reset_groups(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  for (const auto &group : ctx.desc.groups) {
+    const std::string &name = group.first;
+    if (!group_reset_written(ctx.desc, name)) continue;
+    reset_group_gen_class reset;
+    reset.struct_name = ctx.names.struct_name;
+    reset.group_var = canonize_name(name);
+    reset.free_members = [&ctx, &name](std::ostream &out, unsigned at) {
+      write_block(out, at, [&](std::ostream &lines, unsigned line_indent) {
+        for (const auto &option : ctx.desc.options)
+          if (in_group(*option, name)) write_free_option(lines, line_indent, *option, ctx);
+      });
+    };
+    reset.clear_members = [&ctx, &name](std::ostream &out, unsigned at) {
+      write_block(out, at, [&](std::ostream &lines, unsigned line_indent) {
+        for (const auto &option : ctx.desc.options)
+          if (in_group(*option, name)) {
+            write_clear_given(lines, line_indent, *option, ctx);
+            write_clear_option(lines, line_indent, *option, ctx);
+          }
+      });
+    };
+    write_block(stream, indent, [&reset](std::ostream &out, unsigned at) {
+      reset.generate_reset_group(out, at);
+    });
+  }
+}

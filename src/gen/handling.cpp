@@ -1,9 +1,225 @@
 #include "gen/handling.h"
 
-// Placeholders until the fragments of this area are written: each writes
-// nothing.
+#include <sstream>
+#include <string>
 
-void generate_long_option_struct(std::ostream &, unsigned, const gen_context &) {}
-void generate_handle_option(std::ostream &, unsigned, const gen_context &) {}
-void generate_handle_no_short_option(std::ostream &, unsigned, const gen_context &) {}
-std::string generate_getopt_string(const gen_context &) { return std::string(); }
+#include "model/internal_error.h"
+#include "model/option_facts.h"
+#include "skels/source/early_return.h"
+#include "skels/source/generic_option.h"
+#include "skels/source/handle_help.h"
+#include "skels/source/handle_version.h"
+#include "skels/source/long_option.h"
+#include "text/c_text.h"
+#include "text/names.h"
+
+namespace {
+
+const std::string &text_of(const maybe_text &text) {
+  static const std::string none;
+  return text ? *text : none;
+}
+
+// A value of the description as the contents of a C string literal.  The
+// description keeps its escapes as written, except for real line feeds and
+// carriage returns, which a literal cannot hold.
+std::string literal_of_value(const std::string &value) {
+  std::string contents;
+  contents.reserve(value.size());
+  for (char c : value) {
+    if (c == '\n')
+      contents += "\\n";
+    else if (c == '\r')
+      contents += "\\r";
+    else
+      contents += c;
+  }
+  return literal_text(contents);
+}
+
+// What the parse loop does with an option.
+enum class branch {
+  ordinary,
+  help,               // prints a help and ends the program
+  help_returns,       // a help the program handles itself: stored, then return
+  version,            // prints the version and ends the program
+  version_returns,    // the version, handled by the program itself
+};
+
+// The help options are those whose print function the source has: a
+// full-help or detailed-help option of the description's own whose help view
+// is not generated is an ordinary option.
+bool is_help_option(const quillet_option &option, const gen_context &ctx) {
+  if (ctx.options.no_help || !option.long_name) return false;
+  const std::string &name = *option.long_name;
+  return name == "help" || (name == "full-help" && ctx.feat.has_hidden) ||
+         (name == "detailed-help" && ctx.feat.has_details);
+}
+
+branch branch_of(const quillet_option &option, const gen_context &ctx) {
+  if (is_help_option(option, ctx))
+    return ctx.options.no_handle_help ? branch::help_returns : branch::help;
+  if (!ctx.options.no_version && option.long_name && *option.long_name == "version")
+    return ctx.options.no_handle_version ? branch::version_returns : branch::version;
+  return branch::ordinary;
+}
+
+std::string short_opt_of(const quillet_option &option) {
+  return option.short_name ? std::string(1, option.short_name) : std::string("-");
+}
+
+std::string default_literal(const quillet_option &option) {
+  if (!option.has_default || !option.default_value) return "0";
+  return "\"" + literal_of_value(*option.default_value) + "\"";
+}
+
+// The frees of every temporary list and the return of a help or version
+// option that the program handles itself.
+std::string early_return_code(const gen_context &ctx) {
+  std::ostringstream code;
+  early_return_gen_class fragment;
+  fragment.parser_name = ctx.names.parser_name;
+  fragment.free_list = true;
+  for (const auto &option : ctx.desc.options) {
+    if (!option->multiple || option->arg_type == ARG_NO) continue;
+    fragment.list_name = var_name_of(*option) + "_list";
+    fragment.string_list = option->arg_type == ARG_STRING;
+    fragment.generate_early_return(code, 0);
+  }
+  fragment.free_list = false;
+  fragment.generate_early_return(code, 0);
+  return code.str();
+}
+
+// The fields of an ordinary branch, taken from the option itself.
+generic_option_gen_class ordinary_fields(const quillet_option &option, const gen_context &ctx,
+                                         bool with_short) {
+  if (!is_valid_arg_type(option.arg_type)) QUILLET_INTERNAL_ERROR();
+  generic_option_gen_class fields;
+  const std::string &var = var_name_of(option);
+  fields.long_name = literal_text(text_of(option.long_name));
+  fields.short_opt = short_opt_of(option);
+  fields.description = comment_text(text_of(option.description));
+  fields.var_name = var;
+  fields.values_array =
+      has_accepted_values(option) ? ctx.names.parser_name + "_" + var + "_values" : "0";
+  fields.default_value = default_literal(option);
+  fields.arg_type = arg_type_constants[option.arg_type];
+  if (option.group_name) {
+    fields.in_group = true;
+    fields.group_name = canonize_name(*option.group_name);
+  } else if (option.mode_name) {
+    fields.in_mode = true;
+    fields.group_name = canonize_name(*option.mode_name);
+  }
+  fields.has_type = option.arg_type != ARG_NO;
+  fields.multiple = option.multiple;
+  fields.list_name = option.multiple ? var + "_list" : "args_info";
+  fields.has_short = with_short;
+  return fields;
+}
+
+// A help or version option that the program handles itself: an ordinary
+// branch under the option's own names and its fixed description, ending
+// with the early return.
+void make_returning(generic_option_gen_class &fields, const quillet_option &option,
+                    const gen_context &ctx) {
+  const std::string &name = *option.long_name;
+  if (name == "full-help") {
+    fields.description = "Print help, including hidden options, and exit";
+  } else if (name == "detailed-help") {
+    fields.description = "Print help, including all details and hidden options, and exit";
+  } else if (name == "version") {
+    fields.description = "Print version and exit";
+  } else {
+    fields.description = "Print help and exit";
+  }
+  fields.extra_code = early_return_code(ctx);
+}
+
+void handle_options(std::ostream &stream, unsigned indent, const gen_context &ctx,
+                    bool with_short) {
+  const std::string indent_text(indent, ' ');
+  bool at_indent = false;  // the last fragment left the stream at the indent column
+  bool ordinary_written = false;
+  for (const auto &entry : ctx.desc.options) {
+    const quillet_option &option = *entry;
+    if ((option.short_name != 0) != with_short) continue;
+    if (!at_indent) stream << indent_text;
+    at_indent = false;
+    const branch kind = branch_of(option, ctx);
+    if (kind == branch::help) {
+      handle_help_gen_class help;
+      help.parser_name = ctx.names.parser_name;
+      help.detailed = *option.long_name == "detailed-help";
+      help.full = *option.long_name == "full-help";
+      if (option.short_name) help.short_opt = short_opt_of(option);
+      help.description = comment_text(text_of(option.description));
+      help.generate_handle_help(stream, indent);
+      stream << "\n\n";
+      continue;
+    }
+    if (kind == branch::version) {
+      handle_version_gen_class version;
+      version.parser_name = ctx.names.parser_name;
+      version.short_v = option.short_name == 'V';
+      version.generate_handle_version(stream, indent);
+      stream << "\n\n";
+      continue;
+    }
+    generic_option_gen_class fields = ordinary_fields(option, ctx, with_short);
+    if (kind != branch::ordinary) make_returning(fields, option, ctx);
+    if (!with_short) fields.else_prefix = ordinary_written ? "else " : "";
+    fields.generate_generic_option(stream, indent);
+    ordinary_written = true;
+    if (with_short)
+      stream << "\n";
+    else
+      at_indent = true;
+  }
+  // `case 0` always ends with its own break, so that it never runs on into
+  // the case after it, also when it holds only help branches or none.
+  if (!with_short) {
+    if (at_indent) stream << "\n";
+    stream << indent_text << "break;\n";
+  }
+}
+
+}  // namespace
+
+void generate_long_option_struct(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  const std::string indent_text(indent, ' ');
+  long_option_gen_class entry;
+  for (const auto &option : ctx.desc.options) {
+    entry.long_name = literal_text(text_of(option->long_name));
+    if (option->arg_type == ARG_NO || option->arg_type == ARG_FLAG)
+      entry.has_arg = "0";
+    else
+      entry.has_arg = option->arg_optional ? "2" : "1";
+    entry.short_opt = option->short_name ? std::string(1, option->short_name) : std::string();
+    stream << indent_text;
+    entry.generate_long_option(stream, 0);
+  }
+}
+
+std::string generate_getopt_string(const gen_context &ctx) {
+  std::string optstring;
+  for (const auto &option : ctx.desc.options) {
+    if (!option->short_name) continue;
+    optstring += option->short_name;
+    if (is_typed(*option)) {
+      optstring += ':';
+      if (option->arg_optional) optstring += ':';
+    }
+  }
+  return literal_text(optstring);
+}
+
+void generate_handle_option(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  handle_options(stream, indent, ctx, true);
+}
+
+void generate_handle_no_short_option(std::ostream &stream, unsigned indent,
+                                     const gen_context &ctx) {
+  handle_options(stream, indent, ctx, false);
+}

@@ -1,0 +1,18 @@
+// One entry of the parse loop's `long_options` table.
+#ifndef QUILLET_SKELS_LONG_OPTION_H
+#define QUILLET_SKELS_LONG_OPTION_H
+
+#include <ostream>
+#include <string>
+
+#include "skels/skel.h"
+
+struct long_option_gen_class : skel::gen_base {
+  std::string long_name;  // as written into a string literal
+  std::string has_arg;    // "0" no argument, "1" required, "2" optional
+  std::string short_opt;  // the short name; empty when there is none
+
+  void generate_long_option(std::ostream &stream, unsigned indent) const;
+};
+
+#endif

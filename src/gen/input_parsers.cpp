@@ -1,0 +1,35 @@
+#include "gen/input_parsers.h"
+
+#include <sstream>
+
+#include "skels/source/config_file_parser.h"
+#include "skels/source/exit_failure.h"
+#include "skels/source/string_parser.h"
+
+std::string final_return_text(const gen_context &ctx) {
+  exit_failure_gen_class exit_failure;
+  exit_failure.handle_error = !ctx.options.no_handle_error;
+  exit_failure.parser_name = ctx.names.parser_name;
+  std::ostringstream rendered;
+  exit_failure.generate_exit_failure(rendered, 0);
+  return rendered.str();
+}
+
+void generate_config_file_parser(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  config_file_parser_gen_class parser;
+  parser.parser_name = ctx.names.parser_name;
+  parser.struct_name = ctx.names.struct_name;
+  parser.package_macro_name = ctx.names.package_macro_name;
+  parser.final_return = final_return_text(ctx);
+  parser.generate_config_file_parser(stream, indent);
+}
+
+void generate_string_parser(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  string_parser_gen_class parser;
+  parser.parser_name = ctx.names.parser_name;
+  parser.struct_name = ctx.names.struct_name;
+  parser.final_return = final_return_text(ctx);
+  // The configuration-file parser, written before it, defines the helper.
+  parser.define_push = !ctx.options.conf_parser;
+  parser.generate_string_parser(stream, indent);
+}

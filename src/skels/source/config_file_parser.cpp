@@ -1,0 +1,274 @@
+#include "skels/source/config_file_parser.h"
+
+namespace {
+
+// The reader keeps C89 declarations at the head of each block, like the rest
+// of the generated source.  push_cmd_line is defined here and reused by the
+// string parser, which follows in the same file.
+const char *const config_file_parser_text = R"(
+#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+#if CONFIG_FILE_LINE_SIZE < 2
+#error "CONFIG_FILE_LINE_SIZE must leave room for one character and the terminator"
+#endif
+#define ADDITIONAL_ERROR " in configuration file "
+
+#define CONFIG_FILE_LINE_BUFFER_SIZE (CONFIG_FILE_LINE_SIZE+3)
+/* 3 is for "--" and "=" */
+
+#ifndef CONFIG_FILE_INCLUDE_DEPTH
+#define CONFIG_FILE_INCLUDE_DEPTH 32
+#endif
+
+/* How deep the file being read is nested in include lines; a deeper include
+   is refused, which also ends an include cycle.  */
+static int config_file_depth = 0;
+
+/* Adds a copy of ARG to the front of the synthetic command line.  */
+static int
+push_cmd_line (const char *arg)
+{
+  struct line_list *node = (struct line_list *) malloc (sizeof (struct line_list));
+  if (!node)
+    return EXIT_FAILURE;
+  node->string_arg = quillet_strdup (arg);
+  if (!node->string_arg)
+    {
+      free (node);
+      return EXIT_FAILURE;
+    }
+  node->next = cmd_line_list;
+  cmd_line_list = node;
+  return 0;
+}
+
+static int
+_${parser_name}_configfile (const char *filename, int *my_argc)
+{
+  FILE *file;
+  char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
+  char linebuf[CONFIG_FILE_LINE_SIZE];
+  int line_num = 0;
+  int result = 0;
+
+  if ((file = fopen (filename, "r")) == 0)
+    {
+      fprintf (stderr, "%s: Error opening configuration file '%s'\n",
+               ${package_macro_name}, filename);
+      return EXIT_FAILURE;
+    }
+
+  for (;;)
+    {
+      char *name, *arg, *at;
+      int equal;
+
+      /* fgets writes a terminator into the last byte only when it filled
+         the whole buffer.  */
+      linebuf[CONFIG_FILE_LINE_SIZE - 1] = 'x';
+      if (fgets (linebuf, CONFIG_FILE_LINE_SIZE, file) == 0)
+        break;
+      ++line_num;
+      if (linebuf[CONFIG_FILE_LINE_SIZE - 1] == '\0'
+          && linebuf[CONFIG_FILE_LINE_SIZE - 2] != '\n')
+        {
+          /* The line did not fit (unless only its line feed was left):
+             its tail must not be read as a line of its own.  */
+          int next = getc (file);
+          if (next != EOF && next != '\n')
+            {
+              fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
+                       ${package_macro_name}, filename, line_num);
+              result = EXIT_FAILURE;
+              break;
+            }
+        }
+
+      at = linebuf + strspn (linebuf, " \t\r\n");
+      if (*at == '\0' || *at == '#')
+        continue; /* an empty line or a comment */
+
+      /* The name ends at a blank or "=": "name value", "name=value",
+         "name = value" and "name =value" say the same.  */
+      name = at;
+      at += strcspn (at, " \t\r\n=");
+      equal = 0;
+      arg = at;
+      if (*at != '\0')
+        {
+          equal = (*at == '=');
+          *at++ = '\0';
+          at += strspn (at, " \t\r\n");
+          if (!equal && *at == '=')
+            {
+              equal = 1;
+              ++at;
+              at += strspn (at, " \t\r\n");
+            }
+          arg = at;
+          if (*arg == '"' || *arg == '\'')
+            {
+              /* A quoted value runs to the same quote; no escapes.  */
+              char *close = strchr (arg + 1, *arg);
+              if (!close)
+                {
+                  fprintf (stderr, "%s:%s:%d: unterminated string in configuration file\n",
+                           ${package_macro_name}, filename, line_num);
+                  result = EXIT_FAILURE;
+                  break;
+                }
+              ++arg;
+              *close = '\0';
+              at = close + 1;
+            }
+          else
+            {
+              at = arg + strcspn (arg, " \t\r\n#'\"");
+              if (*at != '\0' && *at != '#' && *at != '\'' && *at != '"')
+                *at++ = '\0';
+            }
+          /* Only a comment may follow the value.  */
+          at += strspn (at, " \t\r\n");
+          if (*at != '\0' && *at != '#')
+            {
+              fprintf (stderr, "%s:%s:%d: malformed string in configuration file\n",
+                       ${package_macro_name}, filename, line_num);
+              result = EXIT_FAILURE;
+              break;
+            }
+          *at = '\0';
+        }
+
+      if (strcmp (name, "include") == 0)
+        {
+          if (*arg == '\0')
+            fprintf (stderr, "%s:%s:%d: include requires a filename argument.\n",
+                     ${package_macro_name}, filename, line_num);
+          else if (config_file_depth >= CONFIG_FILE_INCLUDE_DEPTH)
+            {
+              fprintf (stderr, "%s:%s:%d: includes nested too deeply in configuration file\n",
+                       ${package_macro_name}, filename, line_num);
+              result = EXIT_FAILURE;
+            }
+          else
+            {
+              /* The included lines take the place of this one; reading
+                 goes on after a failed include, but the failure stays.  */
+              ++config_file_depth;
+              if (_${parser_name}_configfile (arg, my_argc) == EXIT_FAILURE)
+                result = EXIT_FAILURE;
+              --config_file_depth;
+            }
+          continue;
+        }
+
+      /* "-n" or "-nvalue" for a one-character name, else "--name",
+         "--name=" or "--name=value".  Name and value are parts of the line,
+         so they fit the buffer with the three characters added.  */
+      strcpy (my_argv, name[1] != '\0' ? "--" : "-");
+      strcat (my_argv, name);
+      if (name[1] != '\0' && (*arg != '\0' || equal))
+        strcat (my_argv, "=");
+      strcat (my_argv, arg);
+
+      if (push_cmd_line (my_argv) != 0)
+        {
+          result = EXIT_FAILURE;
+          break;
+        }
+      ++(*my_argc);
+    }
+
+  if (ferror (file))
+    {
+      fprintf (stderr, "%s: Error reading configuration file '%s'\n",
+               ${package_macro_name}, filename);
+      result = EXIT_FAILURE;
+    }
+  fclose (file);
+  return result;
+}
+
+int
+${parser_name}_configfile (const char *filename,
+                           struct ${struct_name} *args_info,
+                           int override, int initialize, int check_required)
+{
+  struct ${parser_name}_params params;
+
+  params.override = override;
+  params.initialize = initialize;
+  params.check_required = check_required;
+  params.check_ambiguity = 0;
+  params.print_errors = 1;
+
+  return ${parser_name}_config_file (filename, args_info, &params);
+}
+
+int
+${parser_name}_config_file (const char *filename,
+                           struct ${struct_name} *args_info,
+                           struct ${parser_name}_params *params)
+{
+  int i, result;
+  int my_argc = 1;
+  int parsed = 0;
+  char **my_argv_arg;
+  char *additional_error;
+
+  /* the program name: the package, so messages start with it */
+  result = push_cmd_line (${package_macro_name});
+  if (result != EXIT_FAILURE)
+    result = _${parser_name}_configfile (filename, &my_argc);
+
+  if (result != EXIT_FAILURE)
+    {
+      my_argv_arg = (char **) malloc ((my_argc+1) * sizeof(char *));
+      additional_error = (char *) malloc (strlen (ADDITIONAL_ERROR) + strlen (filename) + 1);
+      if (my_argv_arg && additional_error)
+        {
+          cmd_line_list_tmp = cmd_line_list;
+          for (i = my_argc - 1; i >= 0; --i)
+            {
+              my_argv_arg[i] = cmd_line_list_tmp->string_arg;
+              cmd_line_list_tmp = cmd_line_list_tmp->next;
+            }
+          my_argv_arg[my_argc] = 0;
+
+          strcpy (additional_error, ADDITIONAL_ERROR);
+          strcat (additional_error, filename);
+          result =
+            ${parser_name}_internal (my_argc, my_argv_arg, args_info,
+                                  params,
+                                  additional_error);
+          parsed = 1;
+        }
+      else
+        result = EXIT_FAILURE;
+
+      free (additional_error);
+      free (my_argv_arg);
+    }
+
+  /* A structure the parse was to initialise is made safe to free.  */
+  if (!parsed && params->initialize)
+    ${parser_name}_init (args_info);
+
+  free_cmd_list();
+  ${final_return}
+}
+)";
+
+}  // namespace
+
+void config_file_parser_gen_class::generate_config_file_parser(std::ostream &stream,
+                                                               unsigned indent) const {
+  using T = config_file_parser_gen_class;
+  static const skel::layout<T> layout("config_file_parser", config_file_parser_text,
+                                      {{"parser_name", &T::parser_name},
+                                       {"struct_name", &T::struct_name},
+                                       {"package_macro_name", &T::package_macro_name},
+                                       {"final_return", &T::final_return}});
+  layout.write(*this, stream, indent);
+}

@@ -190,6 +190,9 @@ static const struct diff_case cases[] = {
     "prog -W verbose -Wverbose",
     "the embedded scanner has no -W form: W is a plain option and \";\" an "
     "option character; the C library reads \"-W verbose\" as --verbose" },
+  { "; in the short-option string", "a;", general, 1, "prog -; -a",
+    "only \":\" is never an option character; the C library also rejects "
+    "\";\"" },
 };
 
 /* One call of a scanner.  */

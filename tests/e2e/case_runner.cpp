@@ -1,9 +1,11 @@
 // Runs the tool on end-to-end cases kept as data (format: README.md here).
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -31,6 +33,13 @@ struct test_case {
   std::vector<section> sections;
 };
 
+// A table: its cases, and the file sections written before its first case,
+// which every case of the table receives.
+struct case_table {
+  std::vector<section> shared;
+  std::vector<test_case> cases;
+};
+
 std::vector<std::string> split_words(const std::string &text) {
   std::vector<std::string> words;
   std::string word;
@@ -56,18 +65,21 @@ std::vector<std::string> split_words(const std::string &text) {
   return words;
 }
 
-std::vector<test_case> read_cases(const std::string &path) {
+case_table read_cases(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::cerr << path << ": cannot open\n";
     std::exit(2);
   }
-  std::vector<test_case> cases;
+  case_table table;
+  std::vector<test_case> &cases = table.cases;
   std::string line;
   int number = 0;
   section *open = nullptr;
   auto finish = [&open]() {
-    if (open && !open->words.empty() && open->words.back() == "noeol") {
+    // The words of a run are the program's arguments: "noeol" is one of them.
+    if (open && open->kind != "run" && !open->words.empty() &&
+        open->words.back() == "noeol") {
       open->words.pop_back();
       if (!open->content.empty() && open->content.back() == '\n')
         open->content.pop_back();
@@ -79,7 +91,7 @@ std::vector<test_case> read_cases(const std::string &path) {
     if (line.compare(0, 4, "=== ") == 0) {
       finish();
       cases.push_back({line.substr(4), path, number, {}});
-    } else if (line.compare(0, 4, "--- ") == 0 && !cases.empty()) {
+    } else if (line.compare(0, 4, "--- ") == 0) {
       finish();
       std::vector<std::string> words = split_words(line.substr(4));
       if (words.empty()) {
@@ -90,8 +102,14 @@ std::vector<test_case> read_cases(const std::string &path) {
       s.kind = words.front();
       s.words.assign(words.begin() + 1, words.end());
       s.line = number;
-      cases.back().sections.push_back(s);
-      open = &cases.back().sections.back();
+      if (cases.empty() && (s.kind != "file" || s.words.size() != 1)) {
+        std::cerr << path << ":" << number
+                  << ": only file sections may stand before the first case\n";
+        std::exit(2);
+      }
+      std::vector<section> &owner = cases.empty() ? table.shared : cases.back().sections;
+      owner.push_back(s);
+      open = &owner.back();
     } else if (open) {
       if (!line.empty() && line[0] == '\\') line.erase(0, 1);
       open->content += line;
@@ -99,7 +117,7 @@ std::vector<test_case> read_cases(const std::string &path) {
     }
   }
   finish();
-  return cases;
+  return table;
 }
 
 bool write_file(const std::string &path, const std::string &content) {
@@ -146,8 +164,13 @@ struct run_result {
   int signal = 0;
 };
 
-run_result run_tool(const std::string &tool, const std::vector<std::string> &args,
-                    const std::string &dir, const std::string &input) {
+// Runs `program` in `dir` with the argument vector `words` (argv[0] included)
+// and `input` as standard input, and collects both outputs.  A program name
+// without a slash is looked up in PATH, with `dir` searched first, so that a
+// wrapper such as valgrind finds the case's program by its bare name.
+run_result run_program(const std::string &program, const std::vector<std::string> &words,
+                       const std::string &dir, const std::string &input,
+                       unsigned timeout) {
   run_result result;
   std::string in_path = dir + "/.stdin", out_path = dir + "/.stdout",
               err_path = dir + "/.stderr";
@@ -162,14 +185,16 @@ run_result run_tool(const std::string &tool, const std::vector<std::string> &arg
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    const char *path = std::getenv("PATH");
+    std::string search = dir + ":" + (path ? path : "/usr/bin:/bin");
+    setenv("PATH", search.c_str(), 1);
+    std::vector<std::string> copies(words);
     std::vector<char *> argv;
-    std::string name = "quillet";
-    argv.push_back(&name[0]);
-    std::vector<std::string> copies(args);
     for (std::string &a : copies) argv.push_back(&a[0]);
     argv.push_back(nullptr);
-    alarm(60);  // a hanging run fails instead of stalling the suite
-    execv(tool.c_str(), argv.data());
+    alarm(timeout);  // a hanging run fails instead of stalling the suite
+    if (program.find('/') != std::string::npos) execv(program.c_str(), argv.data());
+    else execvp(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
@@ -185,6 +210,18 @@ run_result run_tool(const std::string &tool, const std::vector<std::string> &arg
   return result;
 }
 
+// Whether `program` can be run: a path, or a name found in PATH.
+bool program_exists(const std::string &program) {
+  if (program.empty()) return false;
+  if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+  const char *path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  std::string dir;
+  while (std::getline(dirs, dir, ':'))
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
 std::string repeat(const std::string &text, const std::vector<std::string> &words) {
   if (words.size() == 2 && words[0] == "repeat") {
     std::string result;
@@ -196,12 +233,54 @@ std::string repeat(const std::string &text, const std::vector<std::string> &word
   return text;
 }
 
+std::string join(const std::vector<std::string> &words) {
+  std::string text;
+  for (const std::string &w : words) {
+    if (!text.empty()) text += ' ';
+    bool plain = !w.empty() && w.find_first_of(" \t'\"") == std::string::npos;
+    text += plain ? w : (w.find('\'') == std::string::npos ? "'" + w + "'" : "\"" + w + "\"");
+  }
+  return text;
+}
+
+// The top-level C sources of a directory, in name order.
+std::vector<std::string> c_sources(const std::string &dir) {
+  std::vector<std::string> names;
+  if (DIR *d = opendir(dir.c_str())) {
+    while (dirent *e = readdir(d)) {
+      std::string name = e->d_name;
+      if (name.size() > 2 && name.compare(name.size() - 2, 2, ".c") == 0)
+        names.push_back(name);
+    }
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// How the compile-and-run cases are built and run.
+struct build_setup {
+  std::string compiler;            // empty: the table may hold no such case
+  bool cxx = false;                // compile the C sources as C++
+  std::vector<std::string> flags;  // extra compiler flags (sanitizers, ...)
+  std::vector<std::string> wrap;   // command put before each run (valgrind ...)
+};
+
+// One run of the built program and what it must give.
+struct program_run {
+  std::vector<std::string> args;
+  int line = 0;
+  std::string input, out, err, status = "0";
+  std::vector<const section *> files;
+};
+
 class case_checker {
  public:
-  case_checker(std::string tool, std::string cases_dir, bool update)
-      : tool_(std::move(tool)), cases_dir_(std::move(cases_dir)), update_(update) {}
+  case_checker(std::string tool, std::string cases_dir, bool update, const build_setup &build)
+      : tool_(std::move(tool)), cases_dir_(std::move(cases_dir)), update_(update),
+        build_(build) {}
 
-  bool run(const test_case &c) {
+  bool run(const test_case &c, const std::vector<section> &shared) {
     failures_.clear();
     char pattern[] = "/tmp/quillet-case-XXXXXX";
     if (!mkdtemp(pattern)) {
@@ -209,8 +288,10 @@ class case_checker {
       std::exit(2);
     }
     dir_ = pattern;
+    for (const section &s : shared) write_file(dir_ + "/" + s.words[0], s.content);
     std::vector<std::string> args;
     std::string input, expected_out, expected_err, expected_status = "0";
+    bool builds = false;
     for (const section &s : c.sections) {
       if (s.kind == "args") args = split_words(s.content);
       else if (s.kind == "file" && s.words.size() == 1)
@@ -219,16 +300,20 @@ class case_checker {
       else if (s.kind == "stdout") expected_out = s.content;
       else if (s.kind == "stderr") expected_err = s.content;
       else if (s.kind == "status") expected_status = split_words(s.content).at(0);
+      else if (s.kind == "build" || s.kind == "run") builds = true;
     }
-    run_result r = run_tool(tool_, args, dir_, input);
-    if (expected_status == "abort") {
-      if (r.signal != SIGABRT) fail("expected an abort, got status " + describe(r));
-    } else if (r.signal != 0 || std::to_string(r.status) != expected_status) {
-      fail("expected status " + expected_status + ", got " + describe(r));
-    }
+    std::vector<std::string> tool_argv{"quillet"};
+    tool_argv.insert(tool_argv.end(), args.begin(), args.end());
+    run_result r = run_program(tool_, tool_argv, dir_, input, 60);
+    check_status("", expected_status, r);
     compare("stdout", expected_out, r.out);
     compare("stderr", expected_err, r.err);
     for (const section &s : c.sections) check_files(s);
+    if (builds) {
+      if (!failures_.empty()) fail("build and runs skipped: the tool run failed");
+      else if (build_.compiler.empty()) fail("a compile-and-run case needs --cc or --cxx");
+      else if (compile(c)) run_program_cases(c);
+    }
     std::string cleanup = "rm -rf '" + dir_ + "'";
     if (std::system(cleanup.c_str()) != 0) std::cerr << "cannot remove " << dir_ << "\n";
     if (!failures_.empty()) {
@@ -249,6 +334,98 @@ class case_checker {
                const std::string &actual) {
     if (expected != actual)
       fail(what + " differs; " + describe_difference(expected, actual));
+  }
+
+  void check_status(const std::string &prefix, const std::string &expected,
+                    const run_result &r) {
+    if (expected == "abort") {
+      if (r.signal != SIGABRT) fail(prefix + "expected an abort, got status " + describe(r));
+    } else if (r.signal != 0 || std::to_string(r.status) != expected) {
+      fail(prefix + "expected status " + expected + ", got " + describe(r));
+    }
+  }
+
+  // Builds ./prog from main.c and the generated sources; on failure the
+  // compiler's command and output become the case's report.
+  bool compile(const test_case &c) {
+    std::vector<std::string> sources, extra;
+    bool listed = false;
+    for (const section &s : c.sections)
+      if (s.kind == "build") {
+        if (!s.words.empty()) sources = s.words, listed = true;
+        std::vector<std::string> words = split_words(s.content);
+        extra.insert(extra.end(), words.begin(), words.end());
+      }
+    if (!listed) sources = c_sources(dir_);
+    std::vector<std::string> command{build_.compiler};
+    if (build_.cxx) command.insert(command.end(), {"-x", "c++", "-std=c++11"});
+    else command.push_back("-std=c99");
+    command.insert(command.end(), {"-Wall", "-Wextra", "-pedantic", "-Werror"});
+    command.insert(command.end(), build_.flags.begin(), build_.flags.end());
+    command.insert(command.end(), extra.begin(), extra.end());
+    command.push_back("-I.");
+    command.insert(command.end(), sources.begin(), sources.end());
+    command.insert(command.end(), {"-o", "prog"});
+    run_result r = run_program(build_.compiler, command, dir_, "", 300);
+    if (r.status == 0 && r.signal == 0 && r.out.empty() && r.err.empty()) return true;
+    std::string report = (r.status == 0 && r.signal == 0 ? "compile warned" : "compile failed, status " + describe(r)) +
+                         ": " + join(command);
+    std::istringstream output(r.out + r.err);
+    std::string line;
+    int shown = 0;
+    while (std::getline(output, line)) {
+      if (++shown > 60) {
+        report += "\n    ... (compiler output cut after 60 lines)";
+        break;
+      }
+      report += "\n    " + line;
+    }
+    fail(report);
+    return false;
+  }
+
+  void run_program_cases(const test_case &c) {
+    std::vector<program_run> runs;
+    for (const section &s : c.sections) {
+      if (s.kind == "run") {
+        program_run p;
+        p.args = s.words;
+        std::vector<std::string> more = split_words(s.content);
+        p.args.insert(p.args.end(), more.begin(), more.end());
+        p.line = s.line;
+        runs.push_back(p);
+      } else if (s.kind.compare(0, 4, "run-") == 0) {
+        if (runs.empty()) {
+          fail("line " + std::to_string(s.line) + ": '" + s.kind + "' before any run");
+          return;
+        }
+        program_run &p = runs.back();
+        if (s.kind == "run-stdin") p.input = repeat(s.content, s.words);
+        else if (s.kind == "run-stdout") p.out = s.content;
+        else if (s.kind == "run-stderr") p.err = s.content;
+        else if (s.kind == "run-status") p.status = split_words(s.content).at(0);
+        else if (s.kind == "run-file" && s.words.size() == 1) p.files.push_back(&s);
+        else fail("line " + std::to_string(s.line) + ": unknown section '" + s.kind + "'");
+      }
+    }
+    for (const program_run &p : runs) {
+      std::vector<std::string> words(build_.wrap);
+      words.push_back("prog");
+      words.insert(words.end(), p.args.begin(), p.args.end());
+      std::string program = build_.wrap.empty() ? "./prog" : build_.wrap[0];
+      run_result r = run_program(program, words, dir_, p.input, 120);
+      std::vector<std::string> shown{"prog"};
+      shown.insert(shown.end(), p.args.begin(), p.args.end());
+      std::string prefix = "run at line " + std::to_string(p.line) + " [" + join(shown) + "]: ";
+      check_status(prefix, p.status, r);
+      compare(prefix + "stdout", p.out, r.out);
+      compare(prefix + "stderr", p.err, r.err);
+      for (const section *s : p.files) {
+        std::string actual;
+        if (!read_file(dir_ + "/" + s->words[0], actual)) fail(prefix + s->words[0] + " was not written");
+        else compare(prefix + s->words[0], s->content, actual);
+      }
+    }
   }
 
   void check_files(const section &s) {
@@ -282,31 +459,66 @@ class case_checker {
 
   std::string tool_, cases_dir_, dir_;
   bool update_;
+  const build_setup &build_;
   std::vector<std::string> failures_;
 };
+
+std::string absolute(const std::string &path) {
+  if (path.find('/') == std::string::npos || path[0] == '/') return path;
+  char cwd[4096];
+  return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
+}
+
+int usage() {
+  std::cerr << "usage: case_runner [--update] [--cc <compiler> | --cxx <compiler>]\n"
+               "                   [--cflags <flags>] [--wrap <command>] <tool> <file.cases>...\n";
+  return 2;
+}
 
 }  // namespace
 
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  bool update = !args.empty() && args[0] == "--update";
-  if (update) args.erase(args.begin());
-  if (args.size() < 2) {
-    std::cerr << "usage: case_runner [--update] <tool> <file.cases>...\n";
-    return 2;
+  bool update = false;
+  build_setup build;
+  std::size_t i = 0;
+  for (; i < args.size() && args[i].compare(0, 2, "--") == 0; ++i) {
+    const std::string &opt = args[i];
+    if (opt == "--update") {
+      update = true;
+    } else if (i + 1 >= args.size()) {
+      return usage();
+    } else if (opt == "--cc" || opt == "--cxx") {
+      build.compiler = absolute(args[++i]);
+      build.cxx = opt == "--cxx";
+    } else if (opt == "--cflags") {
+      build.flags = split_words(args[++i]);
+    } else if (opt == "--wrap") {
+      build.wrap = split_words(args[++i]);
+    } else {
+      return usage();
+    }
   }
-  std::string tool = args[0];
-  if (tool.find('/') != std::string::npos && tool[0] != '/') {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd)) tool = std::string(cwd) + "/" + tool;
+  args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
+  if (args.size() < 2) return usage();
+  // A missing compiler or wrapper skips the whole test (CTest's skip code).
+  if (!build.compiler.empty() && !program_exists(build.compiler)) {
+    std::cout << "skipped: compiler " << build.compiler << " not found\n";
+    return 77;
   }
+  if (!build.wrap.empty() && !program_exists(build.wrap[0])) {
+    std::cout << "skipped: " << build.wrap[0] << " not found\n";
+    return 77;
+  }
+  std::string tool = absolute(args[0]);
   int total = 0, failed = 0;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    std::string dir = args[i].substr(0, args[i].find_last_of('/') + 1);
-    case_checker checker(tool, dir.empty() ? "." : dir.substr(0, dir.size() - 1), update);
-    for (const test_case &c : read_cases(args[i])) {
+  for (std::size_t t = 1; t < args.size(); ++t) {
+    std::string dir = args[t].substr(0, args[t].find_last_of('/') + 1);
+    case_checker checker(tool, dir.empty() ? "." : dir.substr(0, dir.size() - 1), update, build);
+    case_table table = read_cases(args[t]);
+    for (const test_case &c : table.cases) {
       ++total;
-      if (!checker.run(c)) ++failed;
+      if (!checker.run(c, table.shared)) ++failed;
     }
   }
   std::cout << total - failed << " of " << total << " cases passed\n";

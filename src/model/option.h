@@ -40,7 +40,9 @@ struct quillet_option {
   maybe_text text_before;
   maybe_text text_after;
   maybe_text details;
-  const std::string *def_file = nullptr;  // not owned; null for standard input
+  // Name of the description file, shared with the description; null for
+  // standard input and for the automatic options.
+  std::shared_ptr<const std::string> def_file;
   int def_line = 0;
 };
 

@@ -8,29 +8,24 @@
 #include <unordered_set>
 #include <utility>
 
-#include "tool/cmdline.h"
 #include "model/definitions.h"
-#include "model/globals.h"
+#include "model/option_facts.h"
 #include "reader/yyerror.h"
 
 namespace {
 
-bool has_accepted_values(const quillet_option &option) {
-  return option.accepted_values && !option.accepted_values->empty();
-}
-
 // Looks up the group and copies its description; 5 when it is not defined.
-int attach_group(quillet_option &option) {
-  auto group = quillet_groups.find(*option.group_name);
-  if (group == quillet_groups.end()) return 5;
+int attach_group(const description &desc, quillet_option &option) {
+  auto group = desc.groups.find(*option.group_name);
+  if (group == desc.groups.end()) return 5;
   option.group_desc = group->second.desc;
   return 0;
 }
 
 // Looks up the mode and copies its description; 14 when it is not defined.
-int attach_mode(quillet_option &option) {
-  auto mode = quillet_modes.find(*option.mode_name);
-  if (mode == quillet_modes.end()) return 14;
+int attach_mode(const description &desc, quillet_option &option) {
+  auto mode = desc.modes.find(*option.mode_name);
+  if (mode == desc.modes.end()) return 14;
   option.mode_desc = mode->second.desc;
   return 0;
 }
@@ -54,39 +49,38 @@ int check_default(const quillet_option &option) {
   return 0;
 }
 
-int check_option_steps(quillet_option &option, bool is_group_option,
-                       bool is_mode_option) {
+int check_option_steps(description &desc, const model_settings &settings,
+                       quillet_option &option, bool is_group_option, bool is_mode_option) {
   if (!option.long_name || option.long_name->empty() || !option.description)
     return 4;
 
   // The args text is parsed only after the whole description, so a
   // "--no-help" or "--no-version" in it is looked for as plain text.
   const bool help_redefinable =
-      args_info.no_help_given || string_contains(current_args, "--no-help");
+      settings.no_help || string_contains(desc.args, "--no-help");
   const bool version_redefinable =
-      args_info.no_version_given ||
-      string_contains(current_args, "--no-version");
+      settings.no_version || string_contains(desc.args, "--no-version");
   if (*option.long_name == "help" && !help_redefinable) return 17;
   if (*option.long_name == "version" && !version_redefinable) return 18;
 
-  option.section = current_section;
-  option.section_desc = current_section_desc;
+  option.section = desc.current_section;
+  option.section_desc = desc.current_section_desc;
 
-  option.text_before = std::move(current_text);
-  quillet_set_text(std::nullopt);
+  option.text_before = std::move(desc.pending_text);
+  quillet_set_text(desc, std::nullopt);
 
   if (option.group_name) {
     if (!is_group_option) return 10;
     option.required = 0;
     option.required_explicit = true;
-    if (int code = attach_group(option)) return code;
+    if (int code = attach_group(desc, option)) return code;
   } else if (is_group_option) {
     return 11;
   }
 
   if (option.mode_name) {
     if (!is_mode_option) return 15;
-    if (int code = attach_mode(option)) return code;
+    if (int code = attach_mode(desc, option)) return code;
   } else if (is_mode_option) {
     return 16;
   }
@@ -117,7 +111,8 @@ int check_option_steps(quillet_option &option, bool is_group_option,
   return 0;
 }
 
-int create_option_steps(quillet_option &option, char short_name, int type,
+int create_option_steps(const description &desc, quillet_option &option, char short_name,
+                        int type,
                         int flag_state, int required,
                         const maybe_text &default_value,
                         const maybe_text &group_name,
@@ -134,17 +129,17 @@ int create_option_steps(quillet_option &option, char short_name, int type,
   option.arg_optional = arg_optional;
   option.type_label = type_label;
 
-  option.section = current_section;
-  option.section_desc = current_section_desc;
+  option.section = desc.current_section;
+  option.section_desc = desc.current_section_desc;
 
   if (group_name) {
     option.group_name = group_name;
     option.required = 0;
-    if (int code = attach_group(option)) return code;
+    if (int code = attach_group(desc, option)) return code;
   }
   if (mode_name) {
     option.mode_name = mode_name;
-    if (int code = attach_mode(option)) return code;
+    if (int code = attach_mode(desc, option)) return code;
   }
   if (group_name && mode_name) return 4;
 
@@ -167,16 +162,16 @@ int create_option_steps(quillet_option &option, char short_name, int type,
 
 }  // namespace
 
-int quillet_check_option(quillet_option &option, bool is_group_option,
-                         bool is_mode_option) {
+int quillet_check_option(description &desc, const model_settings &settings,
+                         quillet_option &option, bool is_group_option, bool is_mode_option) {
   try {
-    return check_option_steps(option, is_group_option, is_mode_option);
+    return check_option_steps(desc, settings, option, is_group_option, is_mode_option);
   } catch (const std::bad_alloc &) {
     return 1;
   }
 }
 
-int quillet_create_option(std::unique_ptr<quillet_option> &created,
+int quillet_create_option(const description &desc, std::unique_ptr<quillet_option> &created,
                           const maybe_text &long_name, char short_name,
                           const maybe_text &description, int type,
                           int flag_state, int required,
@@ -192,7 +187,7 @@ int quillet_create_option(std::unique_ptr<quillet_option> &created,
     auto option = std::make_unique<quillet_option>();
     option->long_name = long_name;
     option->description = description;
-    int code = create_option_steps(*option, short_name, type, flag_state,
+    int code = create_option_steps(desc, *option, short_name, type, flag_state,
                                    required, default_value, group_name,
                                    mode_name, type_label,
                                    std::move(accepted_values), multiple,
@@ -233,10 +228,10 @@ const char *fixed_message(int code) {
 
 }  // namespace
 
-int check_result(int code, const quillet_option &option) {
+int check_result(int code, const quillet_option &option, diagnostics &sink) {
   if (code == 0) return code;
   if (code != 2 && code != 3) {
-    yyerror(option, fixed_message(code));
+    yyerror(sink, option, fixed_message(code));
     return code;
   }
   try {
@@ -244,44 +239,44 @@ int check_result(int code, const quillet_option &option) {
                                           option.long_name.value_or("") + "'"
                                     : std::string("short option redefined '") +
                                           option.short_name + "'";
-    yyerror(option, message.c_str());
+    yyerror(sink, option, message.c_str());
   } catch (const std::bad_alloc &) {
-    yyerror(option, fixed_message(1));
+    yyerror(sink, option, fixed_message(1));
   }
   return code;
 }
 
-bool check_dependencies() {
+bool check_dependencies(const description &desc, diagnostics &sink) {
   bool sound = true;
   try {
     // One pass to collect the names, one to test every dependency.
     std::unordered_set<std::string> long_names;
-    for (const auto &option : quillet_options)
+    for (const auto &option : desc.options)
       if (option->long_name) long_names.insert(*option->long_name);
-    for (const auto &option : quillet_options) {
+    for (const auto &option : desc.options) {
       if (!option->depends_on) continue;
       if (option->depends_on == option->long_name) {
-        yyerror(*option, "option depends on itself");
+        yyerror(sink, *option, "option depends on itself");
         sound = false;
       } else if (long_names.count(*option->depends_on) == 0) {
-        yyerror(*option, "option depends on undefined option");
+        yyerror(sink, *option, "option depends on undefined option");
         sound = false;
       }
     }
   } catch (const std::bad_alloc &) {
-    std::fputs("quillet: not enough memory\n", stderr);
+    sink.report("quillet: not enough memory");
     return false;
   }
   return sound;
 }
 
-void set_default_required_prop(quillet_option &option) {
+void set_default_required_prop(quillet_option &option, const model_settings &settings) {
   if (option.required_explicit) return;
-  option.required = default_to_optional ? 0 : 1;
+  option.required = settings.default_optional ? 0 : 1;
 }
 
-void set_default_required_properties() {
-  for (auto &option : quillet_options) set_default_required_prop(*option);
+void set_default_required_properties(description &desc, const model_settings &settings) {
+  for (auto &option : desc.options) set_default_required_prop(*option, settings);
 }
 
 void canonize_var(quillet_option &option) {
@@ -289,15 +284,12 @@ void canonize_var(quillet_option &option) {
     option.var_name.reset();
     return;
   }
-  std::string name = *option.long_name;
-  for (char &c : name)
-    if (c == '-' || c == '.') c = '_';
-  option.var_name = std::move(name);
+  option.var_name = variable_name(*option.long_name);
 }
 
-int canonize_vars() {
+int canonize_vars(description &desc) {
   try {
-    for (auto &option : quillet_options) canonize_var(*option);
+    for (auto &option : desc.options) canonize_var(*option);
   } catch (const std::bad_alloc &) {
     std::fputs("quillet: not enough memory to canonize vars\n", stdout);
     std::fflush(stdout);
@@ -306,14 +298,14 @@ int canonize_vars() {
   return 0;
 }
 
-bool has_hidden_options() {
-  for (const auto &option : quillet_options)
+bool has_hidden_options(const description &desc) {
+  for (const auto &option : desc.options)
     if (option->hidden) return true;
   return false;
 }
 
-bool has_options_with_details(bool strict_hidden) {
-  for (const auto &option : quillet_options)
+bool has_options_with_details(const description &desc, bool strict_hidden) {
+  for (const auto &option : desc.options)
     if (option->details && (!option->hidden || !strict_hidden)) return true;
   return false;
 }

@@ -16,7 +16,7 @@ int define_text(maybe_text &target, const std::string &text) {
   return 0;
 }
 
-int first_clash(description &desc, const std::string *long_name, char short_name) {
+check_code first_clash(description &desc, const std::string *long_name, char short_name) {
   return desc.option_names.first_clash(desc.options, long_name, short_name);
 }
 
@@ -84,23 +84,24 @@ void quillet_set_text(description &desc, const maybe_text &text) {
 
 void quillet_set_args(description &desc, const maybe_text &text) { desc.args = text; }
 
-int quillet_has_option(description &desc, const std::string &long_name, char short_name) {
+check_code quillet_has_option(description &desc, const std::string &long_name,
+                              char short_name) {
   return first_clash(desc, &long_name, short_name);
 }
 
-int quillet_has_option(description &desc, const quillet_option &option) {
+check_code quillet_has_option(description &desc, const quillet_option &option) {
   return first_clash(desc, option.long_name ? &*option.long_name : nullptr,
                      option.short_name);
 }
 
-int quillet_add_option(description &desc, std::unique_ptr<quillet_option> &option) {
-  if (int clash = quillet_has_option(desc, *option)) return clash;
+check_code quillet_add_option(description &desc, std::unique_ptr<quillet_option> &option) {
+  if (check_code clash = quillet_has_option(desc, *option)) return clash;
   try {
     // On a failed growth the vector is unchanged and the record stays with
     // the caller.
     desc.options.push_back(std::move(option));
   } catch (const std::bad_alloc &) {
-    return 1;
+    return check_out_of_memory;
   }
-  return 0;
+  return check_ok;
 }

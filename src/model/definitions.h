@@ -1,13 +1,15 @@
 // The operations through which the description reader records each statement
 // in a description.  They copy what they are given, never print, and return 0
-// or a small code that `check_result` turns into a message:
-// 1 out of memory, 2 long name already used, 3 short name already used.
+// or a small code: 1 when memory runs out (or a group or mode exists
+// already); adding an option returns a check code that `check_result` turns
+// into a message.
 #ifndef QUILLET_DEFINITIONS_H
 #define QUILLET_DEFINITIONS_H
 
 #include <memory>
 #include <string>
 
+#include "model/check_code.h"
 #include "model/description.h"
 
 int quillet_define_package(description &desc, const std::string &text);
@@ -29,12 +31,13 @@ void quillet_set_section(description &desc, const std::string &name,
 void quillet_set_text(description &desc, const maybe_text &text);
 void quillet_set_args(description &desc, const maybe_text &text);
 
-// First clash in list order: 2 for the long name, 3 for a non-zero short name.
-int quillet_has_option(description &desc, const std::string &long_name, char short_name);
-int quillet_has_option(description &desc, const quillet_option &option);
+// First clash in list order: check_long_name_taken for the long name,
+// check_short_name_taken for a non-zero short name; check_ok for none.
+check_code quillet_has_option(description &desc, const std::string &long_name, char short_name);
+check_code quillet_has_option(description &desc, const quillet_option &option);
 
 // Appends the record (taking it over) unless it clashes; on a clash the
 // record stays with the caller.
-int quillet_add_option(description &desc, std::unique_ptr<quillet_option> &option);
+check_code quillet_add_option(description &desc, std::unique_ptr<quillet_option> &option);
 
 #endif

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-int option_name_index::first_clash(const option_list &list, const std::string *long_name,
-                                   char short_name) {
+check_code option_name_index::first_clash(const option_list &list,
+                                          const std::string *long_name, char short_name) {
   sync(list);
   std::size_t by_long = none, by_short = none;
   if (long_name) {
@@ -12,8 +12,8 @@ int option_name_index::first_clash(const option_list &list, const std::string *l
     if (found != long_names_.end()) by_long = found->second;
   }
   if (short_name != 0) by_short = short_names_[slot(short_name)];
-  if (by_long == none && by_short == none) return 0;
-  return by_long <= by_short ? 2 : 3;
+  if (by_long == none && by_short == none) return check_ok;
+  return by_long <= by_short ? check_long_name_taken : check_short_name_taken;
 }
 
 void option_name_index::forget() {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/check_code.h"
 #include "model/option.h"
 
 using option_list = std::vector<std::unique_ptr<quillet_option>>;
@@ -25,10 +26,10 @@ class option_name_index {
   option_name_index() { forget(); }
 
   // First record of `list`, in list order, whose long name equals
-  // `long_name` (2) or whose short name equals a non-zero `short_name` (3);
-  // 0 when none does.  A record without a long name clashes only through
-  // its short name.
-  int first_clash(const option_list &list, const std::string *long_name, char short_name);
+  // `long_name` (check_long_name_taken) or whose short name equals a
+  // non-zero `short_name` (check_short_name_taken); check_ok when none
+  // does.  A record without a long name clashes only through its short name.
+  check_code first_clash(const option_list &list, const std::string *long_name, char short_name);
 
   void forget();
 

@@ -20,7 +20,7 @@ class DefinitionTest : public ::testing::Test {
   }
 
   // Checks a record with the default settings, as the reader does.
-  int check(quillet_option &option) {
+  check_code check(quillet_option &option) {
     return quillet_check_option(desc, model_settings(), option, false, false);
   }
 

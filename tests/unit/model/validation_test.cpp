@@ -36,7 +36,8 @@ class ModelTest : public ::testing::Test {
     return option;
   }
 
-  int check(quillet_option &option, bool group_option = false, bool mode_option = false) {
+  check_code check(quillet_option &option, bool group_option = false,
+                   bool mode_option = false) {
     return quillet_check_option(desc, settings, option, group_option, mode_option);
   }
 
@@ -294,9 +295,9 @@ TEST_F(ModelTest, ClashMessagesNameTheOption) {
   auto option = record("alpha", 'a');
   option->def_file = nullptr;
   option->def_line = 3;
-  EXPECT_EQ(check_result(2, *option, sink), 2);
-  EXPECT_EQ(check_result(3, *option, sink), 3);
-  EXPECT_EQ(check_result(0, *option, sink), 0);
+  EXPECT_EQ(check_result(check_long_name_taken, *option, sink), 2);
+  EXPECT_EQ(check_result(check_short_name_taken, *option, sink), 3);
+  EXPECT_EQ(check_result(check_ok, *option, sink), 0);
   EXPECT_EQ(sink.text(),
             "quillet:3: long option redefined 'alpha'\n"
             "quillet:3: short option redefined 'a'\n");

@@ -289,10 +289,11 @@ class case_checker {
 
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  bool update = !args.empty() && args[0] == "--update";
-  if (update) args.erase(args.begin());
+  // The one switch for rewriting golden files, shared with the unit tests.
+  const char *update_goldens = std::getenv("QUILLET_UPDATE_GOLDENS");
+  const bool update = update_goldens && std::string(update_goldens) == "1";
   if (args.size() < 2) {
-    std::cerr << "usage: case_runner [--update] <tool> <file.cases>...\n";
+    std::cerr << "usage: case_runner <tool> <file.cases>...\n";
     return 2;
   }
   std::string tool = args[0];

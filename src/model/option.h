@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/acceptedvalues.h"
 #include "model/argtypes.h"
@@ -45,6 +46,9 @@ struct quillet_option {
   std::shared_ptr<const std::string> def_file;
   int def_line = 0;
 };
+
+// The options of a description in list order; the list owns its records.
+using option_list = std::vector<std::unique_ptr<quillet_option>>;
 
 struct Group {
   std::string desc;

@@ -5,15 +5,11 @@
 #define QUILLET_MODEL_OPTION_INDEX_H
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "model/check_code.h"
 #include "model/option.h"
-
-using option_list = std::vector<std::unique_ptr<quillet_option>>;
 
 // The index follows the list it is asked about.  The list only grows at its
 // end while a description is read; when its front or the last record

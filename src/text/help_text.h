@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/option.h"
 
 // A description-level text wrapped from column 0; empty when absent.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gen/generator.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "text/help_text.h"
 #include "option_records.h"
 
@@ -338,13 +338,10 @@ TEST(HelpArrays, MappingTheRealViews) {
 // generated is written out line by line, each shorter one points into it.
 class HelpArrayCallbacks : public ::testing::Test {
  protected:
-  void SetUp() override { quillet_free(); }
-  void TearDown() override { quillet_free(); }
-
   // --help, --opt (with details "More" when asked) and --secret (hidden when
   // asked); the column is 16 either way.
   void build(bool hidden, bool details) {
-    option_list &list = quillet_options;
+    option_list &list = desc.options;
     add_help_and_version(list);
     list.pop_back();  // no --version: three lines are enough
     quillet_option &opt = add(list, "opt", 'o', "An option");
@@ -356,7 +353,7 @@ class HelpArrayCallbacks : public ::testing::Test {
     generator_options options;
     options.struct_name = "args";
     options.strict_hidden = strict_hidden;
-    return std::make_unique<CmdlineParserCreator>(global_description, options);
+    return std::make_unique<CmdlineParserCreator>(desc, options);
   }
 
   std::string write(const skel::callback &callback) {
@@ -369,6 +366,8 @@ class HelpArrayCallbacks : public ::testing::Test {
   const std::string opt_entry = "\"  -o, --opt     An option\",\n  ";
   const std::string more_entry = "\"  More\",\n  ";
   const std::string secret_entry = "\"      --secret  Hidden\",\n  ";
+
+  description desc;
 };
 
 TEST_F(HelpArrayCallbacks, PlainHelpAloneIsLiteral) {

@@ -6,6 +6,7 @@
 #include "reader/scanner.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -291,10 +292,13 @@ int description_scanner::scan_string() {
         updateTokenInfo(2);
         return skipped;
       }
+      // A carriage return before the line feed (a file saved on Windows)
+      // belongs to the line end.
       const std::size_t spaces = run_length(at + 1, ' ');
-      if (next_is(1 + spaces, '\n')) {
-        pos_ += spaces + 2;
-        update_count_line(text.substr(at, spaces + 2));
+      const std::size_t cr = next_is(1 + spaces, '\r') ? 1 : 0;
+      if (next_is(1 + spaces + cr, '\n')) {
+        pos_ += spaces + cr + 2;
+        update_count_line(text.substr(at, spaces + cr + 2));
         return skipped;
       }
       return keep(1);
@@ -312,12 +316,20 @@ int description_scanner::scan_string() {
     }
     case '\0':
       return invalid_char();
+    case '\r':
+      if (next_is(1, '\n')) {
+        // The line end of a file saved on Windows: the value gets the line
+        // feed alone.
+        ++pos_;
+        return skipped;
+      }
+      return keep(1);
     default: {
       // A run of ordinary characters, each of which would be a lexeme of
       // its own: same value and column, one append.
       std::size_t end = at + 1;
       while (end < size && in[end] != '\\' && in[end] != '"' && in[end] != '\n' &&
-             in[end] != '\0')
+             in[end] != '\0' && in[end] != '\r')
         ++end;
       return keep(end - at);
     }
@@ -367,7 +379,10 @@ void description_scanner::update_count_line(std::string_view text) {
 }
 
 void description_scanner::updateTokenInfo(int n) {
-  tokenpos_ += n < 0 ? static_cast<int>(std::strlen(yytext())) : n;
+  const std::size_t step = n < 0 ? std::strlen(yytext()) : static_cast<std::size_t>(n);
+  // The column saturates instead of overflowing on absurdly long lines.
+  const std::size_t room = static_cast<std::size_t>(INT_MAX - tokenpos_);
+  tokenpos_ = step >= room ? INT_MAX : tokenpos_ + static_cast<int>(step);
 }
 
 void description_scanner::buffer(std::string_view text) { buff_.append(text); }

@@ -105,3 +105,29 @@ TEST(ReadDescription, SettingsReachTheOptionChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file saved on Windows reads as the same file saved with line feeds:
+// strings that span lines and backslash line joins alike.
+TEST(ReadDescription, CarriageReturnLineFeedEndsALine) {
+  const std::string unix_text =
+      "package \"p\"\npurpose \"two\nlines \\\njoined\"\noption \"a\" a \"d\" flag off\n";
+  std::string windows_text;
+  for (char c : unix_text) {
+    if (c == '\n') windows_text += '\r';
+    windows_text += c;
+  }
+  description from_unix, from_windows;
+  read_finished(unix_text, from_unix);
+  read_finished(windows_text, from_windows);
+  EXPECT_EQ(from_windows.purpose, "two\nlines joined");
+  EXPECT_EQ(from_windows.purpose, from_unix.purpose);
+  EXPECT_EQ(from_windows.options.back()->def_line, from_unix.options.back()->def_line);
+  // A carriage return that ends no line stays in the text.
+  description lone;
+  read_finished("package \"a\rb\"\n", lone);
+  EXPECT_EQ(lone.package, "a\rb");
+}
+
+}  // namespace

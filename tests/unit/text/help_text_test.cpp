@@ -334,6 +334,31 @@ TEST(HelpArrays, MappingTheRealViews) {
             "h[0] = d[0];\n  h[1] = d[1];\n  h[2] = d[4];\n  h[3] = 0; \n  ");
 }
 
+// A hidden option before the first section: the full view writes the
+// heading after a line break, the plain view (where nothing precedes it)
+// without.  The plain array stores that heading as a literal and goes on
+// pointing at the later lines.
+TEST(HelpArrays, ALineMissingFromTheLongerArrayIsStoredItself) {
+  option_list options;
+  add(options, "secret", 0, "Hidden").hidden = true;
+  quillet_option &first = add(options, "first", 'f', "First");
+  first.section = "Main";
+  add(options, "second", 's', "Sec??nd");
+  lines_t long_list = help_lines(options, full);
+  lines_t short_list = help_lines(options, plain);
+  ASSERT_EQ(long_list.at(1), "\\nMain:");
+  ASSERT_EQ(short_list.at(0), "Main:");
+  std::ostringstream out;
+  EXPECT_EQ(generate_help_option_print_from_lists(out, 2, long_list, short_list, "h", "f"), "4");
+  EXPECT_EQ(out.str(),
+            "h[0] = \"Main:\";\n  h[1] = f[2];\n  h[2] = f[3];\n  h[3] = 0; \n  ");
+
+  // Literal lines are written so that no trigraph can form.
+  std::ostringstream literal;
+  generate_help_literal_array(literal, 0, {short_list.back()});
+  EXPECT_NE(literal.str().find("Sec?\\?nd"), std::string::npos) << literal.str();
+}
+
 // The three help-array callbacks of the generator: the longest array that is
 // generated is written out line by line, each shorter one points into it.
 class HelpArrayCallbacks : public ::testing::Test {

@@ -47,10 +47,12 @@ struct quillet_option {
 struct Group {
   std::string desc;
   bool required = false;
+  int def_line = 0;  // line of the defgroup statement; 0 when not known
 };
 
 struct Mode {
   std::string desc;
+  int def_line = 0;  // line of the defmode statement; 0 when not known
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "tool/copyright.h"
 #include "model/finalise.h"
 #include "gen/generator.h"
+#include "gen/name_check.h"
 #include "model/globals.h"
 #include "reader/parser.h"
 #include "tool/preview.h"
@@ -156,6 +157,8 @@ generator_options options_from_tool(const std::string &command_line, bool no_opt
   options.show_required =
       given_or_empty(args_info.show_required_given, args_info.show_required_arg);
   options.command_line = command_line;
+  if (args_info.set_package_given) options.set_package = std::string(args_info.set_package_arg);
+  if (args_info.set_version_given) options.set_version = std::string(args_info.set_version_arg);
   options.long_help = args_info.long_help_given;
   options.no_handle_help = args_info.no_handle_help_given;
   options.no_help = args_info.no_help_given;
@@ -175,6 +178,7 @@ int preview_or_generate(const description &desc, const std::string &command_line
                         bool no_options) {
   CmdlineParserCreator generator(desc, options_from_tool(command_line, no_options));
   if (preview_requested()) return run_preview(desc, generator);
+  if (!generation_inputs_sound(desc, generator.options(), stderr)) return status_failure;
   return generator.generate() == 0 ? status_success : status_failure;
 }
 

@@ -202,8 +202,8 @@ std::string first_invalid_escape(const std::string &text) {
 }
 
 numeric_fit numeric_default_fit(const std::string &text, int type) {
-  if (is_numeric_arg_type(type)) return integer_fit(text, type);
   if (is_floating_arg_type(type)) return floating_fit(text, type);
+  if (is_numeric_arg_type(type)) return integer_fit(text, type);
   return numeric_fit::fits;
 }
 

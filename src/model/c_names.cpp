@@ -1,7 +1,9 @@
 #include "model/c_names.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -159,14 +161,23 @@ bool c_name_table::report_collisions(std::vector<std::string> &problems,
     return a->order < b->order;
   });
 
-  bool sound = true;
+  // Messages in the order of the statements that report them.
+  struct report {
+    int rank, line;
+    std::size_t order;
+    std::string message;
+  };
+  std::vector<report> reports;
+  // A name a party enters in several scopes is reported once.
+  std::set<std::pair<const c_name_origin *, std::string>> reported;
   std::size_t first = 0;
   while (first < sorted.size()) {
     std::size_t end = first;
     while (end < sorted.size() && sorted[end]->name == sorted[first]->name) ++end;
     for (std::size_t later = first + 1; later < end; ++later) {
       const entry &b = *sorted[later];
-      if (b.origin->kind == c_name_origin::generated) continue;
+      if (b.origin->kind == c_name_origin::generated || reported.count({b.origin, b.name}))
+        continue;
       for (std::size_t earlier = first; earlier < later; ++earlier) {
         const entry &a = *sorted[earlier];
         if (a.origin == b.origin || !scopes_collide(a.scope, b.scope)) continue;
@@ -189,15 +200,22 @@ bool c_name_table::report_collisions(std::vector<std::string> &problems,
         }
         const std::string place =
             b.origin->kind == c_name_origin::tool ? std::string("quillet: ") : b.origin->place;
-        problems.push_back(place + b.origin->label + " gives the " + b.role + " '" + b.name +
-                           "', which is also " + other);
-        sound = false;
+        reports.push_back({rank_of(*b.origin), b.origin->line, b.order,
+                           place + b.origin->label + " gives the " + b.role + " '" + b.name +
+                               "', which is also " + other});
+        reported.insert({b.origin, b.name});
         break;
       }
     }
     first = end;
   }
-  return sound;
+  std::stable_sort(reports.begin(), reports.end(), [](const report &a, const report &b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.line != b.line) return a.line < b.line;
+    return a.order < b.order;
+  });
+  for (const report &r : reports) problems.push_back(r.message);
+  return reports.empty();
 }
 
 void add_generated_code_names(c_name_table &table) {

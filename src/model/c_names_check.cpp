@@ -64,7 +64,8 @@ const c_name_origin &description_c_names::new_origin(const std::string &label, i
 }
 
 void description_c_names::check_options(const description &desc) {
-  // The automatic options stand at the front of the list.
+  // The automatic options stand at the front of the list, and no statement
+  // gave them a line.
   const std::size_t automatic =
       desc.options.size() > desc.defined_options ? desc.options.size() - desc.defined_options : 0;
   std::map<std::string, const c_name_origin *> variables;
@@ -72,7 +73,8 @@ void description_c_names::check_options(const description &desc) {
     const quillet_option &option = *desc.options[index];
     const std::string long_name = option.long_name ? *option.long_name : std::string();
     const std::string label =
-        (index < automatic ? "the automatic option " : "option ") + quoted(long_name);
+        (index < automatic && option.def_line == 0 ? "the automatic option " : "option ") +
+        quoted(long_name);
     const c_name_origin &origin = new_origin(label, option.def_line);
     if (long_name.empty()) {
       problems_.push_back(origin.place + "empty long option name");

@@ -1,6 +1,7 @@
 #include "tool/driver.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "tool/cmdline.h"
@@ -60,6 +61,7 @@ step_outcome open_description_input() {
   const char *path = args_info.input_arg;
   if (!path) return go_on;
   quillet_input_filename = std::string(path);
+  global_description.input_name = std::make_shared<const std::string>(path);
   if (!std::freopen(path, "r", stdin)) {
     std::fprintf(stderr, "Error opening input file: %s\n", path);
     return status_failure;

@@ -229,7 +229,11 @@ class case_checker {
     compare("stdout", expected_out, r.out);
     compare("stderr", expected_err, r.err);
     for (const section &s : c.sections) check_files(s);
-    std::string cleanup = "rm -rf '" + dir_ + "'";
+    // QUILLET_CASES_KEEP=<dir> keeps each case's directory there, named
+    // after the line of the case, for tests that examine what the runs left.
+    const char *keep = std::getenv("QUILLET_CASES_KEEP");
+    std::string cleanup = keep ? "mv '" + dir_ + "' '" + keep + "/line" + std::to_string(c.line) + "'"
+                               : "rm -rf '" + dir_ + "'";
     if (std::system(cleanup.c_str()) != 0) std::cerr << "cannot remove " << dir_ << "\n";
     if (!failures_.empty()) {
       std::cout << "FAIL " << c.file << ":" << c.line << ": " << c.name << "\n";

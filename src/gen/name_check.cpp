@@ -29,7 +29,8 @@ std::string include_guard_name(const std::string &file_base) {
                       (c >= '0' && c <= '9') || c == '_';
     if (!fits) c = '_';
   }
-  if (guard.empty() || (guard[0] >= '0' && guard[0] <= '9')) guard = "QUILLET_" + guard;
+  if (guard.empty()) return "QUILLET";
+  if (guard[0] >= '0' && guard[0] <= '9') guard = "QUILLET_" + guard;
   return guard;
 }
 

@@ -23,7 +23,8 @@ bool check_tool_names(const description &desc, const generator_options &options,
 
 // The include guard of a header, without its "_H": the file base in upper
 // case with every byte that cannot stand in an identifier made "_"; a base
-// that starts with a digit, or is empty, is prefixed with "QUILLET_".
+// that starts with a digit is prefixed with "QUILLET_", an empty one gives
+// "QUILLET".
 std::string include_guard_name(const std::string &file_base);
 
 // Every check that guards the generated C, problems appended in order;

@@ -116,9 +116,10 @@ class literal_checker {
   }
 
   void report(int line, const std::string &message) {
-    const std::string full = description_place(desc_, line) + message;
-    // Texts several options share (a section) are reported once.
-    if (reported_.insert(full).second) problems_.push_back(full);
+    // Texts several options share (a section) are reported once, at the
+    // first of them.
+    if (reported_.insert(message).second)
+      problems_.push_back(description_place(desc_, line) + message);
   }
 
   bool sound() const { return reported_.empty(); }
@@ -232,8 +233,8 @@ bool check_c_literals(const description &desc, std::vector<std::string> &problem
     check.text(option.default_value, "the default value" + of, line);
     check.text(option.type_label, "the typestr" + of, line);
     check.text(option.details, "the details" + of, line);
-    check.text(option.text_before, "the text before" + of.substr(4), line);
-    check.text(option.text_after, "the text after" + of.substr(4), line);
+    check.text(option.text_before, "the text before" + of.substr(3), line);
+    check.text(option.text_after, "the text after" + of.substr(3), line);
     if (option.section) check.text(option.section, "the section " + quoted(*option.section), line);
     if (option.section && option.section_desc)
       check.text(option.section_desc, "the description of section " + quoted(*option.section),

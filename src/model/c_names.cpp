@@ -148,36 +148,31 @@ void c_name_table::add(const std::string &name, c_scope scope, const std::string
 
 bool c_name_table::report_collisions(std::vector<std::string> &problems,
                                      bool only_tool_derived) const {
-  std::vector<const entry *> sorted;
-  sorted.reserve(entries_.size());
-  for (const entry &e : entries_) sorted.push_back(&e);
   // Quillet's own names first, then the tool's, then the statements in the
   // order of their lines: each collision is reported by the later party.
-  std::stable_sort(sorted.begin(), sorted.end(), [](const entry *a, const entry *b) {
-    if (a->name != b->name) return a->name < b->name;
+  auto earlier_party = [](const entry *a, const entry *b) {
     const int ra = rank_of(*a->origin), rb = rank_of(*b->origin);
     if (ra != rb) return ra < rb;
     if (a->origin->line != b->origin->line) return a->origin->line < b->origin->line;
     return a->order < b->order;
+  };
+  std::vector<const entry *> sorted;
+  sorted.reserve(entries_.size());
+  for (const entry &e : entries_) sorted.push_back(&e);
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const entry *a, const entry *b) {
+    if (a->name != b->name) return a->name < b->name;
+    return earlier_party(a, b);
   });
 
-  // Messages in the order of the statements that report them.
-  struct report {
-    int rank, line;
-    std::size_t order;
-    std::string message;
-  };
-  std::vector<report> reports;
-  // A name a party enters in several scopes is reported once.
-  std::set<std::pair<const c_name_origin *, std::string>> reported;
+  // Each entry that meets an earlier one of its name: (later, earlier).
+  std::vector<std::pair<const entry *, const entry *>> collisions;
   std::size_t first = 0;
   while (first < sorted.size()) {
     std::size_t end = first;
     while (end < sorted.size() && sorted[end]->name == sorted[first]->name) ++end;
     for (std::size_t later = first + 1; later < end; ++later) {
       const entry &b = *sorted[later];
-      if (b.origin->kind == c_name_origin::generated || reported.count({b.origin, b.name}))
-        continue;
+      if (b.origin->kind == c_name_origin::generated) continue;
       for (std::size_t earlier = first; earlier < later; ++earlier) {
         const entry &a = *sorted[earlier];
         if (a.origin == b.origin || !scopes_collide(a.scope, b.scope)) continue;
@@ -189,33 +184,39 @@ bool c_name_table::report_collisions(std::vector<std::string> &problems,
         const bool tool_part = a.origin->kind == c_name_origin::tool || a.tool_derived ||
                                b.origin->kind == c_name_origin::tool || b.tool_derived;
         if (only_tool_derived && !tool_part) continue;
-        std::string other;
-        switch (a.origin->kind) {
-          case c_name_origin::generated: other = a.origin->label; break;
-          case c_name_origin::tool: other = "the " + a.role + " made from " + a.origin->label; break;
-          case c_name_origin::statement:
-            other = "the " + a.role + " of " + a.origin->label;
-            if (a.origin->line > 0) other += " (line " + std::to_string(a.origin->line) + ")";
-            break;
-        }
-        const std::string place =
-            b.origin->kind == c_name_origin::tool ? std::string("quillet: ") : b.origin->place;
-        reports.push_back({rank_of(*b.origin), b.origin->line, b.order,
-                           place + b.origin->label + " gives the " + b.role + " '" + b.name +
-                               "', which is also " + other});
-        reported.insert({b.origin, b.name});
+        collisions.emplace_back(&b, &a);
         break;
       }
     }
     first = end;
   }
-  std::stable_sort(reports.begin(), reports.end(), [](const report &a, const report &b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.line != b.line) return a.line < b.line;
-    return a.order < b.order;
-  });
-  for (const report &r : reports) problems.push_back(r.message);
-  return reports.empty();
+  // In the order of the reporting statements and of their names.
+  std::stable_sort(collisions.begin(), collisions.end(),
+                   [&](const auto &x, const auto &y) { return earlier_party(x.first, y.first); });
+
+  // Two parties are named together once, however many of their names meet
+  // (a structure name "p_print" beside the function "p" meets three times).
+  std::set<std::pair<const c_name_origin *, const c_name_origin *>> reported;
+  bool sound = true;
+  for (const auto &collision : collisions) {
+    const entry &b = *collision.first, &a = *collision.second;
+    if (!reported.insert({b.origin, a.origin}).second) continue;
+    std::string other;
+    switch (a.origin->kind) {
+      case c_name_origin::generated: other = a.origin->label; break;
+      case c_name_origin::tool: other = "the " + a.role + " made from " + a.origin->label; break;
+      case c_name_origin::statement:
+        other = "the " + a.role + " of " + a.origin->label;
+        if (a.origin->line > 0) other += " (line " + std::to_string(a.origin->line) + ")";
+        break;
+    }
+    const std::string place =
+        b.origin->kind == c_name_origin::tool ? std::string("quillet: ") : b.origin->place;
+    problems.push_back(place + b.origin->label + " gives the " + b.role + " '" + b.name +
+                       "', which is also " + other);
+    sound = false;
+  }
+  return sound;
 }
 
 void add_generated_code_names(c_name_table &table) {

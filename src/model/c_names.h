@@ -54,9 +54,9 @@ class c_name_table {
   void add(const std::string &name, c_scope scope, const std::string &role,
            const c_name_origin &origin, bool tool_derived = false);
 
-  // One message per entry that collides with an earlier one, named after
-  // both; with `only_tool_derived` only collisions in which a tool option
-  // takes part.  Each message is appended to `problems`; true when none.
+  // One message per pair of parties whose names collide, at the later one
+  // and naming the earlier; with `only_tool_derived` only collisions in which
+  // a tool option takes part.  Each message is appended to `problems`; true when none.
   bool report_collisions(std::vector<std::string> &problems, bool only_tool_derived) const;
 
  private:

@@ -25,8 +25,8 @@ std::string not_identifier(const char *option, const char *what, const std::stri
 std::string include_guard_name(const std::string &file_base) {
   std::string guard = to_upper(file_base);
   for (char &c : guard) {
-    const bool fits = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                      (c >= '0' && c <= '9') || c == '_';
+    const bool fits =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     if (!fits) c = '_';
   }
   if (guard.empty()) return "QUILLET";
@@ -52,11 +52,24 @@ bool check_tool_names(const description &desc, const generator_options &options,
     sound = false;
   } else {
     table.add(parser, c_scope::file, "function name", func);
-    const char *const functions[] = {
-        "2", "_ext", "_dump", "_file_save", "_print_help", "_print_full_help",
-        "_print_detailed_help", "_print_version", "_params_init", "_params_create", "_init",
-        "_free", "_required", "_required2", "_internal", "_release"};
-    for (const char *suffix : functions) table.add(parser + suffix, c_scope::file, "function", func);
+    const char *const functions[] = {"2",
+                                     "_ext",
+                                     "_dump",
+                                     "_file_save",
+                                     "_print_help",
+                                     "_print_full_help",
+                                     "_print_detailed_help",
+                                     "_print_version",
+                                     "_params_init",
+                                     "_params_create",
+                                     "_init",
+                                     "_free",
+                                     "_required",
+                                     "_required2",
+                                     "_internal",
+                                     "_release"};
+    for (const char *suffix : functions)
+      table.add(parser + suffix, c_scope::file, "function", func);
     if (options.conf_parser) {
       table.add(parser + "_configfile", c_scope::file, "function", func);
       table.add(parser + "_config_file", c_scope::file, "function", func);

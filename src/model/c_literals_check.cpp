@@ -159,11 +159,18 @@ std::string invalid_escape_at(const std::string &text, std::size_t at) {
   if (next >= text.size()) return "\\";
   const char c = text[next];
   switch (c) {
-    case '\'': case '"': case '?': case '\\': case 'a': case 'b':
-    case 'f': case 'n': case 'r': case 't': case 'v':
-      return std::string();
-    default:
-      break;
+    case '\'':
+    case '"':
+    case '?':
+    case '\\':
+    case 'a':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+    case 'v': return std::string();
+    default: break;
   }
   if (is_octal(c)) {
     std::size_t end = next;

@@ -12,50 +12,46 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 const char *const keywords[] = {
     // C
-    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
-    "enum", "extern", "float", "for", "goto", "if", "inline", "int", "long", "register",
-    "restrict", "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef",
-    "union", "unsigned", "void", "volatile", "while", "_Alignas", "_Alignof", "_Atomic",
-    "_Bool", "_Complex", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert",
-    "_Thread_local", "_BitInt", "_Decimal32", "_Decimal64", "_Decimal128", "typeof",
-    "typeof_unqual",
+    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
+    "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict",
+    "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union",
+    "unsigned", "void", "volatile", "while", "_Alignas", "_Alignof", "_Atomic", "_Bool", "_Complex",
+    "_Generic", "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local", "_BitInt",
+    "_Decimal32", "_Decimal64", "_Decimal128", "typeof", "typeof_unqual",
     // C++ (and C23, which shares several)
     "alignas", "alignof", "asm", "bool", "catch", "char8_t", "char16_t", "char32_t", "class",
     "concept", "const_cast", "consteval", "constexpr", "constinit", "co_await", "co_return",
     "co_yield", "decltype", "delete", "dynamic_cast", "explicit", "export", "false", "friend",
     "mutable", "namespace", "new", "noexcept", "nullptr", "operator", "private", "protected",
-    "public", "reinterpret_cast", "requires", "static_assert", "static_cast", "template",
-    "this", "thread_local", "throw", "true", "try", "typeid", "typename", "using", "virtual",
-    "wchar_t",
+    "public", "reinterpret_cast", "requires", "static_assert", "static_cast", "template", "this",
+    "thread_local", "throw", "true", "try", "typeid", "typename", "using", "virtual", "wchar_t",
     // C++ alternative tokens
-    "and", "and_eq", "bitand", "bitor", "compl", "not", "not_eq", "or", "or_eq", "xor",
-    "xor_eq"};
+    "and", "and_eq", "bitand", "bitor", "compl", "not", "not_eq", "or", "or_eq", "xor", "xor_eq"};
 
 // Names of the C library that the generated files declare through their
 // includes, or use.
 const char *const library_names[] = {
     // stdio.h
     "remove", "rename", "tmpfile", "tmpnam", "fclose", "fflush", "fopen", "freopen", "setbuf",
-    "setvbuf", "fprintf", "fscanf", "printf", "scanf", "snprintf", "sprintf", "sscanf",
-    "vfprintf", "vfscanf", "vprintf", "vscanf", "vsnprintf", "vsprintf", "vsscanf", "fgetc",
-    "fgets", "fputc", "fputs", "getc", "getchar", "gets", "putc", "putchar", "puts", "ungetc",
-    "fread", "fwrite", "fgetpos", "fseek", "fsetpos", "ftell", "rewind", "clearerr", "feof",
-    "ferror", "perror", "fileno", "fdopen", "popen", "pclose", "getline", "getdelim",
-    "dprintf", "fmemopen", "open_memstream", "stdin", "stdout", "stderr",
+    "setvbuf", "fprintf", "fscanf", "printf", "scanf", "snprintf", "sprintf", "sscanf", "vfprintf",
+    "vfscanf", "vprintf", "vscanf", "vsnprintf", "vsprintf", "vsscanf", "fgetc", "fgets", "fputc",
+    "fputs", "getc", "getchar", "gets", "putc", "putchar", "puts", "ungetc", "fread", "fwrite",
+    "fgetpos", "fseek", "fsetpos", "ftell", "rewind", "clearerr", "feof", "ferror", "perror",
+    "fileno", "fdopen", "popen", "pclose", "getline", "getdelim", "dprintf", "fmemopen",
+    "open_memstream", "stdin", "stdout", "stderr",
     // stdlib.h
-    "atof", "atoi", "atol", "atoll", "strtod", "strtof", "strtold", "strtol", "strtoll",
-    "strtoul", "strtoull", "rand", "srand", "calloc", "free", "malloc", "realloc", "abort",
-    "atexit", "exit", "_Exit", "getenv", "system", "bsearch", "qsort", "abs", "labs", "llabs",
-    "div", "ldiv", "lldiv", "mblen", "mbtowc", "wctomb", "mbstowcs", "wcstombs", "setenv",
-    "unsetenv", "putenv", "mkstemp", "mkdtemp", "realpath", "random", "srandom",
+    "atof", "atoi", "atol", "atoll", "strtod", "strtof", "strtold", "strtol", "strtoll", "strtoul",
+    "strtoull", "rand", "srand", "calloc", "free", "malloc", "realloc", "abort", "atexit", "exit",
+    "_Exit", "getenv", "system", "bsearch", "qsort", "abs", "labs", "llabs", "div", "ldiv", "lldiv",
+    "mblen", "mbtowc", "wctomb", "mbstowcs", "wcstombs", "setenv", "unsetenv", "putenv", "mkstemp",
+    "mkdtemp", "realpath", "random", "srandom",
     // string.h
-    "memcpy", "memmove", "strcpy", "strncpy", "strcat", "strncat", "memcmp", "strcmp",
-    "strcoll", "strncmp", "strxfrm", "memchr", "strchr", "strcspn", "strpbrk", "strrchr",
-    "strspn", "strstr", "strtok", "memset", "strerror", "strlen", "strdup", "strndup",
-    "strnlen", "strtok_r", "stpcpy", "stpncpy", "memccpy",
+    "memcpy", "memmove", "strcpy", "strncpy", "strcat", "strncat", "memcmp", "strcmp", "strcoll",
+    "strncmp", "strxfrm", "memchr", "strchr", "strcspn", "strpbrk", "strrchr", "strspn", "strstr",
+    "strtok", "memset", "strerror", "strlen", "strdup", "strndup", "strnlen", "strtok_r", "stpcpy",
+    "stpncpy", "memccpy",
     // getopt.h and errno.h
-    "getopt", "getopt_long", "getopt_long_only", "optarg", "optind", "opterr", "optopt",
-    "errno",
+    "getopt", "getopt_long", "getopt_long_only", "optarg", "optind", "opterr", "optopt", "errno",
     // the program's entry
     "main"};
 
@@ -63,20 +59,28 @@ const char *const library_names[] = {
 const char *const library_types[] = {"FILE", "fpos_t", "size_t", "div_t", "ldiv_t", "lldiv_t"};
 
 const char *const library_macros[] = {
-    "NULL", "EOF", "BUFSIZ", "FILENAME_MAX", "FOPEN_MAX", "L_tmpnam", "SEEK_CUR", "SEEK_END",
-    "SEEK_SET", "TMP_MAX", "_IOFBF", "_IOLBF", "_IONBF", "EXIT_FAILURE", "EXIT_SUCCESS",
-    "RAND_MAX", "MB_CUR_MAX", "no_argument", "required_argument", "optional_argument", "EDOM",
-    "ERANGE", "EILSEQ", "CHAR_BIT", "SCHAR_MIN", "SCHAR_MAX", "UCHAR_MAX", "CHAR_MIN",
-    "CHAR_MAX", "SHRT_MIN", "SHRT_MAX", "USHRT_MAX", "INT_MIN", "INT_MAX", "UINT_MAX",
-    "LONG_MIN", "LONG_MAX", "ULONG_MAX", "LLONG_MIN", "LLONG_MAX", "ULLONG_MAX", "FLT_MAX",
-    "FLT_MIN", "DBL_MAX", "DBL_MIN", "LDBL_MAX", "LDBL_MIN", "HUGE_VAL", "HUGE_VALF",
-    "HUGE_VALL"};
+    "NULL",       "EOF",        "BUFSIZ",      "FILENAME_MAX",      "FOPEN_MAX",
+    "L_tmpnam",   "SEEK_CUR",   "SEEK_END",    "SEEK_SET",          "TMP_MAX",
+    "_IOFBF",     "_IOLBF",     "_IONBF",      "EXIT_FAILURE",      "EXIT_SUCCESS",
+    "RAND_MAX",   "MB_CUR_MAX", "no_argument", "required_argument", "optional_argument",
+    "EDOM",       "ERANGE",     "EILSEQ",      "CHAR_BIT",          "SCHAR_MIN",
+    "SCHAR_MAX",  "UCHAR_MAX",  "CHAR_MIN",    "CHAR_MAX",          "SHRT_MIN",
+    "SHRT_MAX",   "USHRT_MAX",  "INT_MIN",     "INT_MAX",           "UINT_MAX",
+    "LONG_MIN",   "LONG_MAX",   "ULONG_MAX",   "LLONG_MIN",         "LLONG_MAX",
+    "ULLONG_MAX", "FLT_MAX",    "FLT_MIN",     "DBL_MAX",           "DBL_MIN",
+    "LDBL_MAX",   "LDBL_MIN",   "HUGE_VAL",    "HUGE_VALF",         "HUGE_VALL"};
 
 // Macros of the generated files themselves, and those they test.
-const char *const generated_macros[] = {
-    "FIX_UNUSED", "HAVE_CONFIG_H", "HAVE_LONG_LONG", "HAVE_LONG_LONG_INT",
-    "CONFIG_FILE_LINE_SIZE", "CONFIG_FILE_LINE_BUFFER_SIZE", "PACKAGE", "PACKAGE_NAME",
-    "VERSION", "NONOPTION_P"};
+const char *const generated_macros[] = {"FIX_UNUSED",
+                                        "HAVE_CONFIG_H",
+                                        "HAVE_LONG_LONG",
+                                        "HAVE_LONG_LONG_INT",
+                                        "CONFIG_FILE_LINE_SIZE",
+                                        "CONFIG_FILE_LINE_BUFFER_SIZE",
+                                        "PACKAGE",
+                                        "PACKAGE_NAME",
+                                        "VERSION",
+                                        "NONOPTION_P"};
 
 // File-scope functions and variables of the generated source whose names
 // do not depend on any option.
@@ -86,12 +90,12 @@ const char *const generated_file_names[] = {
     "free_multiple_string_field", "check_possible_values", "write_into_file",
     "write_multiple_into_file", "quillet_strdup", "add_node", "get_multiple_arg_token",
     "get_multiple_arg_token_next", "check_multiple_option_occurrences", "update_arg",
-    "update_multiple_arg_temp", "free_list", "update_multiple_arg", "check_modes",
-    "package_name", "cmd_line_list", "cmd_line_list_tmp",
+    "update_multiple_arg_temp", "free_list", "update_multiple_arg", "check_modes", "package_name",
+    "cmd_line_list", "cmd_line_list_tmp",
     // the embedded getopt
-    "exchange", "custom_getopt_initialize", "shuffle_argv", "check_long_opt",
-    "check_short_opt", "getopt_internal_r", "custom_getopt_internal", "custom_getopt_long",
-    "custom_optarg", "custom_optind", "custom_opterr", "custom_optopt",
+    "exchange", "custom_getopt_initialize", "shuffle_argv", "check_long_opt", "check_short_opt",
+    "getopt_internal_r", "custom_getopt_internal", "custom_getopt_long", "custom_optarg",
+    "custom_optind", "custom_opterr", "custom_optopt",
     // the argument-type constants
     "ARG_NO", "ARG_FLAG", "ARG_STRING", "ARG_INT", "ARG_SHORT", "ARG_LONG", "ARG_FLOAT",
     "ARG_DOUBLE", "ARG_LONGDOUBLE", "ARG_LONGLONG", "ARG_ENUM"};
@@ -102,10 +106,23 @@ const char *const generated_tags[] = {"option", "generic_list", "line_list", "ge
 const char *const generated_members[] = {"inputs", "inputs_num"};
 
 // Locals and parameters of the generated parse function.
-const char *const generated_parse_locals[] = {
-    "argc", "argv", "args_info", "params", "additional_error", "c", "multiple_default_value",
-    "error_occurred", "local_args_info", "override", "initialize", "check_required",
-    "check_ambiguity", "option_index", "long_options", "found_prog_name", "i"};
+const char *const generated_parse_locals[] = {"argc",
+                                              "argv",
+                                              "args_info",
+                                              "params",
+                                              "additional_error",
+                                              "c",
+                                              "multiple_default_value",
+                                              "error_occurred",
+                                              "local_args_info",
+                                              "override",
+                                              "initialize",
+                                              "check_required",
+                                              "check_ambiguity",
+                                              "option_index",
+                                              "long_options",
+                                              "found_prog_name",
+                                              "i"};
 
 template <std::size_t N>
 void add_all(c_name_table &table, const char *const (&names)[N], c_scope scope,

@@ -119,9 +119,9 @@ void description_c_names::check_options(const description &desc) {
     for (const std::string &value : option.accepted_values->values()) {
       const std::string enumerator = from_value_to_enum(var, value);
       if (!is_c_identifier(enumerator)) {
-        problems_.push_back(origin.place + not_identifier("enum value " + quoted(value) + " of " +
-                                                              label,
-                                                          "enumerator", enumerator));
+        problems_.push_back(origin.place +
+                            not_identifier("enum value " + quoted(value) + " of " + label,
+                                           "enumerator", enumerator));
         continue;
       }
       auto same = enumerators.find(enumerator);
@@ -155,7 +155,8 @@ void description_c_names::check_counters(const description &desc, bool groups) {
       counters.push_back({group.first, group.second.def_line, has_member});
     }
   } else {
-    for (const auto &mode : desc.modes) counters.push_back({mode.first, mode.second.def_line, false});
+    for (const auto &mode : desc.modes)
+      counters.push_back({mode.first, mode.second.def_line, false});
   }
   // The later statement reports a clash; without lines, byte order decides.
   std::stable_sort(counters.begin(), counters.end(),

@@ -1,5 +1,7 @@
 // The names the tool options give the generated files, the texts the
 // header writes into comments and literals, and the places the files go.
+#include "gen/name_check.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +16,6 @@
 
 #include "gen/generator.h"
 #include "gen/header_fragments.h"
-#include "gen/name_check.h"
 #include "gen/output_file.h"
 #include "option_records.h"
 
@@ -47,7 +48,8 @@ lines tool_problems(const description &desc, const generator_options &options) {
   return problems;
 }
 
-generator_options named(const std::string &function, const std::string &structure = "quillet_args_info",
+generator_options named(const std::string &function,
+                        const std::string &structure = "quillet_args_info",
                         const std::string &file = "cmdline") {
   generator_options options;
   options.function_name = function;
@@ -68,40 +70,54 @@ TEST(ToolNamesTest, NamesThatAreNoIdentifierOrTakenAlready) {
     generator_options options;
     const char *message;
   } cases[] = {
-      {named("x y"), "quillet: --func-name gives the function name 'x y', which is not a C "
-                     "identifier"},
-      {named("2do"), "quillet: --func-name gives the function name '2do', which is not a C "
-                     "identifier"},
-      {named("p", "a+b"), "quillet: --arg-struct-name gives the structure name 'a+b', which is "
-                          "not a C identifier"},
-      {named("int"), "quillet: --func-name gives the function name 'int', which is also a C or "
-                     "C++ keyword"},
-      {named("free"), "quillet: --func-name gives the function name 'free', which is also a C "
-                      "library name the generated code uses"},
-      {named("stderr"), "quillet: --func-name gives the function name 'stderr', which is also a "
-                        "C library name the generated code uses"},
-      {named("clear_given"), "quillet: --func-name gives the function name 'clear_given', which "
-                             "is also a name of the generated source"},
-      {named("p", "class"), "quillet: --arg-struct-name gives the structure name 'class', which "
-                            "is also a C or C++ keyword"},
-      {named("p", "p_params"), "quillet: --arg-struct-name gives the structure name 'p_params', "
-                               "which is also the parameter structure made from --func-name"},
-      {named("p", "generic_list"), "quillet: --arg-struct-name gives the structure name "
-                                   "'generic_list', which is also a structure of the generated "
-                                   "source"},
-      {named("p", "FILE"), "quillet: --arg-struct-name gives the structure name 'FILE', which "
-                           "is also a C library name the generated code uses"},
-      {named("p", "EXIT_FAILURE"), "quillet: --arg-struct-name gives the structure name "
-                                   "'EXIT_FAILURE', which is also a C library macro the "
-                                   "generated code uses"},
-      {named("p", "p_print"), "quillet: --arg-struct-name gives the string variable "
-                              "'p_print_help', which is also the function made from "
-                              "--func-name"},
+      {named("x y"),
+       "quillet: --func-name gives the function name 'x y', which is not a C "
+       "identifier"},
+      {named("2do"),
+       "quillet: --func-name gives the function name '2do', which is not a C "
+       "identifier"},
+      {named("p", "a+b"),
+       "quillet: --arg-struct-name gives the structure name 'a+b', which is "
+       "not a C identifier"},
+      {named("int"),
+       "quillet: --func-name gives the function name 'int', which is also a C or "
+       "C++ keyword"},
+      {named("free"),
+       "quillet: --func-name gives the function name 'free', which is also a C "
+       "library name the generated code uses"},
+      {named("stderr"),
+       "quillet: --func-name gives the function name 'stderr', which is also a "
+       "C library name the generated code uses"},
+      {named("clear_given"),
+       "quillet: --func-name gives the function name 'clear_given', which "
+       "is also a name of the generated source"},
+      {named("p", "class"),
+       "quillet: --arg-struct-name gives the structure name 'class', which "
+       "is also a C or C++ keyword"},
+      {named("p", "p_params"),
+       "quillet: --arg-struct-name gives the structure name 'p_params', "
+       "which is also the parameter structure made from --func-name"},
+      {named("p", "generic_list"),
+       "quillet: --arg-struct-name gives the structure name "
+       "'generic_list', which is also a structure of the generated "
+       "source"},
+      {named("p", "FILE"),
+       "quillet: --arg-struct-name gives the structure name 'FILE', which "
+       "is also a C library name the generated code uses"},
+      {named("p", "EXIT_FAILURE"),
+       "quillet: --arg-struct-name gives the structure name "
+       "'EXIT_FAILURE', which is also a C library macro the "
+       "generated code uses"},
+      {named("p", "p_print"),
+       "quillet: --arg-struct-name gives the string variable "
+       "'p_print_help', which is also the function made from "
+       "--func-name"},
       {named("CMD_H", "quillet_args_info", "dir/cmd"),
        "quillet: --file-name gives the include guard 'CMD_H', which is also the function name "
        "made from --func-name"},
-      {named("p", "a_help"), "in.qsp:1: option 'a' gives the member 'a_help', which is also the "
-                             "structure name made from --arg-struct-name"},
+      {named("p", "a_help"),
+       "in.qsp:1: option 'a' gives the member 'a_help', which is also the "
+       "structure name made from --arg-struct-name"},
   };
   for (const auto &c : cases) EXPECT_EQ(tool_problems(d.desc, c.options), lines({c.message}));
 }
@@ -145,9 +161,8 @@ TEST(IncludeGuardTest, EveryByteBeyondAnIdentifierBecomesAnUnderscore) {
   const struct {
     const char *base, *guard;
   } cases[] = {
-      {"cmdline", "CMDLINE"},       {"my cmd", "MY_CMD"},     {"c++opts", "C__OPTS"},
-      {"a.b-c", "A_B_C"},           {"2fast", "QUILLET_2FAST"}, {"", "QUILLET"},
-      {"gr\xc3\xb6", "GR__"},       {"_x9", "_X9"},
+      {"cmdline", "CMDLINE"},     {"my cmd", "MY_CMD"}, {"c++opts", "C__OPTS"}, {"a.b-c", "A_B_C"},
+      {"2fast", "QUILLET_2FAST"}, {"", "QUILLET"},      {"gr\xc3\xb6", "GR__"}, {"_x9", "_X9"},
   };
   for (const auto &c : cases) EXPECT_EQ(include_guard_name(c.base), c.guard) << c.base;
 }
@@ -279,28 +294,32 @@ TEST_F(GeneratedFilesTest, NoOutputPathMayBeTheInputOrTheOtherOutput) {
 TEST_F(GeneratedFilesTest, TheHeaderWritesTextsSafely) {
   d.desc.package = std::string("two\nlines \\\"q\\\"");
   quillet_option &a = *d.desc.options.front();
-  a.description = std::string("*/ int injected; /* ends ?" "?/\nnext");
+  a.description = std::string(
+      "*/ int injected; /* ends ?"
+      "?/\nnext");
   a.arg_type = ARG_STRING;
   a.has_default = 1;
   a.default_value = std::string("*/");
   a.accepted_values = std::make_unique<AcceptedValues>();
   a.accepted_values->insert("*/");
-  a.accepted_values->insert("?" "?=");
+  a.accepted_values->insert(
+      "?"
+      "?=");
   generator_options options = named("p", "s", "x/2 files");
   options.header_extension = "h*/";
   options.set_version = std::string("say \"v\\1\"\n");
   CmdlineParserCreator generator(d.desc, options);
   const std::string header = generator.header_text();
-  for (const char *excerpt :
-       {"/** @file 2 files.h* /\n", "#ifndef QUILLET_2_FILES_H\n",
-        "#define P_PACKAGE \"two\\nlines \\\"q\\\"\"\n",
-        "#define P_VERSION \"say \\\"v\\\\1\\\"\\n\"\n",
-        "  char * a_arg;\t/**< @brief * / int injected; / * ends ?" "?/.\n  next (default='* /').  */\n",
-        "Possible values for a. */"})
+  for (const char *excerpt : {"/** @file 2 files.h* /\n", "#ifndef QUILLET_2_FILES_H\n",
+                              "#define P_PACKAGE \"two\\nlines \\\"q\\\"\"\n",
+                              "#define P_VERSION \"say \\\"v\\\\1\\\"\\n\"\n",
+                              "  char * a_arg;\t/**< @brief * / int injected; / * ends ?"
+                              "?/.\n  next (default='* /').  */\n",
+                              "Possible values for a. */"})
     EXPECT_NE(header.find(excerpt), std::string::npos) << excerpt;
   std::ostringstream values;
-  ::generate_option_values(values, 0, gen_context{d.desc, options, generator.get_features(),
-                                                  generator.names()});
+  ::generate_option_values(
+      values, 0, gen_context{d.desc, options, generator.get_features(), generator.names()});
   EXPECT_EQ(values.str(),
             "const char *p_a_values[] = {\"*/\", \"?\\?=\", 0}; /*< Possible values for a. */\n\n");
 }

@@ -56,8 +56,12 @@ struct described {
 using lines = std::vector<std::string>;
 
 TEST(CIdentifierTest, AsciiLettersDigitsAndUnderscoreNotLeadingDigit) {
-  for (const char *good : {"a", "_x", "a1", "A_b_9", "_"}) EXPECT_TRUE(is_c_identifier(good)) << good;
-  for (const char *bad : {"", "1a", "a b", "a-b", "a.b", "a+b", "gr\xc3\xb6\xc3\x9f" "e", "a\n"})
+  for (const char *good : {"a", "_x", "a1", "A_b_9", "_"})
+    EXPECT_TRUE(is_c_identifier(good)) << good;
+  for (const char *bad : {"", "1a", "a b", "a-b", "a.b", "a+b",
+                          "gr\xc3\xb6\xc3\x9f"
+                          "e",
+                          "a\n"})
     EXPECT_FALSE(is_c_identifier(bad)) << bad;
   for (const char *keyword : {"int", "struct", "class", "and", "_Bool", "nullptr", "typeof"})
     EXPECT_TRUE(is_c_keyword(keyword)) << keyword;
@@ -80,7 +84,7 @@ TEST(CNamesCheckTest, NamesThatMakeNoIdentifier) {
   d.option("x y", 2);
   d.enumerated("c", 3, {"a.b", "ok"});
   d.desc.groups["a+b"].def_line = 4;
-  d.desc.modes["m*"];  // no line known
+  d.desc.modes["m*"];         // no line known
   d.desc.input_name.reset();  // standard input
   EXPECT_EQ(d.name_problems(),
             lines({"quillet:1: empty long option name",
@@ -162,18 +166,26 @@ TEST(CNamesCheckTest, DerivedNamesAgainstEachOtherAndTheGeneratedCode) {
 }
 
 TEST(CEscapeTest, ValidEscapesPassAndTheFirstInvalidOneIsShown) {
-  for (const char *good :
-       {"plain", "\\n\\t\\a\\b\\f\\r\\v\\'\\\"\\?\\\\", "\\101\\0\\377\\7", "\\x41\\xfF\\x00ff",
-        "\\u00e9\\U0001F600\\u0024", "\\\\d", "\\1234"})
+  for (const char *good : {"plain", "\\n\\t\\a\\b\\f\\r\\v\\'\\\"\\?\\\\", "\\101\\0\\377\\7",
+                           "\\x41\\xfF\\x00ff", "\\u00e9\\U0001F600\\u0024", "\\\\d", "\\1234"})
     EXPECT_EQ(first_invalid_escape(good), "") << good;
   const struct {
     const char *text, *shown;
   } bad[] = {
-      {"\\d", "\\d"},           {"a\\x", "\\x"},           {"\\xg1", "\\x"},
-      {"\\400", "\\400"},       {"\\777", "\\777"},        {"\\x100", "\\x100"},
-      {"\\u00", "\\u00"},       {"\\u0041", "\\u0041"},    {"\\ud800", "\\ud800"},
-      {"\\U00110000", "\\U00110000"}, {"end\\", "\\"},     {"\\8", "\\8"},
-      {"ok\\n then \\e", "\\e"}, {"\\ ", "\\ "},
+      {"\\d", "\\d"},
+      {"a\\x", "\\x"},
+      {"\\xg1", "\\x"},
+      {"\\400", "\\400"},
+      {"\\777", "\\777"},
+      {"\\x100", "\\x100"},
+      {"\\u00", "\\u00"},
+      {"\\u0041", "\\u0041"},
+      {"\\ud800", "\\ud800"},
+      {"\\U00110000", "\\U00110000"},
+      {"end\\", "\\"},
+      {"\\8", "\\8"},
+      {"ok\\n then \\e", "\\e"},
+      {"\\ ", "\\ "},
   };
   for (const auto &c : bad) EXPECT_EQ(first_invalid_escape(c.text), c.shown) << c.text;
 }

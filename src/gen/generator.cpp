@@ -87,7 +87,7 @@ void CmdlineParserCreator::fill_header() {
   header_gen_class &h = header_;
   h.struct_name = names_.struct_name;
   h.parser_name = names_.parser_name;
-  // The file name appears only in the file's comment.
+  // In the header the file base and extension stand only in its comment.
   const std::string file_base = strip_path(options_.file_name);
   h.file_base = comment_text(file_base);
   h.header_extension = comment_text(options_.header_extension);

@@ -1,0 +1,19 @@
+// Zeroing one option's given counter and, for a multiple option of a
+// group, its group flag: one line, without line feed.
+#ifndef QUILLET_SKELS_CLEAR_GIVEN_H
+#define QUILLET_SKELS_CLEAR_GIVEN_H
+
+#include <ostream>
+#include <string>
+
+#include "skels/skel.h"
+
+struct clear_given_gen_class : skel::gen_base {
+  std::string struct_var;
+  bool in_group_multiple = false;
+  std::string var_name;
+
+  void generate_clear_given(std::ostream &stream, unsigned indent) const;
+};
+
+#endif

@@ -1,0 +1,18 @@
+// Freeing one single option's string value and raw text.
+#ifndef QUILLET_SKELS_FREE_STRING_H
+#define QUILLET_SKELS_FREE_STRING_H
+
+#include <ostream>
+#include <string>
+
+#include "skels/skel.h"
+
+struct free_string_gen_class : skel::gen_base {
+  bool is_string = false;
+  std::string var_name;
+  std::string struct_var;
+
+  void generate_free_string(std::ostream &stream, unsigned indent) const;
+};
+
+#endif

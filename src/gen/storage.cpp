@@ -92,7 +92,9 @@ std::string numeric_default(const quillet_option &option) {
   if (text.empty()) return "0";
   if (is_floating_arg_type(type)) {
     if (is_decimal_constant(text)) return text;
-    const char *conversion = type == ARG_LONGDOUBLE ? "strtold" : "strtod";
+    const char *conversion = type == ARG_LONGDOUBLE ? "strtold"
+                             : type == ARG_FLOAT    ? "(float) strtod"
+                                                    : "strtod";
     return std::string(conversion) + " (\"" + literal_of(text) + "\", 0)";
   }
   if (type == ARG_SHORT || type == ARG_INT) {

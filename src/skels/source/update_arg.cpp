@@ -16,6 +16,13 @@ $if(has_float)
 $endif
 
 $endif
+/**
+ * @brief stores one occurrence of an option in its field and its raw text
+ * in orig_field (either may be null), after checking that it is not given
+ * more than once and that it is one of its accepted values
+ * @return 0 on success (an occurrence kept from an earlier call without
+ * override included), 1 on failure (after a message)
+ */
 static int
 update_arg(void *field, char **orig_field,
            unsigned int *field_given, unsigned int *prev_given,

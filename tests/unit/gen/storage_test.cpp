@@ -2,7 +2,10 @@
 // clear, initialise, free, collect, merge and save the argument structure,
 // and the conversion and storage functions written under their conditions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -162,7 +165,7 @@ TEST(StorageFragments, DefaultsBecomeCExpressionsOfTheirType) {
       {ARG_DOUBLE, "1.5e3", "1.5e3"},
       {ARG_DOUBLE, ".5", ".5"},
       {ARG_FLOAT, "-1.", "-1."},
-      {ARG_FLOAT, "inf", "strtod (\"inf\", 0)"},
+      {ARG_FLOAT, "inf", "(float) strtod (\"inf\", 0)"},
       {ARG_DOUBLE, "-NaN", "strtod (\"-NaN\", 0)"},
       {ARG_DOUBLE, "0x1.8p1", "strtod (\"0x1.8p1\", 0)"},
       {ARG_LONGDOUBLE, "nan", "strtold (\"nan\", 0)"},
@@ -485,6 +488,81 @@ TEST(StorageFunctions, TypeCasesFollowTheTypesInUse) {
   EXPECT_FALSE(contains(flag_update, "stop_char"));
   EXPECT_FALSE(contains(flag_update, "errno"));
   EXPECT_FALSE(contains(flag_update, "const char *val"));
+}
+
+// The conversion and storage functions, with the little of the file around
+// them that they use, compile without a warning as C and as C++ for every
+// mix of types: a case for a missing enumerator, a variable that some mix
+// leaves unused or a conversion that warns shows here.  Skipped without a
+// C compiler.
+TEST(StorageFunctions, CompileWithoutWarningsForEveryMixOfTypes) {
+  if (std::system("cc --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no C compiler";
+  char dir_pattern[] = "/tmp/quillet-storage-XXXXXX";
+  ASSERT_NE(mkdtemp(dir_pattern), nullptr);
+  const std::string dir = dir_pattern;
+  struct mix {
+    const char *what;
+    std::function<void(model &)> setup;
+  };
+  const mix mixes[] = {
+      {"every type, single and multiple, with values and defaults",
+       [](model &m) {
+         for (int type = ARG_STRING; type < ARG_TYPE_COUNT; ++type) {
+           const std::string name = arg_types_names[type] + std::to_string(type);
+           quillet_option &single = m.add(name, type);
+           quillet_option &many = multiple(m.add("m" + name, type));
+           if (type == ARG_ENUM) {
+             with_values(single, {"a", "b"});
+             with_default(with_values(many, {"a", "b"}), "b");
+           } else {
+             with_default(many, type == ARG_STRING ? "x" : "1");
+           }
+         }
+         with_values(m.add("v", ARG_STRING), {"x", "y"});
+         m.add("f", ARG_FLAG).flag_default = 0;
+       }},
+      {"flags only", [](model &m) { m.add("f", ARG_FLAG).flag_default = 1; }},
+      {"options without argument only", [](model &m) { multiple(m.add("n")); }},
+      {"one string", [](model &m) { m.add("s", ARG_STRING); }},
+      {"one float", [](model &m) { m.add("f", ARG_FLOAT); }},
+      {"one enum", [](model &m) { with_values(m.add("e", ARG_ENUM), {"x"}); }},
+      {"multiple long long", [](model &m) { multiple(m.add("l", ARG_LONGLONG)); }},
+      {"multiple enum with default",
+       [](model &m) { with_default(with_values(multiple(m.add("e", ARG_ENUM)), {"x"}), "x"); }},
+      {"multiple strings", [](model &m) { multiple(m.add("s", ARG_STRING)); }},
+      {"typeless multiple with default", [](model &m) { with_default(multiple(m.add("n")), "1"); }},
+  };
+  for (const mix &c : mixes) {
+    model m;
+    c.setup(m);
+    std::string text =
+        "#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n"
+        "#define FIX_UNUSED(X) (void) (X)\n"
+        "typedef enum {ARG_NO";
+    m.feat = compute_features(m.desc, m.options);
+    for (int type = ARG_FLAG; type < ARG_TYPE_COUNT; ++type)
+      if (m.feat.has_arg_type[type]) text += std::string(", ") + arg_type_constants[type];
+    text += "} cmdline_parser_arg_type;\n"
+            "static char *quillet_strdup (const char *s)\n"
+            "{ char *r = (char *) malloc (strlen (s) + 1); if (r) strcpy (r, s); return r; }\n";
+    text += m.run(generate_generic_list_support, 0) + m.run(generate_check_possible_values, 0) +
+            m.run(generate_multiple_token_functions, 0) +
+            m.run(generate_check_multiple_occurrences, 0) +
+            "static char *package_name = 0;\n" + m.run(generate_update_arg, 0) +
+            m.run(generate_multiple_list_functions, 0) +
+            "int main (void) { FIX_UNUSED (package_name); return 0; }\n";
+    const std::string file = dir + "/storage.c";
+    std::ofstream(file) << text;
+    for (const char *compiler :
+         {"cc -std=c99", "cc -std=c99 -DHAVE_LONG_LONG", "c++ -x c++"}) {
+      const std::string command = std::string(compiler) +
+                                  " -Wall -Wextra -pedantic -Werror -Wno-unused-function"
+                                  " -fsyntax-only " + file + " 2>&1";
+      EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 0)
+          << c.what << ": " << command << "\n" << text;
+    }
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

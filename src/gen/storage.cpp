@@ -1,24 +1,17 @@
 #include "gen/storage.h"
 
-#include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "gen/option_storage.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
 #include "skels/source/check_multiple_occurrences.h"
 #include "skels/source/check_possible_values.h"
-#include "skels/source/clear_arg.h"
-#include "skels/source/clear_given.h"
 #include "skels/source/counter_init.h"
 #include "skels/source/file_save.h"
 #include "skels/source/file_save_multiple.h"
 #include "skels/source/free_list.h"
-#include "skels/source/free_multiple.h"
-#include "skels/source/free_string.h"
 #include "skels/source/generic_list.h"
 #include "skels/source/init_args_info.h"
 #include "skels/source/multiple_arg_token.h"
@@ -37,91 +30,6 @@ const char *const struct_var = "args_info";
 const std::string &text_of(const maybe_text &text) {
   static const std::string none;
   return text ? *text : none;
-}
-
-// A description text as the contents of a literal: the text keeps the C
-// escapes it was written with; only its line breaks need escaping.
-std::string literal_of(const std::string &text) {
-  std::string contents;
-  contents.reserve(text.size());
-  for (char c : text) {
-    if (c == '\n')
-      contents += "\\n";
-    else if (c == '\r')
-      contents += "\\r";
-    else
-      contents += c;
-  }
-  return literal_text(contents);
-}
-
-// The text, without its leading blanks, is a C decimal constant: digits
-// with an optional fraction and exponent, after an optional sign.
-bool is_decimal_constant(const std::string &text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  auto digits = [&] {
-    std::size_t start = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    return i - start;
-  };
-  std::size_t mantissa = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
-}
-
-// A numeric default as a C expression of the option's type.  An empty text
-// (which the conversion reads as 0) is 0; a floating default that is no
-// decimal constant (inf, nan, a hexadecimal form) is converted at run time
-// as an argument would be; a short or int default in the unsigned part of
-// the range (a bit pattern such as 0xFFFF) gets a cast, so that the
-// assignment does not warn.
-std::string numeric_default(const quillet_option &option) {
-  const std::string &text = *option.default_value;
-  const int type = option.arg_type;
-  if (text.empty()) return "0";
-  if (is_floating_arg_type(type)) {
-    if (is_decimal_constant(text)) return text;
-    const char *conversion = type == ARG_LONGDOUBLE ? "strtold"
-                             : type == ARG_FLOAT    ? "(float) strtod"
-                                                    : "strtod";
-    return std::string(conversion) + " (\"" + literal_of(text) + "\", 0)";
-  }
-  if (type == ARG_SHORT || type == ARG_INT) {
-    errno = 0;
-    char *end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 0);
-    const long long signed_max = type == ARG_SHORT ? SHRT_MAX : INT_MAX;
-    if (errno != ERANGE && value > signed_max)
-      return std::string("(") + arg_types[type] + ") " + text;
-  }
-  return text;
-}
-
-bool has_default(const quillet_option &option) {
-  return option.has_default && option.default_value;
-}
-
-// The default of a typed option as a C expression of its stored type.
-std::string default_expression(const quillet_option &option) {
-  switch (option.arg_type) {
-    case ARG_STRING:
-      return "\"" + literal_of(*option.default_value) + "\"";
-    case ARG_ENUM:
-      return enumerator_of(option, *option.default_value);
-    default:
-      return numeric_default(option);
-  }
 }
 
 // A multiplicity bound as a decimal constant without leading zeros.
@@ -241,63 +149,6 @@ bool handled_automatically(const quillet_option &option, const gen_context &ctx)
 
 }  // namespace
 
-// Per-option pieces.
-
-void generate_clear_given_option(std::ostream &stream, const quillet_option &option) {
-  clear_given_gen_class given;
-  given.struct_var = struct_var;
-  given.var_name = var_name_of(option);
-  given.in_group_multiple = option.multiple && option.group_name.has_value();
-  given.generate_clear_given(stream, 0);
-}
-
-void generate_clear_arg_option(std::ostream &stream, unsigned indent,
-                               const quillet_option &option) {
-  const int type = option.arg_type;
-  if (!is_valid_arg_type(type)) QUILLET_INTERNAL_ERROR();
-  if (type == ARG_NO) return;
-  clear_arg_gen_class clear;
-  clear.var_name = var_name_of(option);
-  clear.value_suffix = "arg";
-  clear.value = "NULL";
-  clear.write_orig = type != ARG_FLAG;
-  clear.write_value = true;
-  if (option.multiple) {
-    // A multiple option's default is applied when its list is moved into
-    // the structure.
-  } else if (type == ARG_STRING) {
-    if (has_default(option)) clear.value = "quillet_strdup (" + default_expression(option) + ")";
-  } else if (type == ARG_FLAG) {
-    clear.value_suffix = "flag";
-    clear.value = option.flag_default == 1 ? "1" : "0";
-  } else if (type == ARG_ENUM) {
-    clear.value = has_default(option) ? default_expression(option) : clear.var_name + "__NULL";
-  } else if (has_default(option)) {
-    clear.value = default_expression(option);
-  } else {
-    clear.write_value = false;
-  }
-  clear.generate_clear_arg(stream, indent);
-}
-
-void generate_free_option(std::ostream &stream, unsigned indent, const quillet_option &option) {
-  const int type = option.arg_type;
-  if (!is_valid_arg_type(type)) QUILLET_INTERNAL_ERROR();
-  if (type == ARG_NO || type == ARG_FLAG) return;
-  if (option.multiple) {
-    free_multiple_gen_class fragment;
-    fragment.is_string = type == ARG_STRING;
-    fragment.var_name = var_name_of(option);
-    fragment.struct_var = struct_var;
-    fragment.generate_free_multiple(stream, indent);
-  } else {
-    free_string_gen_class fragment;
-    fragment.is_string = type == ARG_STRING;
-    fragment.var_name = var_name_of(option);
-    fragment.struct_var = struct_var;
-    fragment.generate_free_string(stream, indent);
-  }
-}
 
 // Callbacks of the source template.
 
@@ -305,15 +156,14 @@ void generate_given_init(std::ostream &stream, unsigned indent, const gen_contex
   const std::string blanks(indent, ' ');
   for (const auto &option : ctx.desc.options) {
     stream << blanks;
-    generate_clear_given_option(stream, *option);
-    stream << '\n';
+    write_clear_given(stream, 0, *option, ctx);
   }
   generate_counter_init(ctx.desc.groups, "group", stream, indent);
   generate_counter_init(ctx.desc.modes, "mode", stream, indent);
 }
 
 void generate_clear_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  for (const auto &option : ctx.desc.options) generate_clear_arg_option(stream, indent, *option);
+  for (const auto &option : ctx.desc.options) write_clear_option(stream, indent, *option, ctx);
 }
 
 void generate_init_args_info(std::ostream &stream, unsigned indent, const gen_context &ctx) {
@@ -333,7 +183,7 @@ void generate_init_args_info(std::ostream &stream, unsigned indent, const gen_co
 }
 
 void generate_free(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  for (const auto &option : ctx.desc.options) generate_free_option(stream, indent, *option);
+  for (const auto &option : ctx.desc.options) write_free_option(stream, indent, *option, ctx);
 }
 
 void generate_list_def(std::ostream &stream, unsigned indent, const gen_context &ctx) {
@@ -368,7 +218,8 @@ void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const g
     fill.var_name = var_name_of(*option);
     fill.arg_type = arg_type_constants[type];
     fill.type_name = arg_types_names[type];
-    fill.default_value = has_default(*option) ? default_expression(*option) : std::string();
+    const bool has_default = option->has_default && option->default_value;
+    fill.default_value = has_default ? default_expression(*option) : std::string();
     stream << blanks;
     fill.generate_multiple_fill_array(stream, indent);
     stream << '\n';
@@ -394,7 +245,7 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
   for (const auto &entry : ctx.desc.options) {
     const quillet_option &option = *entry;
     const std::string var = var_name_of(option);
-    const std::string long_name = literal_of(text_of(option.long_name));
+    const std::string long_name = literal_text(text_of(option.long_name));
     const bool has_arg = option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
     if (option.multiple) {
       file_save_multiple_gen_class save;

@@ -8,7 +8,6 @@
 #include <ostream>
 
 #include "gen/context.h"
-#include "model/option.h"
 
 // Callbacks of the source template.  The block ones (given_init, list_def,
 // multiple_fill_array, update_multiple_given) write whole lines, each
@@ -24,15 +23,6 @@ void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const g
 void generate_update_multiple_given(std::ostream &stream, unsigned indent,
                                     const gen_context &ctx);
 void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_context &ctx);
-
-// One option's share of the pieces above, for the group resets: its given
-// line (without line feed), its clearing lines and its freeing lines (each
-// ending with a line feed and the indent; nothing for an option without
-// value).
-void generate_clear_given_option(std::ostream &stream, const quillet_option &option);
-void generate_clear_arg_option(std::ostream &stream, unsigned indent,
-                               const quillet_option &option);
-void generate_free_option(std::ostream &stream, unsigned indent, const quillet_option &option);
 
 // The value conversion and storage functions of the source, each written at
 // its own place in the file as whole lines, and nothing when the file does

@@ -15,12 +15,11 @@ $endif
 
 void clear_arg_gen_class::generate_clear_arg(std::ostream &stream, unsigned indent) const {
   using T = clear_arg_gen_class;
-  static const skel::layout<T> layout(
-      "clear_arg", clear_arg_text,
-      {{"write_value", &T::write_value},
-       {"write_orig", &T::write_orig},
-       {"var_name", &T::var_name},
-       {"value_suffix", &T::value_suffix},
-       {"value", &T::value}});
+  static const skel::layout<T> layout("clear_arg", clear_arg_text,
+                                      {{"write_value", &T::write_value},
+                                       {"write_orig", &T::write_orig},
+                                       {"var_name", &T::var_name},
+                                       {"value_suffix", &T::value_suffix},
+                                       {"value", &T::value}});
   layout.write(*this, stream, indent);
 }

@@ -1,5 +1,5 @@
-// Zeroing one option's given counter and, for a multiple option of a
-// group, its group flag: one line, without line feed.
+// Zeroing one option's given count in the structure, and the group flag of
+// a multiple option that belongs to a group.
 #ifndef QUILLET_SKELS_CLEAR_GIVEN_H
 #define QUILLET_SKELS_CLEAR_GIVEN_H
 
@@ -9,7 +9,7 @@
 #include "skels/skel.h"
 
 struct clear_given_gen_class : skel::gen_base {
-  std::string struct_var;
+  std::string struct_var;  // the structure pointer, "args_info"
   bool in_group_multiple = false;
   std::string var_name;
 

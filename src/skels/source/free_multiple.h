@@ -1,4 +1,5 @@
-// Freeing one multiple option's arrays of values and raw texts.
+// Freeing the arrays of one multiple option: its values (each string of a
+// string option) and its raw texts, as many as its given count says.
 #ifndef QUILLET_SKELS_FREE_MULTIPLE_H
 #define QUILLET_SKELS_FREE_MULTIPLE_H
 
@@ -10,7 +11,7 @@
 struct free_multiple_gen_class : skel::gen_base {
   bool is_string = false;
   std::string var_name;
-  std::string struct_var;
+  std::string struct_var;  // the structure pointer, "args_info"
 
   void generate_free_multiple(std::ostream &stream, unsigned indent) const;
 };

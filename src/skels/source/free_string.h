@@ -1,4 +1,5 @@
-// Freeing one single option's string value and raw text.
+// Freeing the strings of one single-valued option: its value when it is a
+// string, and its raw text.
 #ifndef QUILLET_SKELS_FREE_STRING_H
 #define QUILLET_SKELS_FREE_STRING_H
 
@@ -10,7 +11,7 @@
 struct free_string_gen_class : skel::gen_base {
   bool is_string = false;
   std::string var_name;
-  std::string struct_var;
+  std::string struct_var;  // the structure pointer, "args_info"
 
   void generate_free_string(std::ostream &stream, unsigned indent) const;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +91,13 @@ const diff_case diff_cases[] = {
       "'--zz'",
       "compatible old.qsp:- new.qsp:4: option '--outline' was added",
       "compatible old.qsp:- new.qsp:6: option '--zz' was added"}},
+    {"AddedOptionLeavesAbbreviationsAlone",
+     [](description_builder &b, bool now) {
+       b.option("output", 0, 3);
+       b.option("outline", 0, 4);  // "--out" was ambiguous already
+       if (now) b.option("outer", 0, 5);
+     },
+     {"compatible old.qsp:- new.qsp:5: option '--outer' was added"}},
     {"ShortNameRemoved",
      [](description_builder &b, bool now) { b.option("size", now ? 0 : 's', 3, ARG_INT); },
      {"breaking old.qsp:3 new.qsp:3: short option '-s' of '--size' was removed"}},
@@ -378,6 +387,53 @@ INSTANTIATE_TEST_SUITE_P(Rows, DiffChanges, testing::ValuesIn(diff_cases),
                          [](const testing::TestParamInfo<diff_case> &row) {
                            return std::string(row.param.name);
                          });
+
+// Which abbreviations an added long name takes, against every prefix of
+// every old name: small names over two letters, all sets of up to four.
+TEST(DiffAbbreviations, AgreeWithAWalkOfEveryPrefix) {
+  std::vector<std::string> words;
+  for (std::size_t length = 1; length <= 3; ++length)
+    for (unsigned bits = 0; bits < (1u << length); ++bits) {
+      std::string word;
+      for (std::size_t i = 0; i < length; ++i) word += (bits >> i) & 1 ? 'b' : 'a';
+      words.push_back(word);
+    }
+  std::mt19937 random(13);
+  for (int round = 0; round < 400; ++round) {
+    std::vector<std::string> old_names;
+    for (const std::string &word : words)
+      if (random() % 4 == 0) old_names.push_back(word);
+    const std::string added = words[random() % words.size()];
+    if (std::find(old_names.begin(), old_names.end(), added) != old_names.end()) continue;
+
+    description_builder old_builder("old.qsp"), new_builder("new.qsp");
+    for (const std::string &name : old_names) {
+      old_builder.option(name, 0, 1);
+      new_builder.option(name, 0, 1);
+    }
+    new_builder.option(added, 0, 2);
+    lines_t expected;
+    for (const std::string &name : old_names) {
+      std::size_t longest = 0;
+      for (std::size_t k = 1; k < name.size(); ++k) {
+        const std::string prefix = name.substr(0, k);
+        const auto begins = [&](const std::string &other) { return other.compare(0, k, prefix) == 0; };
+        if (std::count_if(old_names.begin(), old_names.end(), begins) == 1 && begins(added))
+          longest = k;
+      }
+      if (longest)
+        expected.push_back("breaking old.qsp:1 new.qsp:2: abbreviation '--" +
+                           name.substr(0, longest) + "' of '--" + name +
+                           "' now also fits the new option '--" + added + "'");
+    }
+    std::sort(expected.begin(), expected.end());
+    lines_t found;
+    for (const std::string &line : diff_lines(old_builder.finish(), new_builder.finish()))
+      if (line.find("abbreviation") != std::string::npos) found.push_back(line);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected) << "added --" << added;
+  }
+}
 
 TEST(DiffReport, WritesBreakingChangesFirstAndTellsWhetherAnyBreaks) {
   description_builder old_builder("old.qsp"), new_builder;  // the new one from standard input

@@ -102,6 +102,8 @@ class linter {
     warn(option_position(desc_, option), rule, std::move(text));
   }
 
+  // The automatic options stand before the `defined_options` of the
+  // description itself.
   void index_options() {
     const std::size_t count = desc_.options.size();
     const std::size_t automatic = count > desc_.defined_options ? count - desc_.defined_options : 0;

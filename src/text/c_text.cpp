@@ -67,3 +67,16 @@ std::string format_text(const std::string &text) {
   }
   return out;
 }
+
+std::string line_breaks_escaped(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
+}

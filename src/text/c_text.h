@@ -17,6 +17,11 @@ std::string comment_text(const std::string &text);
 // backslash, double quote, line feed and carriage return escaped.
 std::string c_string_contents(const std::string &raw);
 
+// A text of the description as C string contents: its escapes are kept as
+// written, and each line feed or carriage return it holds is written as an
+// escape ("\n", "\r").
+std::string line_breaks_escaped(const std::string &text);
+
 // C string contents as written into a literal: a '?' that follows a '?' is
 // written "\?", so that no trigraph can form.  Applied at emission only.
 std::string literal_text(const std::string &contents);

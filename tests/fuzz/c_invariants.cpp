@@ -22,18 +22,30 @@ int hex_value(char c) {
 
 std::string at_line(int line) { return "line " + std::to_string(line) + ": "; }
 
-// The phases before lexing must change nothing: no trigraph, no splice.
-void check_phases(const std::string &text, std::vector<std::string> &problems) {
+// No line may be spliced to the next: a backslash, or the trigraph for one,
+// followed by nothing but blanks up to the line end (compilers join lines
+// there even after blanks).
+void check_splices(const std::string &text, std::vector<std::string> &problems) {
   int line = 1;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n') ++line;
-    if (text[i] == '?' && i + 2 < text.size() && text[i + 1] == '?' &&
-        std::string("=(/)'<!>-").find(text[i + 2]) != std::string::npos)
-      problems.push_back(at_line(line) + "trigraph ??" + text[i + 2]);
-    if (text[i] == '\\' && i + 1 < text.size() &&
-        (text[i + 1] == '\n' || (text[i + 1] == '\r' && i + 2 < text.size() && text[i + 2] == '\n')))
+    std::size_t after;
+    if (text[i] == '\\')
+      after = i + 1;
+    else if (text.compare(i, 3, "?\?/") == 0)
+      after = i + 3;
+    else
+      continue;
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    if (after < text.size() && text[after] == '\r') ++after;
+    if (after < text.size() && text[after] == '\n')
       problems.push_back(at_line(line) + "line splice");
   }
+}
+
+bool is_trigraph_at(const std::string &text, std::size_t i) {
+  return i + 2 < text.size() && text[i] == '?' && text[i + 1] == '?' &&
+         std::string("=(/)'<!>-").find(text[i + 2]) != std::string::npos;
 }
 
 // A literal from its opening quote at `i`; returns the index after it.
@@ -84,7 +96,7 @@ std::size_t lex_literal(const std::string &text, std::size_t i, int line,
 }  // namespace
 
 std::vector<c_token> lex_c(const std::string &text, std::vector<std::string> &problems) {
-  check_phases(text, problems);
+  check_splices(text, problems);
   std::vector<c_token> tokens;
   int line = 1;
   bool line_start = true;  // only blanks so far on this line
@@ -141,6 +153,11 @@ std::vector<c_token> lex_c(const std::string &text, std::vector<std::string> &pr
       const std::size_t begin = i;
       i = lex_literal(text, i, line, problems);
       push(c == '"' ? c_token::string_literal : c_token::char_literal, begin);
+    } else if (is_trigraph_at(text, i)) {
+      // Outside comments a trigraph changes the text (inside literals the
+      // raw "??" is reported already).
+      problems.push_back(at_line(line) + "trigraph ??" + text[i + 2]);
+      i += 3;
     } else if (std::string("{}[]()<>;:,.+-*/%&|^!~=?").find(c) != std::string::npos ||
                (c == '#' && directive)) {
       const std::size_t begin = i++;

@@ -16,8 +16,9 @@ struct c_token {
 };
 
 // Splits `text` into tokens, comments dropped.  Appends a problem for
-// every trigraph and line splice anywhere (under -std=c99 they would change
-// the text before it is lexed), an unterminated comment, a comment opener
+// every line splice anywhere and every trigraph outside comments (under
+// -std=c99 they would change the text before it is lexed; a trigraph inside
+// a comment is harmless unless it splices), an unterminated comment, a comment opener
 // inside a comment, a malformed string or character literal (a line end
 // inside, an escape C does not have, an octal or hexadecimal escape above
 // 255, "??" written raw) and a byte that starts no token.

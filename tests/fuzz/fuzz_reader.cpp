@@ -1,8 +1,8 @@
 // Fuzz target: any bytes as a description, through reading, finalisation,
 // the help and usage texts and, for a description the tool would generate
 // from, the header and source in memory, which must hold:
-//   - no trigraph, no line splice, no comment opener inside a comment, no
-//     malformed literal (c_invariants.h);
+//   - no line splice, no trigraph outside comments, no comment opener inside
+//     a comment, no malformed literal (c_invariants.h);
 //   - no two members of the argument structure, and no two enumerators,
 //     with one name;
 //   - no text of the description ending a comment: the files have the same
@@ -102,6 +102,9 @@ void check_the_checker() {
       {"struct args_info {\n};\nconst char *s = \"\\400\";\n", false},
       {"struct args_info {\n};\nconst char *s = \"a??b\";\n", false},
       {"struct args_info {\n};\n/* a ?\?/\n*/\n", false},
+      {"struct args_info {\n};\n/* a ?\?/ \n*/\n", false},
+      {"struct args_info {\n};\n/* a ?\?/ b ?\?= */\n", true},
+      {"struct args_info {\n};\nint a ?\?( 1 ?\?);\n", false},
       {"struct args_info {\n};\n/* a /* b */\n", false},
       {"struct args_info {\n};\n/* a \\\n b */\n", false},
       {"struct args_info {\n};\nconst char *s = \"a\nb\";\n", false},

@@ -4,12 +4,14 @@
 #include <sstream>
 
 #include "gen/checks.h"
+#include "gen/custom_getopt.h"
 #include "gen/fileutils.h"
 #include "gen/handling.h"
 #include "gen/header_fragments.h"
+#include "gen/input_parsers.h"
 #include "gen/output_file.h"
 #include "gen/storage.h"
-#include "skels/source/exit_failure.h"
+#include "text/c_text.h"
 #include "text/help_text.h"
 #include "text/names.h"
 
@@ -35,6 +37,43 @@ generated_names derive_names(const generator_options &options) {
 
 std::string tool_version_text(const generator_options &options) {
   return options.gen_version ? std::string("version ") + QUILLET_VERSION : std::string();
+}
+
+// The automatic help and version options that the parse loop answers
+// itself (it prints and ends the program) instead of storing them.  A
+// full-help or detailed-help option counts only where its print function is
+// generated.
+bool printed_by_the_parser(const quillet_option &option, const gen_context &ctx) {
+  const std::string &name = option.long_name ? *option.long_name : std::string();
+  const generator_options &o = ctx.options;
+  if (!o.no_help && !o.no_handle_help) {
+    if (name == "help") return true;
+    if (name == "full-help") return ctx.feat.has_hidden;
+    if (name == "detailed-help") return ctx.feat.has_details;
+  }
+  return name == "version" && !o.no_version && !o.no_handle_version;
+}
+
+// Some branch of the parse loop stores its option with update_arg: every
+// option does except those the parser prints, and the multiple options
+// without argument, which are only counted.
+bool uses_update_arg(const gen_context &ctx) {
+  for (const auto &option : ctx.desc.options) {
+    if (!option) break;
+    if (printed_by_the_parser(*option, ctx)) continue;
+    if (!option->multiple || option->arg_type != ARG_NO) return true;
+  }
+  return false;
+}
+
+// Some multiple option that takes an argument has a default, which the
+// parse function carries in its local `multiple_default_value`.
+bool has_typed_multiple_with_default(const option_list &options) {
+  for (const auto &option : options) {
+    if (!option) break;
+    if (option->multiple && option->arg_type != ARG_NO && option->has_default) return true;
+  }
+  return false;
 }
 
 // Binds a callback hole to a filler that reads the generator's context.
@@ -90,18 +129,11 @@ void CmdlineParserCreator::fill_source() {
   s.parser_name = names_.parser_name;
   s.file_name = options_.file_name;
   s.header_extension = options_.header_extension;
-  s.command_line = options_.command_line;
+  s.command_line = comment_text(options_.command_line);
   s.tool_version = tool_version_text(options_);
   s.package_macro_name = names_.package_macro_name;
   s.version_macro_name = names_.version_macro_name;
-  {
-    exit_failure_gen_class exit_failure;
-    exit_failure.handle_error = !options_.no_handle_error;
-    exit_failure.parser_name = names_.parser_name;
-    std::ostringstream rendered;
-    exit_failure.generate_exit_failure(rendered, 0);
-    s.final_return = rendered.str();
-  }
+  s.final_return = final_return_text(ctx_);
   const features &f = features_;
   s.has_values = f.has_values;
   s.has_required_checks = f.has_required || f.has_dependencies || f.has_multiple_options;
@@ -109,28 +141,33 @@ void CmdlineParserCreator::fill_source() {
   s.conf_parser = options_.conf_parser;
   s.string_parser = options_.string_parser;
   s.include_getopt = options_.include_getopt;
+  s.has_update_arg = uses_update_arg(ctx_);
+  // The strdup helper is written only where something calls it: the
+  // collected unnamed options, the extra parsers, and update_arg with the
+  // texts it stores.
   s.gen_strdup = options_.unamed_opts || options_.conf_parser || options_.string_parser ||
-                 !desc_.options.empty();
+                 s.has_update_arg;
   s.handle_unnamed = options_.unamed_opts.has_value();
   // The generic '?' case stays unless an option claims the short name '?'.
   s.handle_question_mark = !f.has_question_mark;
   s.has_details = f.has_details;
   s.has_hidden = f.has_hidden;
-  s.has_modes = f.has_options_with_mode;
+  // The mode-conflict checks compare every pair of modes.
+  s.has_mode_checks = desc_.modes.size() >= 2;
   s.has_typed_options = f.has_options_with_type;
   s.multiple_options = f.has_multiple_options;
   s.multiple_all_string = f.has_multiple_options_all_string;
   s.multiple_string = f.has_multiple_options_string;
-  s.multiple_with_default = f.has_multiple_options_with_default;
+  s.multiple_with_default = has_typed_multiple_with_default(desc_.options);
   s.multiple_with_type = f.has_multiple_options_with_type;
-  s.no_options = options_.no_options && !options_.no_handle_help && !options_.no_handle_version;
   s.no_package = !desc_.package.has_value();
-  s.purpose = generate_purpose();
-  s.description = generate_description();
-  s.version_text = generate_versiontext();
-  s.usage_text = generate_usage_string();
-  s.optstring = generate_getopt_string();
+  s.purpose = literal_text(generate_purpose());
+  s.description = literal_text(generate_description());
+  s.version_text = literal_text(generate_versiontext());
+  s.usage_text = literal_text(generate_usage_string());
+  s.optstring = literal_text(generate_getopt_string());
   s.help_array_size = help_array_size(ctx_, help_views_);
+  s.full_help_array_size = full_help_array_size(ctx_, help_views_);
 
   bool *const type_flags[ARG_TYPE_COUNT] = {
       nullptr,          &s.has_arg_flag,   &s.has_arg_string,     &s.has_arg_int,
@@ -165,8 +202,9 @@ void CmdlineParserCreator::fill_source() {
   s.reset_groups = bind_filler(::generate_reset_groups, ctx_);
   s.check_modes = bind_filler(::generate_check_modes, ctx_);
   s.handle_dependencies = bind_filler(::generate_handle_dependencies, ctx_);
-  // The embedded getopt comes with the configuration-file and string parsers.
-  s.custom_getopt = [](std::ostream &, unsigned) {};
+  s.custom_getopt = bind_filler(::generate_custom_getopt, ctx_);
+  s.conf_parser_functions = bind_filler(::generate_config_file_parser, ctx_);
+  s.string_parser_functions = bind_filler(::generate_string_parser, ctx_);
   s.detailed_help_option_print = [&views](std::ostream &stream, unsigned indent) {
     ::generate_detailed_help_option_print(stream, indent, views);
   };
@@ -253,7 +291,5 @@ int CmdlineParserCreator::generate_header_file() {
 }
 
 int CmdlineParserCreator::generate_source() {
-  // The source's own text is still to come: until then nothing is written
-  // and no file is created.
-  return 0;
+  return write_output_file(source_output_path(), source_text());
 }

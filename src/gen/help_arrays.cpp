@@ -22,7 +22,12 @@ help_views compute_help_views(const gen_context &ctx) {
 
 std::string help_array_size(const gen_context &ctx, const help_views &views) {
   if (!ctx.feat.has_details && !ctx.feat.has_hidden) return std::string();
-  return std::to_string(mapped_help_entries(views.detailed, views.plain));
+  return std::to_string(mapped_help_entries(views.plain));
+}
+
+std::string full_help_array_size(const gen_context &ctx, const help_views &views) {
+  if (!ctx.feat.has_details || !ctx.feat.has_hidden) return std::string();
+  return std::to_string(mapped_help_entries(views.full));
 }
 
 void generate_detailed_help_option_print(std::ostream &stream, unsigned indent,
@@ -44,10 +49,13 @@ void generate_full_help_option_print(std::ostream &stream, unsigned indent,
 void generate_help_option_print(std::ostream &stream, unsigned indent, const gen_context &ctx,
                                 const help_views &views) {
   if (ctx.feat.has_details || ctx.feat.has_hidden) {
+    // The plain help points into the longest array that is written out.
     const std::string &s = ctx.names.struct_name;
-    const char *source = ctx.feat.has_details ? "_detailed_help" : "_full_help";
-    generate_help_option_print_from_lists(stream, indent, views.detailed, views.plain,
-                                          s + "_help", s + source);
+    const bool from_detailed = ctx.feat.has_details;
+    generate_help_option_print_from_lists(stream, indent,
+                                          from_detailed ? views.detailed : views.full,
+                                          views.plain, s + "_help",
+                                          s + (from_detailed ? "_detailed_help" : "_full_help"));
   } else {
     generate_help_literal_array(stream, indent, views.plain);
   }

@@ -19,8 +19,12 @@ struct help_views {
 help_views compute_help_views(const gen_context &ctx);
 
 // Entries (the terminator included) of the plain help array as decimal
-// text, for the declaration that follows the filling function.
+// text, for the declaration that follows the filling function; empty when
+// that array is written out line by line.
 std::string help_array_size(const gen_context &ctx, const help_views &views);
+// The same for the full help array, which is filled from the detailed one
+// when both are generated; empty otherwise.
+std::string full_help_array_size(const gen_context &ctx, const help_views &views);
 
 void generate_detailed_help_option_print(std::ostream &stream, unsigned indent,
                                          const help_views &views);

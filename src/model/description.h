@@ -1,17 +1,18 @@
 // One option description, as read from a .qsp text and completed by
-// finalisation: its options, groups, modes and texts.  Each description is a
-// value of its own, so a process can hold several.
+// finalisation: its options, groups, modes and texts, and what the reading
+// keeps between statements.  Each description is a value of its own, so a
+// process can hold several; moving one keeps every part valid.
 #ifndef QUILLET_MODEL_DESCRIPTION_H
 #define QUILLET_MODEL_DESCRIPTION_H
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "model/option.h"
+#include "model/option_index.h"
 
-using option_list = std::vector<std::unique_ptr<quillet_option>>;
 using group_map = std::map<std::string, Group>;
 using mode_map = std::map<std::string, Mode>;
 
@@ -33,6 +34,11 @@ struct description {
   // option records share it for their error reports.
   std::shared_ptr<const std::string> input_name;
 
+  // The section open while the description is read: every option checked
+  // meanwhile belongs to it.  Finalisation closes it.
+  maybe_text current_section;
+  maybe_text current_section_desc;
+
   // Free text read after the last option that no option has taken yet;
   // finalisation attaches it to the last option of the final list.
   maybe_text pending_text;
@@ -40,6 +46,9 @@ struct description {
   // Number of options the description itself defines (before the
   // automatic ones are added).
   std::size_t defined_options = 0;
+
+  // Speeds up the clash test of each option added while reading.
+  option_name_index option_names;
 };
 
 #endif

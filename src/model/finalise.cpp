@@ -1,11 +1,9 @@
 #include "model/finalise.h"
 
-#include <cstdio>
 #include <new>
+#include <utility>
 
-#include "tool/cmdline.h"
 #include "model/definitions.h"
-#include "model/globals.h"
 #include "model/validation.h"
 
 namespace {
@@ -14,37 +12,38 @@ namespace {
 // hand to any option goes after the last option of the final list; a text the
 // option already carries is kept in front of it.  With no option at all the
 // text is dropped.
-void attach_pending_text() {
-  if (!current_text) return;
-  if (!quillet_options.empty()) {
-    maybe_text &after = quillet_options.back()->text_after;
+void attach_pending_text(description &desc) {
+  if (!desc.pending_text) return;
+  if (!desc.options.empty()) {
+    maybe_text &after = desc.options.back()->text_after;
     if (after)
-      *after += *current_text;
+      *after += *desc.pending_text;
     else
-      after = std::move(current_text);
+      after = std::move(desc.pending_text);
   }
-  quillet_set_text(std::nullopt);
+  quillet_set_text(desc, std::nullopt);
 }
 
 }  // namespace
 
-int quillet_finalise_model() {
+int quillet_finalise_model(description &desc, const model_settings &settings,
+                           diagnostics &sink) {
   try {
-    default_to_optional = args_info.default_optional_given;
-    set_default_required_properties();
+    set_default_required_properties(desc, settings);
 
-    if (!check_dependencies()) return 1;
+    if (!check_dependencies(desc, sink)) return 1;
 
     // Options created from now on belong to no section.
-    current_section.reset();
-    current_section_desc.reset();
-    add_automatic_options();
+    desc.current_section.reset();
+    desc.current_section_desc.reset();
+    desc.defined_options = desc.options.size();
+    add_automatic_options(desc, settings);
 
-    attach_pending_text();
+    attach_pending_text(desc);
 
-    if (canonize_vars() != 0) return 1;
+    if (canonize_vars(desc) != 0) return 1;
   } catch (const std::bad_alloc &) {
-    std::fputs("quillet: not enough memory\n", stderr);
+    sink.report("quillet: not enough memory");
     return 1;
   }
   return 0;

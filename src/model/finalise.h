@@ -1,16 +1,19 @@
-// Completes the option model once the whole description has been read and
-// its args text merged into the tool options.
+// Completes a description once it has been read whole and the tool options
+// of its args text have been merged into the settings.
 #ifndef QUILLET_FINALISE_H
 #define QUILLET_FINALISE_H
 
-// Runs, in order: the default required state (from --default-optional), the
-// dependency check, the closing of the open section, the automatic help and
-// version options (--no-help, --no-version, --strict-hidden), the attachment
-// of still pending free text to the last option, and the variable names.
-// The tool options are read from the merged `args_info`, the same source the
-// option checks used while the description was read.
-// Returns 0, or 1 after the problems have been reported on standard error;
-// releasing the model is left to the caller.
-int quillet_finalise_model();
+#include "model/description.h"
+#include "model/settings.h"
+#include "reader/diagnostics.h"
+
+// Runs, in order: the default required state (default_optional), the
+// dependency check, the closing of the open section, the count of the
+// options the description defines, the automatic help and version options
+// (no_help, no_version, strict_hidden), the attachment of still pending free
+// text to the last option, and the variable names.
+// Returns 0, or 1 after the problems have been reported to `sink`.
+int quillet_finalise_model(description &desc, const model_settings &settings,
+                           diagnostics &sink);
 
 #endif

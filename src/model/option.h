@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/acceptedvalues.h"
 #include "model/argtypes.h"
@@ -40,9 +41,14 @@ struct quillet_option {
   maybe_text text_before;
   maybe_text text_after;
   maybe_text details;
-  const std::string *def_file = nullptr;  // not owned; null for standard input
+  // Name of the description file, shared with the description; null for
+  // standard input and for the automatic options.
+  std::shared_ptr<const std::string> def_file;
   int def_line = 0;
 };
+
+// The options of a description in list order; the list owns its records.
+using option_list = std::vector<std::unique_ptr<quillet_option>>;
 
 struct Group {
   std::string desc;

@@ -40,19 +40,8 @@
 #include <utility>
 
 #include "model/definitions.h"
-#include "model/globals.h"
-#include "reader/scanner.h"
 #include "model/validation.h"
 #include "reader/yyerror.h"
-
-int quillet_package_given = 0;
-int quillet_version_given = 0;
-int quillet_purpose_given = 0;
-int quillet_description_given = 0;
-int quillet_usage_given = 0;
-int quillet_versiontext_given = 0;
-
-quillet_option *current_option = nullptr;
 
 namespace {
 
@@ -62,366 +51,356 @@ constexpr int stack_limit = 10000;
 
 constexpr int no_token = -1;
 
-// Ends the parse with yyparse's result; the message is already printed.
+// Ends the parse with yyparse's result; the message is already reported.
 struct parse_stop {
   int result;
 };
 
-class description_parser {
- public:
-  int parse() {
-    push();  // the initial state
-    for (;;) {
-      switch (peek()) {
-        case 0:
-          reduce(0);  // the empty tail of the statement list
-          return 0;
-        case TOK_PACKAGE:
-          header_statement(quillet_package_given, "package redefined",
-                           quillet_define_package);
-          break;
-        case TOK_VERSION:
-          header_statement(quillet_version_given, "version redefined",
-                           quillet_define_version);
-          break;
-        case TOK_PURPOSE:
-          header_statement(quillet_purpose_given, "purpose redefined",
-                           quillet_define_purpose);
-          break;
-        case TOK_DESCRIPTION:
-          header_statement(quillet_description_given,
-                           "description redefined",
-                           quillet_define_description);
-          break;
-        case TOK_USAGE:
-          header_statement(quillet_usage_given, "usage redefined",
-                           quillet_define_usage);
-          break;
-        case TOK_VERSIONTEXT:
-          header_statement(quillet_versiontext_given, "versiontext redefined",
-                           quillet_define_versiontext);
-          break;
-        case TOK_ARGS: args_statement(); break;
-        case TOK_TEXT: text_statement(); break;
-        case TOK_SECTION: section_statement(); break;
-        case TOK_DEFGROUP: defgroup_statement(); break;
-        case TOK_DEFMODE: defmode_statement(); break;
-        case TOK_OPTION:
-        case TOK_GROUPOPTION:
-        case TOK_MODEOPTION: option_statement(lookahead_); break;
-        default: syntax_error();
-      }
-    }
-  }
-
- private:
-  int lookahead_ = no_token;
-  int depth_ = 0;
-
-  // --- the machinery of a shift-reduce parser ---------------------------
-
-  int peek() {
-    if (lookahead_ == no_token) lookahead_ = yylex();
-    return lookahead_;
-  }
-
-  void push() {
-    if (++depth_ >= stack_limit) {
-      yyerror("memory exhausted");
-      throw parse_stop{2};
-    }
-  }
-
-  void shift() {
-    lookahead_ = no_token;
-    push();
-  }
-
-  // Replaces the top `symbols` entries by the one of the rule's left side.
-  void reduce(int symbols) {
-    depth_ -= symbols;
-    push();
-  }
-
-  [[noreturn]] void syntax_error() { reject("syntax error"); }
-
-  [[noreturn]] void reject(const char *message) {
-    yyerror(message);
-    throw parse_stop{1};
-  }
-
-  void expect(int token) {
-    if (peek() != token) syntax_error();
-  }
-
-  std::string shift_string() { return shift_text(TOK_STRING); }
-
-  std::string shift_text(int token) {
-    expect(token);
-    std::string text = std::move(yylval.str);
-    shift();
-    return text;
-  }
-
-  // --- statements --------------------------------------------------------
-
-  void header_statement(int &given, const char *redefined,
-                        int (*define)(const std::string &)) {
-    shift();
-    std::string text = shift_string();
-    reduce(2);
-    if (given) reject(redefined);
-    given = 1;
-    if (define(text) != 0) reject("not enough memory");
-  }
-
-  void args_statement() {
-    shift();
-    std::string text = shift_string();
-    reduce(2);
-    quillet_set_args(std::move(text));
-  }
-
-  void text_statement() {
-    shift();
-    std::string text = shift_string();
-    reduce(2);
-    if (!current_option) {
-      quillet_set_text(std::move(text));
-    } else if (current_option->text_after) {
-      *current_option->text_after += text;
-    } else {
-      current_option->text_after = std::move(text);
-    }
-  }
-
-  // `keyword` "=" STRING, or nothing when the lookahead is not `keyword`.
-  maybe_text optional_description(int keyword) {
-    if (peek() != keyword) {
-      reduce(0);
-      return std::nullopt;
-    }
-    shift();
-    expect('=');
-    shift();
-    std::string text = shift_string();
-    reduce(3);
-    return text;
-  }
-
-  void section_statement() {
-    shift();
-    std::string name = shift_string();
-    maybe_text desc = optional_description(TOK_SECTIONDESC);
-    reduce(3);
-    quillet_set_section(name, desc);
-  }
-
-  void defgroup_statement() {
-    shift();
-    std::string name = shift_string();
-    maybe_text desc = optional_description(TOK_GROUPDESC);
-    int required = 0;
-    if (peek() == TOK_YES || peek() == TOK_NO) {
-      required = peek() == TOK_YES;
-      shift();
-      reduce(1);
-    } else {
-      reduce(0);
-    }
-    reduce(4);
-    if (quillet_add_group(name, desc, required) != 0)
-      reject("group redefined");
-  }
-
-  void defmode_statement() {
-    shift();
-    std::string name = shift_string();
-    maybe_text desc = optional_description(TOK_MODEDESC);
-    reduce(3);
-    if (quillet_add_mode(name, desc) != 0) reject("mode redefined");
-  }
-
-  void option_statement(int keyword) {
-    const int line = yylloc.first_line;
-    shift();
-    std::string long_name = shift_string();
-    expect(TOK_CHAR);
-    const char short_name = yylval.chr;
-    shift();
-    std::string description = shift_string();
-
-    // The record exists from the start of the property list on.
-    auto record = std::make_unique<quillet_option>();
-    reduce(0);
-    while (read_property(*record)) {
-    }
-    reduce(5);
-
-    record->def_file =
-        quillet_input_filename ? &*quillet_input_filename : nullptr;
-    record->def_line = line;
-    record->long_name = std::move(long_name);
-    if (short_name != '-') record->short_name = short_name;
-    record->description = std::move(description);
-
-    quillet_option *const option = record.get();
-    if (check_result(quillet_check_option(*option,
-                                          keyword == TOK_GROUPOPTION,
-                                          keyword == TOK_MODEOPTION),
-                     *option) != 0)
-      throw parse_stop{1};
-    // On a clash the record stays in `record`, so `option` is still valid
-    // for the message.
-    if (check_result(quillet_add_option(record), *option) != 0)
-      throw parse_stop{1};
-    if (keyword == TOK_OPTION) current_option = option;
-  }
-
-  // --- option properties -------------------------------------------------
-
-  // Applies the property the lookahead starts; false when the lookahead
-  // cannot continue the property list.
-  bool read_property(quillet_option &record) {
-    switch (peek()) {
-      case TOK_YES:
-      case TOK_NO:
-        record.required = peek() == TOK_YES;
-        record.required_explicit = true;
-        return simple_property();
-      case TOK_ARGTYPE:
-        record.arg_type = yylval.type_code;
-        return simple_property();
-      case TOK_FLAG:
-        record.arg_type = ARG_FLAG;
-        return simple_property();
-      case TOK_ON:
-      case TOK_OFF:
-        record.flag_default = peek() == TOK_ON;
-        return simple_property();
-      case TOK_ARGOPTIONAL:
-        record.arg_optional = true;
-        return simple_property();
-      case TOK_HIDDEN:
-        record.hidden = true;
-        return simple_property();
-      case TOK_TYPESTR: record.type_label = text_property(); return true;
-      case TOK_DETAILS: record.details = text_property(); return true;
-      case TOK_DEFAULT: record.default_value = text_property(); return true;
-      case TOK_GROUP: record.group_name = text_property(); return true;
-      case TOK_MODE: record.mode_name = text_property(); return true;
-      case TOK_DEPENDON: record.depends_on = text_property(); return true;
-      case TOK_VALUES: record.accepted_values = values_property(); return true;
-      case TOK_MULTIPLE: multiple_property(record); return true;
-      default: return false;
-    }
-  }
-
-  // The property (of `symbols` entries) is complete; it joins the list.
-  void property_done(int symbols) {
-    reduce(symbols);
-    reduce(2);
-  }
-
-  bool simple_property() {
-    shift();
-    property_done(1);
-    return true;
-  }
-
-  std::string text_property() {
-    shift();
-    expect('=');
-    shift();
-    std::string text = shift_string();
-    property_done(3);
-    return text;
-  }
-
-  std::unique_ptr<AcceptedValues> values_property() {
-    shift();
-    expect('=');
-    shift();
-    auto values = std::make_unique<AcceptedValues>();
-    values->insert(shift_string());
-    reduce(1);
-    while (peek() == ',') {
-      shift();
-      values->insert(shift_string());
-      reduce(3);
-    }
-    property_done(3);
-    return values;
-  }
-
-  void multiple_property(quillet_option &record) {
-    shift();
-    std::string min = "0";
-    std::string max = "0";
-    if (peek() == '(') {
-      shift();
-      if (peek() == '-') {
-        shift();
-        max = shift_text(TOK_SIZE);
-        expect(')');
-        shift();
-        reduce(4);
-      } else {
-        min = shift_text(TOK_SIZE);
-        if (peek() == ')') {
-          max = min;
-          shift();
-          reduce(3);
-        } else {
-          expect('-');
-          shift();
-          if (peek() == ')') {
-            shift();
-            reduce(4);
-          } else {
-            max = shift_text(TOK_SIZE);
-            expect(')');
-            shift();
-            reduce(5);
-          }
-        }
-      }
-    } else {
-      reduce(0);
-    }
-    record.multiple = true;
-    record.multiple_min = std::move(min);
-    record.multiple_max = std::move(max);
-    property_done(2);
-  }
-};
+// The scanner ran out of memory.
+struct scanner_exhausted {};
 
 }  // namespace
 
-int yyparse() {
+description_parser::description_parser(std::string text, const model_settings &settings,
+                                       description &desc, diagnostics &sink)
+    : scanner_(std::move(text)), settings_(settings), desc_(desc), sink_(sink),
+      lookahead_(no_token) {}
+
+int description_parser::yyparse() {
   try {
-    description_parser parser;
-    return parser.parse();
+    return parse();
   } catch (const parse_stop &stop) {
     return stop.result;
+  } catch (const scanner_exhausted &) {
+    sink_.report("quillet: not enough memory to read the description");
+    return 2;
   } catch (const std::bad_alloc &) {
-    yyerror("memory exhausted");
+    report("memory exhausted");
     return 2;
   }
 }
 
-void quillet_parser_reset() {
-  quillet_package_given = 0;
-  quillet_version_given = 0;
-  quillet_purpose_given = 0;
-  quillet_description_given = 0;
-  quillet_usage_given = 0;
-  quillet_versiontext_given = 0;
-  current_option = nullptr;
+int description_parser::parse() {
+  push();  // the initial state
+  for (;;) {
+    switch (peek()) {
+      case 0:
+        reduce(0);  // the empty tail of the statement list
+        return 0;
+      case TOK_PACKAGE:
+        header_statement(quillet_package_given_, "package redefined", quillet_define_package);
+        break;
+      case TOK_VERSION:
+        header_statement(quillet_version_given_, "version redefined", quillet_define_version);
+        break;
+      case TOK_PURPOSE:
+        header_statement(quillet_purpose_given_, "purpose redefined", quillet_define_purpose);
+        break;
+      case TOK_DESCRIPTION:
+        header_statement(quillet_description_given_, "description redefined",
+                         quillet_define_description);
+        break;
+      case TOK_USAGE:
+        header_statement(quillet_usage_given_, "usage redefined", quillet_define_usage);
+        break;
+      case TOK_VERSIONTEXT:
+        header_statement(quillet_versiontext_given_, "versiontext redefined",
+                         quillet_define_versiontext);
+        break;
+      case TOK_ARGS: args_statement(); break;
+      case TOK_TEXT: text_statement(); break;
+      case TOK_SECTION: section_statement(); break;
+      case TOK_DEFGROUP: defgroup_statement(); break;
+      case TOK_DEFMODE: defmode_statement(); break;
+      case TOK_OPTION:
+      case TOK_GROUPOPTION:
+      case TOK_MODEOPTION: option_statement(lookahead_); break;
+      default: syntax_error();
+    }
+  }
 }
 
-int quillet_parse_string(std::string text) {
-  quillet_scanner_reset(std::move(text));
-  quillet_parser_reset();
-  return yyparse();
+// --- the machinery of a shift-reduce parser -------------------------------
+
+int description_parser::peek() {
+  if (lookahead_ == no_token) {
+    try {
+      lookahead_ = scanner_.yylex();
+    } catch (const std::bad_alloc &) {
+      throw scanner_exhausted{};
+    }
+  }
+  return lookahead_;
+}
+
+void description_parser::push() {
+  if (++depth_ >= stack_limit) {
+    report("memory exhausted");
+    throw parse_stop{2};
+  }
+}
+
+void description_parser::shift() {
+  lookahead_ = no_token;
+  push();
+}
+
+// Replaces the top `symbols` entries by the one of the rule's left side.
+void description_parser::reduce(int symbols) {
+  depth_ -= symbols;
+  push();
+}
+
+void description_parser::syntax_error() { reject("syntax error"); }
+
+void description_parser::reject(const char *message) {
+  report(message);
+  throw parse_stop{1};
+}
+
+// A report at the scanner's position.
+void description_parser::report(const char *message) {
+  yyerror(sink_, desc_.input_name.get(), scanner_, message);
+}
+
+void description_parser::expect(int token) {
+  if (peek() != token) syntax_error();
+}
+
+std::string description_parser::shift_string() { return shift_text(TOK_STRING); }
+
+std::string description_parser::shift_text(int token) {
+  expect(token);
+  std::string text = std::move(scanner_.yylval().str);
+  shift();
+  return text;
+}
+
+// --- statements -----------------------------------------------------------
+
+void description_parser::header_statement(int &given, const char *redefined,
+                                          define_operation define) {
+  shift();
+  std::string text = shift_string();
+  reduce(2);
+  if (given) reject(redefined);
+  given = 1;
+  if (define(desc_, text) != 0) reject("not enough memory");
+}
+
+void description_parser::args_statement() {
+  shift();
+  std::string text = shift_string();
+  reduce(2);
+  quillet_set_args(desc_, std::move(text));
+}
+
+void description_parser::text_statement() {
+  shift();
+  std::string text = shift_string();
+  reduce(2);
+  if (!current_option_) {
+    quillet_set_text(desc_, std::move(text));
+  } else if (current_option_->text_after) {
+    *current_option_->text_after += text;
+  } else {
+    current_option_->text_after = std::move(text);
+  }
+}
+
+// `keyword` "=" STRING, or nothing when the lookahead is not `keyword`.
+maybe_text description_parser::optional_description(int keyword) {
+  if (peek() != keyword) {
+    reduce(0);
+    return std::nullopt;
+  }
+  shift();
+  expect('=');
+  shift();
+  std::string text = shift_string();
+  reduce(3);
+  return text;
+}
+
+void description_parser::section_statement() {
+  shift();
+  std::string name = shift_string();
+  maybe_text section_desc = optional_description(TOK_SECTIONDESC);
+  reduce(3);
+  quillet_set_section(desc_, name, section_desc);
+}
+
+void description_parser::defgroup_statement() {
+  shift();
+  std::string name = shift_string();
+  maybe_text group_desc = optional_description(TOK_GROUPDESC);
+  int required = 0;
+  if (peek() == TOK_YES || peek() == TOK_NO) {
+    required = peek() == TOK_YES;
+    shift();
+    reduce(1);
+  } else {
+    reduce(0);
+  }
+  reduce(4);
+  if (quillet_add_group(desc_, name, group_desc, required) != 0) reject("group redefined");
+}
+
+void description_parser::defmode_statement() {
+  shift();
+  std::string name = shift_string();
+  maybe_text mode_desc = optional_description(TOK_MODEDESC);
+  reduce(3);
+  if (quillet_add_mode(desc_, name, mode_desc) != 0) reject("mode redefined");
+}
+
+void description_parser::option_statement(int keyword) {
+  const int line = scanner_.yylloc().first_line;
+  shift();
+  std::string long_name = shift_string();
+  expect(TOK_CHAR);
+  const char short_name = scanner_.yylval().chr;
+  shift();
+  std::string help = shift_string();
+
+  // The record exists from the start of the property list on.
+  auto record = std::make_unique<quillet_option>();
+  reduce(0);
+  while (read_property(*record)) {
+  }
+  reduce(5);
+
+  record->def_file = desc_.input_name;
+  record->def_line = line;
+  record->long_name = std::move(long_name);
+  if (short_name != '-') record->short_name = short_name;
+  record->description = std::move(help);
+
+  quillet_option *const option = record.get();
+  if (check_result(quillet_check_option(desc_, settings_, *option, keyword == TOK_GROUPOPTION,
+                                        keyword == TOK_MODEOPTION),
+                   *option, sink_) != 0)
+    throw parse_stop{1};
+  // On a clash the record stays in `record`, so `option` is still valid
+  // for the message.
+  if (check_result(quillet_add_option(desc_, record), *option, sink_) != 0)
+    throw parse_stop{1};
+  if (keyword == TOK_OPTION) current_option_ = option;
+}
+
+// --- option properties ----------------------------------------------------
+
+// Applies the property the lookahead starts; false when the lookahead
+// cannot continue the property list.
+bool description_parser::read_property(quillet_option &record) {
+  switch (peek()) {
+    case TOK_YES:
+    case TOK_NO:
+      record.required = peek() == TOK_YES;
+      record.required_explicit = true;
+      return simple_property();
+    case TOK_ARGTYPE:
+      record.arg_type = scanner_.yylval().type_code;
+      return simple_property();
+    case TOK_FLAG:
+      record.arg_type = ARG_FLAG;
+      return simple_property();
+    case TOK_ON:
+    case TOK_OFF:
+      record.flag_default = peek() == TOK_ON;
+      return simple_property();
+    case TOK_ARGOPTIONAL:
+      record.arg_optional = true;
+      return simple_property();
+    case TOK_HIDDEN:
+      record.hidden = true;
+      return simple_property();
+    case TOK_TYPESTR: record.type_label = text_property(); return true;
+    case TOK_DETAILS: record.details = text_property(); return true;
+    case TOK_DEFAULT: record.default_value = text_property(); return true;
+    case TOK_GROUP: record.group_name = text_property(); return true;
+    case TOK_MODE: record.mode_name = text_property(); return true;
+    case TOK_DEPENDON: record.depends_on = text_property(); return true;
+    case TOK_VALUES: record.accepted_values = values_property(); return true;
+    case TOK_MULTIPLE: multiple_property(record); return true;
+    default: return false;
+  }
+}
+
+// The property (of `symbols` entries) is complete; it joins the list.
+void description_parser::property_done(int symbols) {
+  reduce(symbols);
+  reduce(2);
+}
+
+bool description_parser::simple_property() {
+  shift();
+  property_done(1);
+  return true;
+}
+
+std::string description_parser::text_property() {
+  shift();
+  expect('=');
+  shift();
+  std::string text = shift_string();
+  property_done(3);
+  return text;
+}
+
+std::unique_ptr<AcceptedValues> description_parser::values_property() {
+  shift();
+  expect('=');
+  shift();
+  auto values = std::make_unique<AcceptedValues>();
+  values->insert(shift_string());
+  reduce(1);
+  while (peek() == ',') {
+    shift();
+    values->insert(shift_string());
+    reduce(3);
+  }
+  property_done(3);
+  return values;
+}
+
+void description_parser::multiple_property(quillet_option &record) {
+  shift();
+  std::string min = "0";
+  std::string max = "0";
+  if (peek() == '(') {
+    shift();
+    if (peek() == '-') {
+      shift();
+      max = shift_text(TOK_SIZE);
+      expect(')');
+      shift();
+      reduce(4);
+    } else {
+      min = shift_text(TOK_SIZE);
+      if (peek() == ')') {
+        max = min;
+        shift();
+        reduce(3);
+      } else {
+        expect('-');
+        shift();
+        if (peek() == ')') {
+          shift();
+          reduce(4);
+        } else {
+          max = shift_text(TOK_SIZE);
+          expect(')');
+          shift();
+          reduce(5);
+        }
+      }
+    }
+  } else {
+    reduce(0);
+  }
+  record.multiple = true;
+  record.multiple_min = std::move(min);
+  record.multiple_max = std::move(max);
+  property_done(2);
 }

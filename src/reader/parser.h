@@ -1,35 +1,91 @@
 // The parser of option descriptions: reads the scanner's tokens and records
-// every statement in the model through the definition operations.
+// every statement in a description through the definition operations.
 #ifndef QUILLET_PARSER_H
 #define QUILLET_PARSER_H
 
 #include <string>
 
-#include "model/option.h"
+#include "model/description.h"
+#include "model/settings.h"
+#include "reader/diagnostics.h"
+#include "reader/scanner.h"
 
-// Whether the statement of that name has been accepted already.
-extern int quillet_package_given;
-extern int quillet_version_given;
-extern int quillet_purpose_given;
-extern int quillet_description_given;
-extern int quillet_usage_given;
-extern int quillet_versiontext_given;
+// One reading of one description text.  Its state (the scanner, the
+// statements seen so far, the stack depth) lives in the object.
+class description_parser {
+ public:
+  // Statements of `text` go into `desc` (its input_name names the file in
+  // the reports), reports into `sink`; both must outlive the parser.  The
+  // option checks read `settings`.
+  description_parser(std::string text, const model_settings &settings, description &desc,
+                     diagnostics &sink);
+  description_parser(const description_parser &) = delete;
+  description_parser &operator=(const description_parser &) = delete;
 
-// The record of the last plain "option" statement accepted (owned by
-// quillet_options); a "text" statement after it extends its text_after.
-extern quillet_option *current_option;
+  // Reads the whole description; call it once.  0 when every statement was
+  // accepted; 1 after a syntax error or a rejected statement (reported);
+  // 2 when the parser stack limit is reached or memory runs out (reported).
+  int yyparse();
 
-// Reads the whole description.  0 when every statement was accepted; 1
-// after a syntax error or a rejected statement (reported on standard
-// error); 2 when the parser stack limit is reached ("memory exhausted").
-int yyparse();
+  // Whether the statement of that name has been accepted already.
+  int package_given() const { return quillet_package_given_; }
+  int version_given() const { return quillet_version_given_; }
+  int purpose_given() const { return quillet_purpose_given_; }
+  int description_given() const { return quillet_description_given_; }
+  int usage_given() const { return quillet_usage_given_; }
+  int versiontext_given() const { return quillet_versiontext_given_; }
 
-// For tests: forgets the statements seen so far (the given flags and
-// current_option).  The model itself is released with quillet_free.
-void quillet_parser_reset();
+  // The record of the last plain "option" statement accepted (owned by the
+  // description); a "text" statement after it extends its text_after.
+  const quillet_option *current_option() const { return current_option_; }
 
-// For tests: resets the scanner onto `text` and the parser state, then
-// parses it; the result of yyparse.
-int quillet_parse_string(std::string text);
+ private:
+  using define_operation = int (*)(description &, const std::string &);
+
+  int parse();
+
+  int peek();
+  void push();
+  void shift();
+  void reduce(int symbols);
+  [[noreturn]] void syntax_error();
+  [[noreturn]] void reject(const char *message);
+  void report(const char *message);
+  void expect(int token);
+  std::string shift_string();
+  std::string shift_text(int token);
+
+  void header_statement(int &given, const char *redefined, define_operation define);
+  void args_statement();
+  void text_statement();
+  maybe_text optional_description(int keyword);
+  void section_statement();
+  void defgroup_statement();
+  void defmode_statement();
+  void option_statement(int keyword);
+
+  bool read_property(quillet_option &record);
+  void property_done(int symbols);
+  bool simple_property();
+  std::string text_property();
+  std::unique_ptr<AcceptedValues> values_property();
+  void multiple_property(quillet_option &record);
+
+  description_scanner scanner_;
+  const model_settings settings_;
+  description &desc_;
+  diagnostics &sink_;
+
+  int quillet_package_given_ = 0;
+  int quillet_version_given_ = 0;
+  int quillet_purpose_given_ = 0;
+  int quillet_description_given_ = 0;
+  int quillet_usage_given_ = 0;
+  int quillet_versiontext_given_ = 0;
+  quillet_option *current_option_ = nullptr;
+
+  int lookahead_;
+  int depth_ = 0;
+};
 
 #endif

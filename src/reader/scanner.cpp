@@ -6,27 +6,13 @@
 #include "reader/scanner.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <climits>
 #include <cstring>
-#include <new>
 #include <utility>
-#include <vector>
 
 #include "model/argtypes.h"
 
-YYSTYPE yylval;
-YYLTYPE yylloc;
-const char *yytext = "";
-
-int quillet_count_line = 1;
-char linebuf[1024] = "";
-int tokenpos = 0;
-
 namespace {
-
-enum class scan_mode { normal, range, string };
 
 // Result of one lexeme: a token code, or a lexeme that is skipped.
 constexpr int skipped = -1;
@@ -114,65 +100,8 @@ const keyword_index &keyword_table() {
   return index;
 }
 
-struct scanner_state {
-  std::string input;
-  std::size_t pos = 0;
-  bool loaded = false;
-  scan_mode mode = scan_mode::normal;
-  std::vector<scan_mode> mode_stack;
-  std::string buff;    // value of the string being scanned
-  std::string lexeme;  // storage behind yytext
-};
-
-scanner_state state;
-
-[[noreturn]] void fatal(const char *message, const char *detail) {
-  if (detail)
-    std::fprintf(stderr, "quillet: %s: %s\n", message, detail);
-  else
-    std::fprintf(stderr, "quillet: %s\n", message);
-  std::exit(2);
-}
-
-// The whole of standard input, read in blocks.
-std::string read_standard_input() {
-  std::string data;
-  std::vector<char> block(64 * 1024);
-  for (;;) {
-    std::size_t count = std::fread(block.data(), 1, block.size(), stdin);
-    data.append(block.data(), count);
-    if (count < block.size()) break;
-  }
-  if (std::ferror(stdin))
-    fatal("error reading the description", std::strerror(errno));
-  return data;
-}
-
-void set_lexeme(std::size_t start, std::size_t length) {
-  state.lexeme.assign(state.input, start, length);
-  yytext = state.lexeme.c_str();
-}
-
-void clear_lexeme() {
-  state.lexeme.clear();
-  yytext = state.lexeme.c_str();
-}
-
-void enter(scan_mode mode) {
-  state.mode_stack.push_back(state.mode);
-  state.mode = mode;
-}
-
-void leave() {
-  state.mode = state.mode_stack.back();
-  state.mode_stack.pop_back();
-}
-
-std::size_t run_length(std::size_t from, char c) {
-  std::size_t end = from;
-  while (end < state.input.size() && state.input[end] == c) ++end;
-  return end - from;
-}
+// At most this many characters of a line are kept for the reports.
+constexpr std::size_t linebuf_size = 1023;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -181,17 +110,43 @@ bool is_short_name(char c) {
          (c >= 'a' && c <= 'z');
 }
 
+}  // namespace
+
+description_scanner::description_scanner(std::string text) : input_(std::move(text)) {}
+
+void description_scanner::set_lexeme(std::size_t start, std::size_t length) {
+  lexeme_.assign(input_, start, length);
+}
+
+void description_scanner::clear_lexeme() { lexeme_.clear(); }
+
+void description_scanner::enter(scan_mode mode) {
+  mode_stack_.push_back(mode_);
+  mode_ = mode;
+}
+
+void description_scanner::leave() {
+  mode_ = mode_stack_.back();
+  mode_stack_.pop_back();
+}
+
+std::size_t description_scanner::run_length(std::size_t from, char c) const {
+  std::size_t end = from;
+  while (end < input_.size() && input_[end] == c) ++end;
+  return end - from;
+}
+
 // A byte that no rule of the mode takes: it does not move the column, so a
 // report points at it.  A NUL byte has no text to show.
-int invalid_char() {
-  set_lexeme(state.pos, state.input[state.pos] == '\0' ? 0 : 1);
-  state.pos += 1;
+int description_scanner::invalid_char() {
+  set_lexeme(pos_, input_[pos_] == '\0' ? 0 : 1);
+  pos_ += 1;
   return TOK_INVALID_CHAR;
 }
 
 // Returns the one-character token at the cursor and moves past it.
-int single(int token) {
-  set_lexeme(state.pos++, 1);
+int description_scanner::single(int token) {
+  set_lexeme(pos_++, 1);
   updateTokenInfo(1);
   return token;
 }
@@ -202,26 +157,24 @@ int single(int token) {
 
 // "#" up to the end of the line; the line feed is not part of it, and
 // neither is a NUL byte, which is reported on its own.
-void skip_comment() {
-  const std::string &in = state.input;
-  while (state.pos < in.size() && in[state.pos] != '\n' && in[state.pos] != '\0')
-    ++state.pos;
+void description_scanner::skip_comment() {
+  while (pos_ < input_.size() && input_[pos_] != '\n' && input_[pos_] != '\0') ++pos_;
 }
 
-int scan_normal() {
-  const std::string &in = state.input;
-  const char c = in[state.pos];
+int description_scanner::scan_normal() {
+  const std::string &in = input_;
+  const char c = in[pos_];
 
-  if (const keyword *entry = keyword_table().longest_prefix(
-          std::string_view(in).substr(state.pos))) {
+  if (const keyword *entry =
+          keyword_table().longest_prefix(std::string_view(in).substr(pos_))) {
     const std::size_t length = entry->text.size();
-    set_lexeme(state.pos, length);
-    state.pos += length;
+    set_lexeme(pos_, length);
+    pos_ += length;
     updateTokenInfo(static_cast<int>(length));
-    if (entry->token == TOK_ARGTYPE) yylval.type_code = entry->type_code;
+    if (entry->token == TOK_ARGTYPE) yylval_.type_code = entry->type_code;
     if (entry->token == TOK_OPTION || entry->token == TOK_GROUPOPTION ||
         entry->token == TOK_MODEOPTION)
-      yylloc.first_line = quillet_count_line;
+      yylloc_.first_line = count_line_;
     return entry->token;
   }
 
@@ -234,18 +187,18 @@ int scan_normal() {
       return single(c);
     case '"':
       enter(scan_mode::string);
-      ++state.pos;
+      ++pos_;
       updateTokenInfo(1);
       return skipped;
     case ' ': {
-      const std::size_t count = run_length(state.pos, ' ');
-      state.pos += count;
+      const std::size_t count = run_length(pos_, ' ');
+      pos_ += count;
       updateTokenInfo(static_cast<int>(count));
       return skipped;
     }
     case '\t': {
-      const std::size_t count = run_length(state.pos, '\t');
-      state.pos += count;
+      const std::size_t count = run_length(pos_, '\t');
+      pos_ += count;
       updateTokenInfo(static_cast<int>(count) * tab_width);
       return skipped;
     }
@@ -255,18 +208,18 @@ int scan_normal() {
     case '\n':
       // The line feed together with the line after it: that line's text
       // becomes the context of reports, then it is scanned normally.
-      ++state.pos;
+      ++pos_;
       update_count_line();
       return skipped;
     case '\r':
-      ++state.pos;
+      ++pos_;
       return skipped;
     default:
       break;
   }
 
   if (is_short_name(c)) {
-    yylval.chr = c;
+    yylval_.chr = c;
     return single(TOK_CHAR);
   }
   return invalid_char();
@@ -274,9 +227,9 @@ int scan_normal() {
 
 // Between "(" and ")" of a multiplicity: bounds must be written without
 // blanks, and a line break there is reported like any other stray byte.
-int scan_range() {
-  const std::string &in = state.input;
-  const char c = in[state.pos];
+int description_scanner::scan_range() {
+  const std::string &in = input_;
+  const char c = in[pos_];
   switch (c) {
     case '-':
       return single('-');
@@ -287,24 +240,24 @@ int scan_range() {
       skip_comment();
       return skipped;
     case '\r':
-      ++state.pos;
+      ++pos_;
       return skipped;
     case '\n':
       // The line is not counted: the report shows the line of the range
       // with the caret where the line ends.
-      ++state.pos;
+      ++pos_;
       clear_lexeme();
       return TOK_INVALID_CHAR;
     default:
       break;
   }
   if (is_digit(c)) {
-    std::size_t end = state.pos;
+    std::size_t end = pos_;
     while (end < in.size() && is_digit(in[end])) ++end;
-    set_lexeme(state.pos, end - state.pos);
-    state.pos = end;
-    yylval.str = state.lexeme;
-    updateTokenInfo(static_cast<int>(state.lexeme.size()));
+    set_lexeme(pos_, end - pos_);
+    pos_ = end;
+    yylval_.str = lexeme_;
+    updateTokenInfo(static_cast<int>(lexeme_.size()));
     return TOK_SIZE;
   }
   return invalid_char();
@@ -313,18 +266,18 @@ int scan_range() {
 // Inside double quotes.  The value keeps C escapes as written, except that
 // backslash-n becomes a line feed and a backslash before the end of a line
 // (blanks allowed between) joins the two lines.
-int scan_string() {
-  const std::string &in = state.input;
+int description_scanner::scan_string() {
+  const std::string &in = input_;
   const std::string_view text(in);
   const std::size_t size = in.size();
-  const std::size_t at = state.pos;
+  const std::size_t at = pos_;
   auto next_is = [&](std::size_t offset, char expected) {
     return at + offset < size && in[at + offset] == expected;
   };
   // Appends the next `length` bytes as they stand and moves past them.
   auto keep = [&](std::size_t length) {
     buffer(text.substr(at, length));
-    state.pos += length;
+    pos_ += length;
     updateTokenInfo(static_cast<int>(length));
     return skipped;
   };
@@ -335,57 +288,64 @@ int scan_string() {
       if (next_is(1, '"')) return keep(2);
       if (next_is(1, 'n')) {
         buffer("\n");
-        state.pos += 2;
+        pos_ += 2;
         updateTokenInfo(2);
         return skipped;
       }
+      // A carriage return before the line feed (a file saved on Windows)
+      // belongs to the line end.
       const std::size_t spaces = run_length(at + 1, ' ');
-      if (next_is(1 + spaces, '\n')) {
-        state.pos += spaces + 2;
-        update_count_line(text.substr(at, spaces + 2));
+      const std::size_t cr = next_is(1 + spaces, '\r') ? 1 : 0;
+      if (next_is(1 + spaces + cr, '\n')) {
+        pos_ += spaces + cr + 2;
+        update_count_line(text.substr(at, spaces + cr + 2));
         return skipped;
       }
       return keep(1);
     }
     case '"':
       leave();
-      yylval.str = flush_buffer();
+      yylval_.str = flush_buffer();
       return single(TOK_STRING);
     case '\n': {
       const std::size_t count = run_length(at, '\n');
       buffer(text.substr(at, count));
-      state.pos += count;
+      pos_ += count;
       update_count_line(text.substr(at, count));
       return skipped;
     }
     case '\0':
       return invalid_char();
+    case '\r':
+      if (next_is(1, '\n')) {
+        // The line end of a file saved on Windows: the value gets the line
+        // feed alone.
+        ++pos_;
+        return skipped;
+      }
+      return keep(1);
     default: {
       // A run of ordinary characters, each of which would be a lexeme of
       // its own: same value and column, one append.
       std::size_t end = at + 1;
-      while (end < size && in[end] != '\\' && in[end] != '"' &&
-             in[end] != '\n' && in[end] != '\0')
+      while (end < size && in[end] != '\\' && in[end] != '"' && in[end] != '\n' &&
+             in[end] != '\0' && in[end] != '\r')
         ++end;
       return keep(end - at);
     }
   }
 }
 
-int scan() {
-  if (!state.loaded) {
-    state.input = read_standard_input();
-    state.loaded = true;
-  }
+int description_scanner::yylex() {
   for (;;) {
-    if (state.pos >= state.input.size()) {
+    if (pos_ >= input_.size()) {
       // An unfinished string is dropped; an open range simply ends.
-      state.buff.clear();
+      buff_.clear();
       clear_lexeme();
       return 0;
     }
     int token = skipped;
-    switch (state.mode) {
+    switch (mode_) {
       case scan_mode::normal: token = scan_normal(); break;
       case scan_mode::range: token = scan_range(); break;
       case scan_mode::string: token = scan_string(); break;
@@ -394,69 +354,41 @@ int scan() {
   }
 }
 
-// Makes `text`, at most 1023 bytes of it, the current line.
-void set_linebuf(std::string_view text) {
-  const std::size_t length = std::min(text.size(), sizeof linebuf - 1);
-  std::memcpy(linebuf, text.data(), length);
-  linebuf[length] = '\0';
+// Makes `text`, at most 1023 bytes of it and nothing from a NUL byte on,
+// the current line.
+void description_scanner::set_linebuf(std::string_view text) {
+  text = text.substr(0, std::min(text.find('\0'), linebuf_size));
+  linebuf_.assign(text.data(), text.size());
 }
 
-}  // namespace
-
-int yylex() {
-  try {
-    return scan();
-  } catch (const std::bad_alloc &) {
-    fatal("not enough memory to read the description", nullptr);
-  }
-}
-
-void update_count_line() {
-  ++quillet_count_line;
-  tokenpos = 0;
-  std::string_view rest = std::string_view(state.input).substr(state.pos);
+void description_scanner::update_count_line() {
+  ++count_line_;
+  tokenpos_ = 0;
+  std::string_view rest = std::string_view(input_).substr(pos_);
   set_linebuf(rest.substr(0, rest.find('\n')));
 }
 
-void update_count_line(std::string_view text) {
+void description_scanner::update_count_line(std::string_view text) {
   for (std::size_t at = text.find('\n'); at != std::string_view::npos;
        at = text.find('\n', at + 1)) {
-    ++quillet_count_line;
-    tokenpos = 0;
+    ++count_line_;
+    tokenpos_ = 0;
     std::string_view rest = text.substr(at + 1);
     set_linebuf(rest.substr(0, rest.find('\n')));
   }
 }
 
-void updateTokenInfo(int n) {
-  tokenpos += n < 0 ? static_cast<int>(std::strlen(yytext)) : n;
+void description_scanner::updateTokenInfo(int n) {
+  const std::size_t step = n < 0 ? std::strlen(yytext()) : static_cast<std::size_t>(n);
+  // The column saturates instead of overflowing on absurdly long lines.
+  const std::size_t room = static_cast<std::size_t>(INT_MAX - tokenpos_);
+  tokenpos_ = step >= room ? INT_MAX : tokenpos_ + static_cast<int>(step);
 }
 
-void buffer(std::string_view text) { state.buff.append(text); }
+void description_scanner::buffer(std::string_view text) { buff_.append(text); }
 
-std::string flush_buffer() {
-  std::string value = std::move(state.buff);
-  state.buff.clear();
+std::string description_scanner::flush_buffer() {
+  std::string value = std::move(buff_);
+  buff_.clear();
   return value;
-}
-
-void quillet_scanner_reset() {
-  state.input.clear();
-  state.pos = 0;
-  state.loaded = false;
-  state.mode = scan_mode::normal;
-  state.mode_stack.clear();
-  state.buff.clear();
-  clear_lexeme();
-  yylval = YYSTYPE();
-  yylloc = YYLTYPE();
-  quillet_count_line = 1;
-  linebuf[0] = '\0';
-  tokenpos = 0;
-}
-
-void quillet_scanner_reset(std::string text) {
-  quillet_scanner_reset();
-  state.input = std::move(text);
-  state.loaded = true;
 }

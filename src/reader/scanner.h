@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Token codes.  End of input is 0 and the punctuation tokens "=", ",", "(",
 // ")" and "-" are their own character codes; the named tokens follow from
@@ -52,8 +53,7 @@ enum quillet_token {
   TOK_INVALID_CHAR = 1000
 };
 
-// Value of the token yylex has just returned.  The texts belong to whoever
-// takes them (the parser moves them out).
+// Value of a token.
 struct YYSTYPE {
   std::string str;    // TOK_STRING: the string's value; TOK_SIZE: the digits
   char chr = 0;       // TOK_CHAR: the character
@@ -67,42 +67,77 @@ struct YYLTYPE {
   int last_column = 0;
 };
 
-extern YYSTYPE yylval;
-// Only first_line is written, for the keywords option, groupoption and
-// modeoption: the line the option's definition starts on.
-extern YYLTYPE yylloc;
-// Text of the last lexeme matched: a keyword, a character, the digits of a
-// range bound, the closing double quote of a string; empty at end of input
-// and for a NUL byte or a line feed inside a range.
-extern const char *yytext;
+// The scanner of one description text.  It holds everything scanning
+// needs: the text, the mode stack, the string being collected, the value
+// and text of the last token and the source position.
+class description_scanner {
+ public:
+  explicit description_scanner(std::string text);
 
-// Source position, read by the error reports.
-extern int quillet_count_line;  // line being scanned, from 1
-extern char linebuf[1024];      // its text (at most 1023 characters) or empty
-extern int tokenpos;            // column reached on it, from 0
+  // Next token code; 0 at end of input, from then on at every call.
+  // Throws std::bad_alloc when memory runs out.
+  int yylex();
 
-// Next token code; 0 at end of input, from then on at every call.  The first
-// call reads the whole input (standard input unless a test gave a text); a
-// read error or exhausted memory ends the process with status 2.
-int yylex();
+  // Value of the token yylex has just returned.  The texts belong to
+  // whoever takes them (the parser moves them out).
+  YYSTYPE &yylval() { return yylval_; }
+  const YYSTYPE &yylval() const { return yylval_; }
+  // Only first_line is written, for the keywords option, groupoption and
+  // modeoption: the line the option's definition starts on.
+  const YYLTYPE &yylloc() const { return yylloc_; }
+  // Text of the last lexeme matched: a keyword, a character, the digits of
+  // a range bound, the closing double quote of a string; empty at end of
+  // input and for a NUL byte or a line feed inside a range.
+  const char *yytext() const { return lexeme_.c_str(); }
 
-// Counts the line feed just matched outside a string: the column goes back
-// to 0 and the line that follows it in the input becomes linebuf.
-void update_count_line();
-// Counts the line feeds of a lexeme: column back to 0, linebuf set to what
-// follows the last one within the lexeme (empty when it ends the lexeme).
-void update_count_line(std::string_view text);
-// Advances the column by n, or by the length of yytext when n is negative.
-void updateTokenInfo(int n);
-// Appends to the value of the string being scanned.
-void buffer(std::string_view text);
-// Hands out the value collected so far and starts an empty one.
-std::string flush_buffer();
+  // Source position, read by the error reports.
+  int quillet_count_line() const { return count_line_; }  // line being scanned, from 1
+  // Its text (at most 1023 characters, up to a NUL byte) or empty.
+  const std::string &linebuf() const { return linebuf_; }
+  int tokenpos() const { return tokenpos_; }  // column reached on it, from 0
 
-// For tests: returns every piece of scanner state (modes, position,
-// buffers, yytext, yylval, yylloc) to its initial value.  With a text the
-// scanner reads that text; without, standard input again at the next yylex.
-void quillet_scanner_reset(std::string text);
-void quillet_scanner_reset();
+ private:
+  enum class scan_mode { normal, range, string };
+
+  int scan_normal();
+  int scan_range();
+  int scan_string();
+
+  // Counts the line feed just matched outside a string: the column goes
+  // back to 0 and the line that follows it in the input becomes linebuf.
+  void update_count_line();
+  // Counts the line feeds of a lexeme: column back to 0, linebuf set to
+  // what follows the last one within the lexeme (empty when it ends the
+  // lexeme).
+  void update_count_line(std::string_view text);
+  // Advances the column by n, or by the length of yytext when n is negative.
+  void updateTokenInfo(int n);
+  // Appends to the value of the string being scanned.
+  void buffer(std::string_view text);
+  // Hands out the value collected so far and starts an empty one.
+  std::string flush_buffer();
+
+  void set_lexeme(std::size_t start, std::size_t length);
+  void clear_lexeme();
+  void set_linebuf(std::string_view text);
+  void enter(scan_mode mode);
+  void leave();
+  std::size_t run_length(std::size_t from, char c) const;
+  int invalid_char();
+  int single(int token);
+  void skip_comment();
+
+  std::string input_;
+  std::size_t pos_ = 0;
+  scan_mode mode_ = scan_mode::normal;
+  std::vector<scan_mode> mode_stack_;
+  std::string buff_;    // value of the string being scanned
+  std::string lexeme_;  // the text behind yytext
+  YYSTYPE yylval_;
+  YYLTYPE yylloc_;
+  int count_line_ = 1;
+  std::string linebuf_;
+  int tokenpos_ = 0;
+};
 
 #endif

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/option.h"
 
 // A description-level text wrapped from column 0; empty when absent.
@@ -47,15 +47,17 @@ std::vector<std::string> generate_help_option_list(
     bool show_details);
 
 // Writes each line as a literal entry (a quoted line and a comma), each
-// followed by a line feed and `indent` blanks.
+// followed by a line feed and `indent` blanks.  The lines are C string
+// contents; they are written as literal text (no trigraph can form).
 void generate_help_literal_array(std::ostream &stream, unsigned indent,
                                  const std::vector<std::string> &lines);
 
 // Writes the body of a function that fills `target_array` with pointers into
-// `source_array`: one assignment for every line of `short_list` that is
-// matched, in order, in `long_list`, then the null terminator.  Returns the
-// number of entries of the target array (assignments plus the terminator)
-// as decimal text.
+// `source_array`: one assignment for every line of `short_list`, pointing at
+// its next equal line in `long_list` (or, when `long_list` holds no such line
+// further on, storing the line itself as a literal), then the null
+// terminator.  Returns the number of entries of the target array
+// (assignments plus the terminator) as decimal text.
 std::string generate_help_option_print_from_lists(
     std::ostream &stream, unsigned indent,
     const std::vector<std::string> &long_list,
@@ -63,8 +65,7 @@ std::string generate_help_option_print_from_lists(
     const std::string &target_array, const std::string &source_array);
 
 // The number of entries that generate_help_option_print_from_lists writes
-// for the two lists (the matched lines plus the terminator).
-std::size_t mapped_help_entries(const std::vector<std::string> &long_list,
-                                const std::vector<std::string> &short_list);
+// for a short list: one per line, plus the terminator.
+std::size_t mapped_help_entries(const std::vector<std::string> &short_list);
 
 #endif

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/option.h"
 
 // Mode name -> the options of that mode in option-list order; the map

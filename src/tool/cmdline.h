@@ -158,13 +158,6 @@ int cmdline_parser_string_ext (const char *cmdline, struct quillet_args_info *ar
 int cmdline_parser_required (struct quillet_args_info *args_info,
   const char *prog_name);
 
-/* The tool's parsed options (defined with the model's registries).  Only the
-   tool's C++ units see this global: the parser itself works on the structure
-   it is handed, whose parameters are all named args_info. */
-#ifdef __cplusplus
-extern struct quillet_args_info args_info;
-#endif
-
 #ifdef __cplusplus
 }
 #endif

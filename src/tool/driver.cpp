@@ -1,29 +1,47 @@
 #include "tool/driver.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <optional>
+#include <string>
 
+#include "gen/generator.h"
+#include "model/description.h"
+#include "model/finalise.h"
+#include "model/settings.h"
+#include "reader/diagnostics.h"
+#include "reader/read_description.h"
 #include "tool/cmdline.h"
 #include "tool/copyright.h"
-#include "model/finalise.h"
-#include "gen/generator.h"
-#include "model/globals.h"
-#include "reader/parser.h"
+#include "tool/input.h"
 #include "tool/preview.h"
 
 namespace {
 
 constexpr int status_success = 0;
 constexpr int status_failure = 1;
+constexpr int status_unreadable = 2;  // the description cannot be read
 
 // Each step of the run either lets the next one start (no value) or ends
 // the run with an exit status.
 using step_outcome = std::optional<int>;
 constexpr step_outcome go_on = std::nullopt;
 
-// Reads the tool's own options into args_info.  The parser has printed its
-// message already when it fails.
-step_outcome parse_tool_command_line(int argc, char **argv) {
+// Every report about the description goes to standard error as it comes.
+class stderr_diagnostics : public diagnostics {
+ public:
+  void report(const std::string &line) override {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+  }
+};
+
+// Reads the tool's own options.  The parser has printed its message already
+// when it fails.
+step_outcome parse_tool_command_line(int argc, char **argv, quillet_args_info &args_info) {
   if (cmdline_parser(argc, argv, &args_info) != 0) {
     std::fputs("Run quillet --help to see the list of options.\n", stderr);
     return status_failure;
@@ -33,7 +51,7 @@ step_outcome parse_tool_command_line(int argc, char **argv) {
 
 // --help wins over --detailed-help, which wins over --version; all three end
 // the run before any description is opened.
-step_outcome answer_tool_help_and_version() {
+step_outcome answer_tool_help_and_version(const quillet_args_info &args_info) {
   if (args_info.help_given) {
     cmdline_parser_print_help();
     print_reportbugs();
@@ -52,33 +70,70 @@ step_outcome answer_tool_help_and_version() {
   return go_on;
 }
 
-// With --input the description is read from the named file through standard
-// input; its name is kept for the diagnostics.  Without it standard input is
-// read as it is.
-step_outcome open_description_input() {
-  const char *path = args_info.input_arg;
-  if (!path) return go_on;
-  quillet_input_filename = std::string(path);
-  if (!std::freopen(path, "r", stdin)) {
-    std::fprintf(stderr, "Error opening input file: %s\n", path);
-    return status_failure;
+// The name the reports show for the description: the --input path as
+// given; none for standard input.
+maybe_text input_file_name(const quillet_args_info &args_info) {
+  if (!args_info.input_arg) return std::nullopt;
+  return std::string(args_info.input_arg);
+}
+
+// The whole description text: the file named by --input, else standard
+// input.
+step_outcome read_input_text(const quillet_args_info &args_info, std::string &text) {
+  std::FILE *stream = stdin;
+  if (const char *path = args_info.input_arg) {
+    stream = std::fopen(path, "r");
+    if (!stream) {
+      std::fprintf(stderr, "Error opening input file: %s\n", path);
+      return status_failure;
+    }
+  }
+  int error = 0;
+  bool exhausted = false;
+  try {
+    error = read_whole_stream(stream, text);
+  } catch (const std::bad_alloc &) {
+    exhausted = true;
+  }
+  if (stream != stdin) std::fclose(stream);
+  if (exhausted) {
+    std::fputs("quillet: not enough memory to read the description\n", stderr);
+    return status_unreadable;
+  }
+  if (error != 0) {
+    std::fprintf(stderr, "quillet: error reading the description: %s\n", std::strerror(error));
+    return status_unreadable;
   }
   return go_on;
 }
 
-// Reads the whole description into the model; the reader has reported the
-// problem when it fails.
-step_outcome read_description() {
-  if (yyparse() != 0) return status_failure;
+// The tool options that change what a description means.
+model_settings settings_from(const quillet_args_info &args_info) {
+  model_settings settings;
+  settings.no_help = args_info.no_help_given != 0;
+  settings.no_version = args_info.no_version_given != 0;
+  settings.strict_hidden = args_info.strict_hidden_given != 0;
+  settings.default_optional = args_info.default_optional_given != 0;
+  return settings;
+}
+
+// Reads the whole description; the reader has reported the problem when it
+// fails.  The option checks see the tool options of the command line (and
+// look into the args text themselves).
+step_outcome read_whole_description(const std::string &text, const quillet_args_info &args_info,
+                                    description &desc, diagnostics &sink) {
+  if (read_description(text, input_file_name(args_info), settings_from(args_info), desc, sink) !=
+      0)
+    return status_failure;
   return go_on;
 }
 
 // The description's args statement holds further tool options.  They are
 // merged into the command line's: a value given in the text replaces the
 // command line's, and nothing is re-initialised.
-step_outcome merge_description_args() {
-  if (!current_args) return go_on;
-  if (cmdline_parser_string2(current_args->c_str(), &args_info, "quillet",
+step_outcome merge_description_args(const description &desc, quillet_args_info &args_info) {
+  if (!desc.args) return go_on;
+  if (cmdline_parser_string2(desc.args->c_str(), &args_info, "quillet",
                              /*override=*/1, /*initialize=*/0,
                              /*check_required=*/0) != 0) {
     std::fputs("Error in the args specification of the input_file.\n", stderr);
@@ -87,26 +142,28 @@ step_outcome merge_description_args() {
   return go_on;
 }
 
-step_outcome finalise_model() {
-  if (quillet_finalise_model() != 0) return status_failure;
+// Completes the description with the merged tool options.
+step_outcome finalise_model(description &desc, const quillet_args_info &args_info,
+                            diagnostics &sink) {
+  if (quillet_finalise_model(desc, settings_from(args_info), sink) != 0) return status_failure;
   return go_on;
 }
 
 // --set-package and --set-version replace what the description says.
-void apply_identity_overrides() {
-  if (args_info.set_package_given) quillet_package = std::string(args_info.set_package_arg);
-  if (args_info.set_version_given) quillet_version = std::string(args_info.set_version_arg);
+void apply_identity_overrides(description &desc, const quillet_args_info &args_info) {
+  if (args_info.set_package_given) desc.package = std::string(args_info.set_package_arg);
+  if (args_info.set_version_given) desc.version = std::string(args_info.set_version_arg);
 }
 
 // The tool's command line as text, every word followed by a blank, with the
 // description's args text appended; it is quoted in the generated files.
-std::string rebuild_command_line(int argc, char **argv) {
+std::string rebuild_command_line(int argc, char **argv, const description &desc) {
   std::string text;
   for (int i = 0; i < argc; ++i) {
     text += argv[i];
     text += ' ';
   }
-  if (current_args) text += *current_args;
+  if (desc.args) text += *desc.args;
   return text;
 }
 
@@ -114,14 +171,15 @@ std::string given_or_empty(unsigned given, const char *value) {
   return given && value ? std::string(value) : std::string();
 }
 
-bool preview_requested() {
+bool preview_requested(const quillet_args_info &args_info) {
   return args_info.show_version_given || args_info.show_help_given ||
          args_info.show_full_help_given || args_info.show_detailed_help_given;
 }
 
 // Prints the described program's version line or help instead of
 // generating; both need the package and the version.
-int run_preview(const description &desc, const CmdlineParserCreator &generator) {
+int run_preview(const description &desc, const CmdlineParserCreator &generator,
+                const quillet_args_info &args_info) {
   if (!desc.package) {
     std::fputs("package not defined; please specify it with --set-package\n", stderr);
     return status_failure;
@@ -140,7 +198,8 @@ int run_preview(const description &desc, const CmdlineParserCreator &generator) 
 }
 
 // The generator's options, as the merged tool options give them.
-generator_options options_from_tool(const std::string &command_line, bool no_options) {
+generator_options options_from_tool(const quillet_args_info &args_info,
+                                    const std::string &command_line, bool no_options) {
   generator_options options;
   options.function_name = args_info.func_name_arg;
   options.struct_name = args_info.arg_struct_name_arg;
@@ -171,30 +230,34 @@ generator_options options_from_tool(const std::string &command_line, bool no_opt
   return options;
 }
 
-int preview_or_generate(const description &desc, const std::string &command_line,
-                        bool no_options) {
-  CmdlineParserCreator generator(desc, options_from_tool(command_line, no_options));
-  if (preview_requested()) return run_preview(desc, generator);
+int preview_or_generate(const description &desc, const quillet_args_info &args_info,
+                        const std::string &command_line) {
+  CmdlineParserCreator generator(
+      desc, options_from_tool(args_info, command_line, desc.defined_options == 0));
+  if (preview_requested(args_info)) return run_preview(desc, generator, args_info);
   return generator.generate() == 0 ? status_success : status_failure;
 }
 
-int run_steps(int argc, char **argv) {
-  if (step_outcome end = parse_tool_command_line(argc, argv)) return *end;
-  if (step_outcome end = answer_tool_help_and_version()) return *end;
-  if (step_outcome end = open_description_input()) return *end;
-  if (step_outcome end = read_description()) return *end;
-  const bool no_options = quillet_options.empty();
-  if (step_outcome end = merge_description_args()) return *end;
-  if (step_outcome end = finalise_model()) return *end;
-  apply_identity_overrides();
-  return preview_or_generate(global_description, rebuild_command_line(argc, argv), no_options);
+int run_steps(int argc, char **argv, quillet_args_info &args_info) {
+  stderr_diagnostics sink;
+  if (step_outcome end = parse_tool_command_line(argc, argv, args_info)) return *end;
+  if (step_outcome end = answer_tool_help_and_version(args_info)) return *end;
+  std::string text;
+  if (step_outcome end = read_input_text(args_info, text)) return *end;
+  description desc;
+  if (step_outcome end = read_whole_description(text, args_info, desc, sink)) return *end;
+  if (step_outcome end = merge_description_args(desc, args_info)) return *end;
+  if (step_outcome end = finalise_model(desc, args_info, sink)) return *end;
+  apply_identity_overrides(desc, args_info);
+  return preview_or_generate(desc, args_info, rebuild_command_line(argc, argv, desc));
 }
 
 }  // namespace
 
 int run_driver(int argc, char **argv) {
-  int status = run_steps(argc, argv);
-  quillet_free();
+  // Empty until the command line is parsed, so it can be freed either way.
+  quillet_args_info args_info{};
+  int status = run_steps(argc, argv, args_info);
   cmdline_parser_free(&args_info);
   return status;
 }

@@ -4,7 +4,8 @@
 
 // Runs the tool once on the given command line and returns the exit status:
 // 0 for success (and for the tool's own help and version output), 1 for
-// every failure.  Releases the tool options and the model before returning.
+// every failure, 2 when the description cannot be read.  Releases the tool
+// options and the description before returning.
 int run_driver(int argc, char **argv);
 
 #endif

@@ -470,7 +470,7 @@ std::string absolute(const std::string &path) {
 }
 
 int usage() {
-  std::cerr << "usage: case_runner [--update] [--cc <compiler> | --cxx <compiler>]\n"
+  std::cerr << "usage: case_runner [--cc <compiler> | --cxx <compiler>]\n"
                "                   [--cflags <flags>] [--wrap <command>] <tool> <file.cases>...\n";
   return 2;
 }
@@ -479,14 +479,14 @@ int usage() {
 
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  bool update = false;
+  // The one switch for rewriting golden files, shared with the unit tests.
+  const char *update_goldens = std::getenv("QUILLET_UPDATE_GOLDENS");
+  const bool update = update_goldens && std::string(update_goldens) == "1";
   build_setup build;
   std::size_t i = 0;
   for (; i < args.size() && args[i].compare(0, 2, "--") == 0; ++i) {
     const std::string &opt = args[i];
-    if (opt == "--update") {
-      update = true;
-    } else if (i + 1 >= args.size()) {
+    if (i + 1 >= args.size()) {
       return usage();
     } else if (opt == "--cc" || opt == "--cxx") {
       build.compiler = absolute(args[++i]);

@@ -9,27 +9,27 @@
 #include <cstdint>
 #include <string>
 
-#include "tool/cmdline.h"
-#include "model/finalise.h"
 #include "gen/generator.h"
-#include "model/globals.h"
-#include "reader/parser.h"
+#include "model/finalise.h"
+#include "reader/read_description.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  quillet_free();
-  quillet_parser_reset();
-  args_info = quillet_args_info{};
-  std::string text(reinterpret_cast<const char *>(data), size);
-  if (quillet_parse_string(text) == 0 && quillet_finalise_model() == 0 &&
-      !quillet_options.empty()) {
-    CmdlineParserCreator generator(
-        "cmdline_parser", "args_info", std::string("FILES"), "cmdline", "h", "c",
-        /*long_help=*/true, false, false, false, false, false, false, false, false,
-        /*gen_version=*/true, false, false, "quillet ", "", "", "", "(mandatory)");
+  const std::string text(reinterpret_cast<const char *>(data), size);
+  description desc;
+  collected_diagnostics sink;
+  const model_settings settings;
+  if (read_description(text, std::string("fuzz.qsp"), settings, desc, sink) == 0 &&
+      quillet_finalise_model(desc, settings, sink) == 0 && !desc.options.empty()) {
+    generator_options options;
+    options.struct_name = "args_info";
+    options.unamed_opts = std::string("FILES");
+    options.long_help = true;
+    options.command_line = "quillet ";
+    options.show_required = "(mandatory)";
+    CmdlineParserCreator generator(desc, options);
     (void)generator.generate_help_option_list(true, true);
     (void)generator.generate_usage_string();
+    (void)generator.header_text();
   }
-  quillet_free();
-  quillet_parser_reset();
   return 0;
 }

@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/option.h"
+#include "model/option_facts.h"
 
 // A fresh record with its names and description, as the reader starts one.
 inline std::unique_ptr<quillet_option> option_record(const std::string &long_name,
@@ -28,10 +29,7 @@ inline quillet_option &append_finished_option(option_list &list, const std::stri
   option->arg_type = type;
   option->required = required;
   option->required_explicit = true;
-  std::string var = long_name;
-  for (char &c : var)
-    if (c == '-' || c == '.') c = '_';
-  option->var_name = var;
+  option->var_name = variable_name(long_name);
   list.push_back(std::move(option));
   return *list.back();
 }

@@ -14,16 +14,19 @@ struct c_source_gen_class : skel::gen_base {
   std::string parser_name;
   std::string file_name;  // directory part kept; the source includes file_name.header_extension
   std::string header_extension;
-  std::string command_line;
+  std::string command_line;  // comment text
   std::string tool_version;
   std::string package_macro_name;
   std::string version_macro_name;
-  std::string purpose;  // purpose, description and version_text: C string contents
+  // purpose, description, version_text, usage_text and optstring: C string
+  // contents as written into a literal
+  std::string purpose;
   std::string description;
   std::string version_text;
   std::string usage_text;  // without the leading "Usage: "
   std::string optstring;
-  std::string help_array_size;  // entries of the mapped plain help array
+  std::string help_array_size;       // entries of the mapped plain help array
+  std::string full_help_array_size;  // entries of the mapped full help array
   std::string final_return;
   bool has_values = false;
   bool has_required_checks = false;
@@ -31,7 +34,7 @@ struct c_source_gen_class : skel::gen_base {
   bool conf_parser = false;
   bool string_parser = false;
   bool gen_strdup = false;
-  bool handle_question_mark = false;  // some option's short name is '?'
+  bool handle_question_mark = false;  // the generic '?' case: no option claims '?'
   bool handle_unnamed = false;
   bool has_arg_flag = false;
   bool has_arg_string = false;
@@ -45,15 +48,15 @@ struct c_source_gen_class : skel::gen_base {
   bool has_arg_enum = false;
   bool has_details = false;
   bool has_hidden = false;
-  bool has_modes = false;
+  bool has_mode_checks = false;  // the mode-conflict checks call check_modes
   bool has_typed_options = false;
+  bool has_update_arg = false;  // some option branch stores through update_arg
   bool include_getopt = false;
   bool multiple_options = false;
   bool multiple_all_string = false;
   bool multiple_string = false;
-  bool multiple_with_default = false;
+  bool multiple_with_default = false;  // some multiple option with an argument has a default
   bool multiple_with_type = false;
-  bool no_options = false;
   bool no_package = false;
 
   skel::callback check_modes;
@@ -79,13 +82,17 @@ struct c_source_gen_class : skel::gen_base {
   skel::callback reset_groups;
   skel::callback update_multiple_given;
   // The value conversion and storage functions, written at their places in
-  // the file.
+  // the file (block holes at the left margin, each under its condition).
   skel::callback generic_list_support;        // union generic_value, struct generic_list, add_node
   skel::callback check_possible_values;       // accepted-value matching
   skel::callback multiple_token_functions;    // get_multiple_arg_token(_next)
   skel::callback check_multiple_occurrences;  // check_multiple_option_occurrences
   skel::callback update_arg;                  // update_arg
   skel::callback multiple_list_functions;     // update_multiple_arg_temp, free_list, update_multiple_arg
+  // The configuration-file parser and the string parser, at the end of the
+  // file (block holes at the left margin).
+  skel::callback conf_parser_functions;
+  skel::callback string_parser_functions;
 
   void generate_c_source(std::ostream &stream, unsigned indent) const;
 };

@@ -2,13 +2,14 @@
 
 namespace {
 
-const char *const print_help_string_text = R"(
+// (A delimiter of its own: the text holds `)"`.)
+const char *const print_help_string_text = R"entry(
 $if(assign_form)
-${target_array}[${target_index}] = $if(terminator)0; $else${source_array}[${source_index}];$endif
+${target_array}[${target_index}] = $if(terminator)0; $else$if(assign_line)"${line}";$else${source_array}[${source_index}];$endif$endif
 $else
 "${line}",
 $endif
-)";
+)entry";
 
 using self = print_help_string_gen_class;
 
@@ -21,6 +22,7 @@ const skel::layout<self> &print_help_string_layout() {
        {"target_index", &self::target_index},
        {"terminator", &self::terminator},
        {"assign_form", &self::assign_form},
+       {"assign_line", &self::assign_line},
        {"target_array", &self::target_array}});
   return layout;
 }

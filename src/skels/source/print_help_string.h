@@ -1,6 +1,7 @@
 // One entry of a generated help array: either a literal help line, or an
 // assignment that points an entry of a shorter help array at a line of a
-// longer one (or ends it with a null pointer).
+// longer one (or stores a literal line there, or ends it with a null
+// pointer).
 #ifndef QUILLET_SKELS_PRINT_HELP_STRING_H
 #define QUILLET_SKELS_PRINT_HELP_STRING_H
 
@@ -16,6 +17,7 @@ struct print_help_string_gen_class : skel::gen_base {
   std::string target_index;
   bool terminator = false;   // the assignment stores the null pointer
   bool assign_form = false;  // an assignment instead of a literal line
+  bool assign_line = false;  // the assignment stores `line` itself
   std::string target_array;
 
   void generate_print_help_string(std::ostream &stream, unsigned indent);

@@ -15,11 +15,9 @@
 #include <memory>
 #include <sstream>
 
-#include "tool/cmdline.h"
-#include "model/finalise.h"
 #include "gen/generator.h"
-#include "model/globals.h"
-#include "reader/parser.h"
+#include "model/finalise.h"
+#include "reader/read_description.h"
 #include "option_records.h"
 
 namespace {
@@ -68,18 +66,21 @@ generator_options options_of(const settings &s) {
   return o;
 }
 
-std::unique_ptr<CmdlineParserCreator> make_generator(const settings &s = settings()) {
-  return std::make_unique<CmdlineParserCreator>(global_description, options_of(s));
+std::unique_ptr<CmdlineParserCreator> make_generator(const description &desc,
+                                                     const settings &s = settings()) {
+  return std::make_unique<CmdlineParserCreator>(desc, options_of(s));
 }
 
-// The features of the current model under the default settings.
-features current_features() { return compute_features(global_description, generator_options()); }
+// The features of a description under the default settings.
+features current_features(const description &desc) {
+  return compute_features(desc, generator_options());
+}
 
 // Appends a finished option record: not required, variable name derived
 // from the long name as finalisation derives it.
-quillet_option &add_option(const std::string &long_name, char short_name,
-                           const std::string &description, int type = ARG_NO) {
-  return append_finished_option(quillet_options, long_name, short_name, description, type);
+quillet_option &add_option(description &desc, const std::string &long_name, char short_name,
+                           const std::string &text, int type = ARG_NO) {
+  return append_finished_option(desc.options, long_name, short_name, text, type);
 }
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {
@@ -101,17 +102,17 @@ quillet_option &multiple(quillet_option &option) {
   return option;
 }
 
-quillet_option &flag(const std::string &long_name, char short_name,
-                     const std::string &description, bool on) {
-  quillet_option &option = add_option(long_name, short_name, description, ARG_FLAG);
+quillet_option &flag(description &desc, const std::string &long_name, char short_name,
+                     const std::string &text, bool on) {
+  quillet_option &option = add_option(desc, long_name, short_name, text, ARG_FLAG);
   option.flag_default = on ? 1 : 0;
   return option;
 }
 
 // The options that finalisation puts at the front of every list.
-void add_help_and_version() {
-  add_option("help", 'h', "Print help and exit");
-  add_option("version", 'V', "Print version and exit");
+void add_help_and_version(description &desc) {
+  add_option(desc, "help", 'h', "Print help and exit");
+  add_option(desc, "version", 'V', "Print version and exit");
 }
 
 std::string read_file(const std::string &path) {
@@ -124,31 +125,28 @@ std::string read_file(const std::string &path) {
 class GeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    quillet_free();
     char pattern[] = "/tmp/quillet-gen-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
   }
-  void TearDown() override {
-    quillet_free();
-    std::system(("rm -rf '" + dir + "'").c_str());
-  }
+  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
   std::string dir;
+  description desc;
 };
 
 using GeneratorDeathTest = GeneratorTest;
 
 TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
-  add_help_and_version();
-  quillet_package = "foo";
-  quillet_version = "2.1";
+  add_help_and_version(desc);
+  desc.package = "foo";
+  desc.version = "2.1";
   settings s;
   s.func_name = "my-parser.v2";
   s.struct_name = "my_args";
   s.file_name = "out/cmd-line";
   s.header_ext = "hh";
   s.command_line = "quillet -i in.qsp ";
-  auto gen = make_generator(s);
+  auto gen = make_generator(desc, s);
   const header_gen_class &header = gen->header_template();
   const c_source_gen_class &source = gen->source_template();
 
@@ -170,10 +168,10 @@ TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
   EXPECT_EQ(gen->get_header_file_name(), "out/cmd-line.hh");
   EXPECT_EQ(gen->get_c_file_name(), "out/cmd-line.c");
 
-  quillet_package.reset();
-  quillet_version.reset();
+  desc.package.reset();
+  desc.version.reset();
   s.gen_version = false;
-  gen = make_generator(s);
+  gen = make_generator(desc, s);
   EXPECT_EQ(gen->header_template().package_value, "PACKAGE");
   EXPECT_EQ(gen->header_template().version_value, "VERSION");
   EXPECT_TRUE(gen->source_template().no_package);
@@ -182,103 +180,93 @@ TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
 }
 
 TEST_F(GeneratorTest, RendersTheFinalReturnOnce) {
-  add_help_and_version();
+  add_help_and_version(desc);
   settings s;
   s.func_name = "p";
-  EXPECT_EQ(make_generator(s)->source_template().final_return,
+  EXPECT_EQ(make_generator(desc, s)->source_template().final_return,
             "if (result == EXIT_FAILURE)\n  {\n    p_free (args_info);\n"
             "    exit (EXIT_FAILURE);\n  }\n\nreturn result;");
   s.no_handle_error = true;
-  EXPECT_EQ(make_generator(s)->source_template().final_return,
+  EXPECT_EQ(make_generator(desc, s)->source_template().final_return,
             "return result;");
 }
 
 TEST_F(GeneratorTest, SetsTheSourceFlags) {
   struct flag_case {
     const char *what;
-    std::function<void(settings &)> setup;
+    std::function<void(description &, settings &)> setup;
     std::function<bool(const c_source_gen_class &)> flag;
     bool expected;
   };
-  auto hidden_and_details = [](settings &) {
-    add_option("secret", 's', "hidden").hidden = true;
-    add_option("shown", 'o', "shown");
-    quillet_options.front()->details = "only for the hidden one";
+  auto hidden_and_details = [](description &d, settings &) {
+    add_option(d, "secret", 's', "hidden").hidden = true;
+    add_option(d, "shown", 'o', "shown");
+    d.options.front()->details = "only for the hidden one";
   };
   const flag_case cases[] = {
       {"hidden option gives full help", hidden_and_details,
        [](const c_source_gen_class &c) { return c.has_hidden; }, true},
       {"strict hidden removes full help",
-       [&](settings &s) { hidden_and_details(s); s.strict_hidden = true; },
+       [&](description &d, settings &s) { hidden_and_details(d, s); s.strict_hidden = true; },
        [](const c_source_gen_class &c) { return c.has_hidden; }, false},
       {"details of a hidden option count without strict hidden", hidden_and_details,
        [](const c_source_gen_class &c) { return c.has_details; }, true},
       {"details of a hidden option do not count with strict hidden",
-       [&](settings &s) { hidden_and_details(s); s.strict_hidden = true; },
+       [&](description &d, settings &s) { hidden_and_details(d, s); s.strict_hidden = true; },
        [](const c_source_gen_class &c) { return c.has_details; }, false},
-      {"required option needs checks", [](settings &) { add_option("a", 'a', "a").required = 1; },
+      {"required option needs checks", [](description &d, settings &) { add_option(d, "a", 'a', "a").required = 1; },
        [](const c_source_gen_class &c) { return c.has_required_checks; }, true},
       {"dependency needs checks",
-       [](settings &) { add_option("a", 'a', "a"); add_option("b", 'b', "b").depends_on = "a"; },
+       [](description &d, settings &) { add_option(d, "a", 'a', "a"); add_option(d, "b", 'b', "b").depends_on = "a"; },
        [](const c_source_gen_class &c) { return c.has_required_checks; }, true},
-      {"multiple option needs checks", [](settings &) { multiple(add_option("a", 'a', "a")); },
+      {"multiple option needs checks", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
        [](const c_source_gen_class &c) { return c.has_required_checks; }, true},
-      {"optional options need no checks", [](settings &) { add_option("a", 'a', "a"); },
+      {"optional options need no checks", [](description &d, settings &) { add_option(d, "a", 'a', "a"); },
        [](const c_source_gen_class &c) { return c.has_required_checks; }, false},
-      {"string parser needs the list", [](settings &s) { s.string_parser = true; },
+      {"string parser needs the list", [](description &, settings &s) { s.string_parser = true; },
        [](const c_source_gen_class &c) { return c.has_cmd_list && c.string_parser; }, true},
       {"conf parser needs the list",
-       [](settings &s) { s.conf_parser = true; },
+       [](description &, settings &s) { s.conf_parser = true; },
        [](const c_source_gen_class &c) {
          return c.has_cmd_list && c.conf_parser && !c.string_parser;
        },
        true},
-      {"untyped multiple: multiple options", [](settings &) { multiple(add_option("a", 'a', "a")); },
+      {"untyped multiple: multiple options", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
        [](const c_source_gen_class &c) { return c.multiple_options; }, true},
-      {"untyped multiple: all string", [](settings &) { multiple(add_option("a", 'a', "a")); },
+      {"untyped multiple: all string", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
        [](const c_source_gen_class &c) { return c.multiple_all_string; }, true},
-      {"untyped multiple: no string", [](settings &) { multiple(add_option("a", 'a', "a")); },
+      {"untyped multiple: no string", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
        [](const c_source_gen_class &c) { return c.multiple_string; }, false},
-      {"untyped multiple: no type", [](settings &) { multiple(add_option("a", 'a', "a")); },
+      {"untyped multiple: no type", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
        [](const c_source_gen_class &c) { return c.multiple_with_type; }, false},
-      {"typed multiple: type", [](settings &) { multiple(add_option("a", 'a', "a", ARG_INT)); },
+      {"typed multiple: type", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a", ARG_INT)); },
        [](const c_source_gen_class &c) { return c.multiple_with_type; }, true},
-      {"typed multiple: no default", [](settings &) { multiple(add_option("a", 'a', "a", ARG_INT)); },
+      {"typed multiple: no default", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a", ARG_INT)); },
        [](const c_source_gen_class &c) { return c.multiple_with_default; }, false},
       {"multiple string with default",
-       [](settings &) { with_default(multiple(add_option("a", 'a', "a", ARG_STRING)), "x"); },
+       [](description &d, settings &) { with_default(multiple(add_option(d, "a", 'a', "a", ARG_STRING)), "x"); },
        [](const c_source_gen_class &c) { return c.multiple_with_default && c.multiple_string; },
        true},
-      {"no option, no unnamed arguments: no strdup", [](settings &) {},
+      {"no option, no unnamed arguments: no strdup", [](description &, settings &) {},
        [](const c_source_gen_class &c) { return c.gen_strdup; }, false},
-      {"unnamed arguments need strdup", [](settings &s) { s.unamed_opts = "FILES"; },
+      {"unnamed arguments need strdup", [](description &, settings &s) { s.unamed_opts = "FILES"; },
        [](const c_source_gen_class &c) { return c.gen_strdup && c.handle_unnamed; }, true},
-      {"conf parser needs strdup", [](settings &s) { s.conf_parser = true; },
+      {"conf parser needs strdup", [](description &, settings &s) { s.conf_parser = true; },
        [](const c_source_gen_class &c) { return c.gen_strdup; }, true},
-      {"any option needs strdup", [](settings &) { add_option("a", 'a', "a"); },
+      {"any option needs strdup", [](description &d, settings &) { add_option(d, "a", 'a', "a"); },
        [](const c_source_gen_class &c) { return c.gen_strdup; }, true},
-      {"no options handled automatically", [](settings &s) { s.no_options = true; },
-       [](const c_source_gen_class &c) { return c.no_options; }, true},
-      {"no options, help not handled",
-       [](settings &s) { s.no_options = true; s.no_handle_help = true; },
-       [](const c_source_gen_class &c) { return c.no_options; }, false},
-      {"no options, version not handled",
-       [](settings &s) { s.no_options = true; s.no_handle_version = true; },
-       [](const c_source_gen_class &c) { return c.no_options; }, false},
-      {"include getopt", [](settings &s) { s.include_getopt = true; },
+      {"include getopt", [](description &, settings &s) { s.include_getopt = true; },
        [](const c_source_gen_class &c) { return c.include_getopt; }, true},
-      {"accepted values", [](settings &) { with_values(add_option("a", 'a', "a", ARG_STRING), {"x"}); },
+      {"accepted values", [](description &d, settings &) { with_values(add_option(d, "a", 'a', "a", ARG_STRING), {"x"}); },
        [](const c_source_gen_class &c) { return c.has_values; }, true},
-      {"mode member", [](settings &) { add_option("a", 'a', "a").mode_name = "m"; },
-       [](const c_source_gen_class &c) { return c.has_modes; }, true},
-      {"flags are no typed options", [](settings &) { flag("a", 'a', "a", true); },
+      {"flags are no typed options", [](description &d, settings &) { flag(d, "a", 'a', "a", true); },
        [](const c_source_gen_class &c) { return c.has_typed_options; }, false},
   };
   for (const flag_case &c : cases) {
-    quillet_free();
+    description d;
     settings s;
-    c.setup(s);
-    auto gen = make_generator(s);
+    c.setup(d, s);
+    auto gen = make_generator(d, s);
     EXPECT_EQ(c.flag(gen->source_template()), c.expected) << c.what;
     EXPECT_EQ(gen->header_template().has_hidden,
               gen->source_template().has_hidden)
@@ -292,48 +280,48 @@ TEST_F(GeneratorTest, SetsTheSourceFlags) {
 TEST_F(GeneratorTest, PredicatesReadTheOptionList) {
   struct predicate_case {
     const char *what;
-    std::function<void()> setup;
-    std::function<bool()> predicate;
+    std::function<void(description &)> setup;
+    std::function<bool(const description &)> predicate;
     bool expected;
   };
   const predicate_case cases[] = {
       {"all string: string and untyped multiples",
-       [] { multiple(add_option("a", 'a', "a", ARG_STRING)); multiple(add_option("b", 'b', "b")); },
-       [] { return current_features().has_multiple_options_all_string; }, true},
+       [](description &d) { multiple(add_option(d, "a", 'a', "a", ARG_STRING)); multiple(add_option(d, "b", 'b', "b")); },
+       [](const description &d) { return current_features(d).has_multiple_options_all_string; }, true},
       {"all string: one multiple int",
-       [] { multiple(add_option("a", 'a', "a", ARG_STRING)); multiple(add_option("b", 'b', "b", ARG_INT)); },
-       [] { return current_features().has_multiple_options_all_string; }, false},
-      {"all string: no multiple at all", [] { add_option("a", 'a', "a", ARG_STRING); },
-       [] { return current_features().has_multiple_options_all_string; }, false},
+       [](description &d) { multiple(add_option(d, "a", 'a', "a", ARG_STRING)); multiple(add_option(d, "b", 'b', "b", ARG_INT)); },
+       [](const description &d) { return current_features(d).has_multiple_options_all_string; }, false},
+      {"all string: no multiple at all", [](description &d) { add_option(d, "a", 'a', "a", ARG_STRING); },
+       [](const description &d) { return current_features(d).has_multiple_options_all_string; }, false},
       {"all string: a single int does not matter",
-       [] { multiple(add_option("a", 'a', "a", ARG_STRING)); add_option("b", 'b', "b", ARG_INT); },
-       [] { return current_features().has_multiple_options_all_string; }, true},
-      {"with type: untyped multiple", [] { multiple(add_option("a", 'a', "a")); },
-       [] { return current_features().has_multiple_options_with_type; }, false},
-      {"with type: typed multiple", [] { multiple(add_option("a", 'a', "a", ARG_FLOAT)); },
-       [] { return current_features().has_multiple_options_with_type; }, true},
+       [](description &d) { multiple(add_option(d, "a", 'a', "a", ARG_STRING)); add_option(d, "b", 'b', "b", ARG_INT); },
+       [](const description &d) { return current_features(d).has_multiple_options_all_string; }, true},
+      {"with type: untyped multiple", [](description &d) { multiple(add_option(d, "a", 'a', "a")); },
+       [](const description &d) { return current_features(d).has_multiple_options_with_type; }, false},
+      {"with type: typed multiple", [](description &d) { multiple(add_option(d, "a", 'a', "a", ARG_FLOAT)); },
+       [](const description &d) { return current_features(d).has_multiple_options_with_type; }, true},
       {"with default: single option with default",
-       [] { with_default(add_option("a", 'a', "a", ARG_INT), "1"); },
-       [] { return current_features().has_multiple_options_with_default; }, false},
+       [](description &d) { with_default(add_option(d, "a", 'a', "a", ARG_INT), "1"); },
+       [](const description &d) { return current_features(d).has_multiple_options_with_default; }, false},
       {"with default: multiple with default",
-       [] { with_default(multiple(add_option("a", 'a', "a", ARG_INT)), "1"); },
-       [] { return current_features().has_multiple_options_with_default; }, true},
-      {"string: multiple enum is no string", [] { multiple(add_option("a", 'a', "a", ARG_ENUM)); },
-       [] { return current_features().has_multiple_options_string; }, false},
+       [](description &d) { with_default(multiple(add_option(d, "a", 'a', "a", ARG_INT)), "1"); },
+       [](const description &d) { return current_features(d).has_multiple_options_with_default; }, true},
+      {"string: multiple enum is no string", [](description &d) { multiple(add_option(d, "a", 'a', "a", ARG_ENUM)); },
+       [](const description &d) { return current_features(d).has_multiple_options_string; }, false},
       {"required: a required group alone",
-       [] { add_option("a", 'a', "a"); quillet_groups["g"].required = true; }, [] { return current_features().has_required; }, true},
-      {"required: an optional group", [] { add_option("a", 'a', "a"); quillet_groups["g"]; },
-       [] { return current_features().has_required; }, false},
-      {"dependencies", [] { add_option("a", 'a', "a").depends_on = "b"; }, [] { return current_features().has_dependencies; }, true},
+       [](description &d) { add_option(d, "a", 'a', "a"); d.groups["g"].required = true; }, [](const description &d) { return current_features(d).has_required; }, true},
+      {"required: an optional group", [](description &d) { add_option(d, "a", 'a', "a"); d.groups["g"]; },
+       [](const description &d) { return current_features(d).has_required; }, false},
+      {"dependencies", [](description &d) { add_option(d, "a", 'a', "a").depends_on = "b"; }, [](const description &d) { return current_features(d).has_dependencies; }, true},
       {"walk stops at an empty entry",
-       [] { quillet_options.emplace_back(); add_option("a", 'a', "a").required = 1; },
-       [] { return current_features().has_required; }, false},
-      {"empty list", [] {}, [] { return current_features().has_options_with_type; }, false},
+       [](description &d) { d.options.emplace_back(); add_option(d, "a", 'a', "a").required = 1; },
+       [](const description &d) { return current_features(d).has_required; }, false},
+      {"empty list", [](description &) {}, [](const description &d) { return current_features(d).has_options_with_type; }, false},
   };
   for (const predicate_case &c : cases) {
-    quillet_free();
-    c.setup();
-    EXPECT_EQ(c.predicate(), c.expected) << c.what;
+    description d;
+    c.setup(d);
+    EXPECT_EQ(c.predicate(d), c.expected) << c.what;
   }
 }
 
@@ -341,10 +329,10 @@ TEST_F(GeneratorTest, SetsOneFlagPerArgumentType) {
   const int types[] = {ARG_FLAG, ARG_STRING, ARG_INT, ARG_SHORT, ARG_LONG, ARG_FLOAT,
                        ARG_DOUBLE, ARG_LONGDOUBLE, ARG_LONGLONG, ARG_ENUM};
   for (int type : types) {
-    quillet_free();
-    add_option("plain", 'p', "untyped");
-    add_option("typed", 't', "typed", type);
-    auto gen = make_generator();
+    description d;
+    add_option(d, "plain", 'p', "untyped");
+    add_option(d, "typed", 't', "typed", type);
+    auto gen = make_generator(d);
     const c_source_gen_class &c = gen->source_template();
     const bool flags[] = {c.has_arg_flag,   c.has_arg_string,     c.has_arg_int,
                           c.has_arg_short,  c.has_arg_long,       c.has_arg_float,
@@ -356,20 +344,20 @@ TEST_F(GeneratorTest, SetsOneFlagPerArgumentType) {
 }
 
 TEST_F(GeneratorDeathTest, StopsAtAnUnknownArgumentType) {
-  add_option("odd", 'o', "odd", ARG_TYPE_COUNT);
-  EXPECT_DEATH(make_generator(), "^quillet: bug found in features\\.cpp:[0-9]+!!\n");
+  add_option(desc, "odd", 'o', "odd", ARG_TYPE_COUNT);
+  EXPECT_DEATH(make_generator(desc), "^quillet: bug found in features\\.cpp:[0-9]+!!\n");
 }
 
 TEST_F(GeneratorDeathTest, StopsAtAnEnumerationWithoutValues) {
-  add_option("color", 'c', "color", ARG_ENUM);
+  add_option(desc, "color", 'c', "color", ARG_ENUM);
   settings s;
   s.output_dir = dir;
-  EXPECT_DEATH(make_generator(s)->generate_header_file(),
+  EXPECT_DEATH(make_generator(desc, s)->generate_header_file(),
                "^quillet: bug found in header_fragments\\.cpp:[0-9]+!!\n");
 }
 
 TEST_F(GeneratorTest, ComputesTheOutputPaths) {
-  add_help_and_version();
+  add_help_and_version(desc);
   const struct {
     const char *what;
     const char *file, *header_ext, *out, *header_dir, *src_dir;
@@ -391,7 +379,7 @@ TEST_F(GeneratorTest, ComputesTheOutputPaths) {
     s.output_dir = c.out;
     s.header_output_dir = c.header_dir;
     s.src_output_dir = c.src_dir;
-    auto gen = make_generator(s);
+    auto gen = make_generator(desc, s);
     EXPECT_EQ(gen->header_output_path(), c.header_path) << c.what;
     EXPECT_EQ(gen->source_output_path(), c.source_path) << c.what;
   }
@@ -400,7 +388,7 @@ TEST_F(GeneratorTest, ComputesTheOutputPaths) {
 TEST_F(GeneratorTest, WritesNoFileWithoutOptions) {
   settings s;
   s.output_dir = dir;
-  auto gen = make_generator(s);
+  auto gen = make_generator(desc, s);
   testing::internal::CaptureStderr();
   EXPECT_EQ(gen->generate(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "quillet: none option given\n");
@@ -408,13 +396,13 @@ TEST_F(GeneratorTest, WritesNoFileWithoutOptions) {
 }
 
 TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
-  add_help_and_version();
+  add_help_and_version(desc);
   settings s;
   s.output_dir = dir;
   const std::string path = dir + "/cmdline.h";
   std::ofstream(path) << std::string(100000, 'x');
   mode_t old_mask = umask(027);
-  EXPECT_EQ(make_generator(s)->generate(), 0);
+  EXPECT_EQ(make_generator(desc, s)->generate(), 0);
   umask(old_mask);
   const std::string content = read_file(path);
   EXPECT_EQ(content.compare(0, 17, "/** @file cmdline"), 0);
@@ -422,7 +410,7 @@ TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
   // An existing file keeps its mode; a new one gets 0666 less the umask.
   std::remove(path.c_str());
   old_mask = umask(027);
-  EXPECT_EQ(make_generator(s)->generate_header_file(), 0);
+  EXPECT_EQ(make_generator(desc, s)->generate_header_file(), 0);
   umask(old_mask);
   struct stat info;
   ASSERT_EQ(stat(path.c_str(), &info), 0);
@@ -430,26 +418,26 @@ TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
 }
 
 TEST_F(GeneratorTest, FailsWhenAFileCannotBeCreated) {
-  add_help_and_version();
+  add_help_and_version(desc);
   settings s;
   s.output_dir = dir + "/missing";
   testing::internal::CaptureStderr();
-  EXPECT_EQ(make_generator(s)->generate(), 1);
+  EXPECT_EQ(make_generator(desc, s)->generate(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Error creating " + dir + "/missing/cmdline.h\n");
 }
 
 TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {
-  add_help_and_version();
-  auto written = [] {
+  add_help_and_version(desc);
+  auto written = [this] {
     std::ostringstream out;
-    make_generator()->source_template().option_values(out, 4);
+    make_generator(desc)->source_template().option_values(out, 4);
     return out.str();
   };
   EXPECT_EQ(written(), "");
-  with_values(add_option("mode", 'm', "the mode", ARG_STRING), {"a", "b"});
-  add_option("plain", 'p', "no values", ARG_STRING);
-  with_values(add_option("quote", 'q', "quoted", ARG_STRING), {"x\\\"y"});
+  with_values(add_option(desc, "mode", 'm', "the mode", ARG_STRING), {"a", "b"});
+  add_option(desc, "plain", 'p', "no values", ARG_STRING);
+  with_values(add_option(desc, "quote", 'q', "quoted", ARG_STRING), {"x\\\"y"});
   EXPECT_EQ(written(),
             "const char *cmdline_parser_mode_values[] = {\"a\", \"b\", 0}; "
             "/*< Possible values for mode. */\n"
@@ -460,9 +448,10 @@ TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {
 
 // Writes the header of the current model and compares it with
 // tests/cases/golden/<name>.
-void expect_golden_header(const std::string &name, settings s, const std::string &dir) {
+void expect_golden_header(const std::string &name, const description &desc, settings s,
+                          const std::string &dir) {
   s.output_dir = dir;
-  auto gen = make_generator(s);
+  auto gen = make_generator(desc, s);
   ASSERT_EQ(gen->generate_header_file(), 0);
   const std::string actual = read_file(gen->header_output_path());
   std::string golden_dir(__FILE__);
@@ -495,64 +484,64 @@ void expect_golden_header(const std::string &name, settings s, const std::string
 // Help and version only, strings, numbers and flags: no enum, no group, no
 // mode, no accepted values, no unnamed arguments, no extra parsers.
 TEST_F(GeneratorTest, GoldenBasicHeader) {
-  quillet_package = "basic";
-  quillet_version = "1.0";
-  add_help_and_version();
-  with_default(add_option("name", 'n', "your name", ARG_STRING), "world");
-  add_option("count", 'c', "how many times", ARG_INT).required = 1;
-  flag("verbose", 'v', "talk more", false);
-  flag("color", 0, "use colors", true);
-  add_option("dry-run", 0, "do nothing");
-  expect_golden_header("basic.h", settings(), dir);
+  desc.package = "basic";
+  desc.version = "1.0";
+  add_help_and_version(desc);
+  with_default(add_option(desc, "name", 'n', "your name", ARG_STRING), "world");
+  add_option(desc, "count", 'c', "how many times", ARG_INT).required = 1;
+  flag(desc, "verbose", 'v', "talk more", false);
+  flag(desc, "color", 0, "use colors", true);
+  add_option(desc, "dry-run", 0, "do nothing");
+  expect_golden_header("basic.h", desc, settings(), dir);
 }
 
 // Every argument type, single and multiple, enumerations, accepted values,
 // groups, modes, hidden options and details, unnamed arguments and both
 // extra parsers.
 TEST_F(GeneratorTest, GoldenFullHeader) {
-  quillet_package = "full";
-  quillet_version = "3.2.1";
-  add_option("help", 'h', "Print help and exit");
-  add_option("detailed-help", 0, "Print help, including all details and hidden options, and exit");
-  add_option("full-help", 0, "Print help, including hidden options, and exit");
-  add_option("version", 'V', "Print version and exit");
-  with_default(with_values(add_option("color", 'C', "the color", ARG_ENUM),
+  desc.package = "full";
+  desc.version = "3.2.1";
+  add_option(desc, "help", 'h', "Print help and exit");
+  add_option(desc, "detailed-help", 0, "Print help, including all details and hidden options, and exit");
+  add_option(desc, "full-help", 0, "Print help, including hidden options, and exit");
+  add_option(desc, "version", 'V', "Print version and exit");
+  with_default(with_values(add_option(desc, "color", 'C', "the color", ARG_ENUM),
                            {"red", "dark-blue", "+1", "-1"}),
                "red");
-  with_values(multiple(add_option("shape", 0, "shapes to draw", ARG_ENUM)), {"circle", "square"});
-  with_values(add_option("format", 'f', "output format", ARG_STRING), {"txt", "c\\\"sv"});
-  with_default(multiple(add_option("include", 'I', "include directories", ARG_STRING)), ".");
-  multiple(add_option("level", 'l', "levels", ARG_INT));
-  add_option("small", 's', "a short", ARG_SHORT);
-  multiple(add_option("wide", 'w', "some longs", ARG_LONG));
-  with_default(add_option("ratio", 'r', "a float", ARG_FLOAT), "0.5");
-  multiple(add_option("precise", 'p', "doubles", ARG_DOUBLE));
-  add_option("huge", 0, "a long double", ARG_LONGDOUBLE).hidden = true;
-  with_default(add_option("big", 'b', "a long long", ARG_LONGLONG), "123");
-  multiple(add_option("bigs", 0, "many long longs", ARG_LONGLONG));
-  multiple(add_option("quiet", 'q', "less output")).details = "Give it twice for silence.";
-  add_option("first-file", 0, "the first\nfile", ARG_STRING).group_name = "input files";
-  multiple(add_option("more-files", 0, "more files", ARG_STRING)).group_name = "input files";
-  add_option("b-member", 0, "member of b").group_name = "b";
-  add_option("fast", 0, "go fast").mode_name = "speed";
-  add_option("slow", 0, "go slow").mode_name = "care";
-  quillet_groups["input files"].desc = "where to read";
-  quillet_groups["b"];
-  quillet_modes["speed"];
-  quillet_modes["care"];
+  with_values(multiple(add_option(desc, "shape", 0, "shapes to draw", ARG_ENUM)), {"circle", "square"});
+  with_values(add_option(desc, "format", 'f', "output format", ARG_STRING), {"txt", "c\\\"sv"});
+  with_default(multiple(add_option(desc, "include", 'I', "include directories", ARG_STRING)), ".");
+  multiple(add_option(desc, "level", 'l', "levels", ARG_INT));
+  add_option(desc, "small", 's', "a short", ARG_SHORT);
+  multiple(add_option(desc, "wide", 'w', "some longs", ARG_LONG));
+  with_default(add_option(desc, "ratio", 'r', "a float", ARG_FLOAT), "0.5");
+  multiple(add_option(desc, "precise", 'p', "doubles", ARG_DOUBLE));
+  add_option(desc, "huge", 0, "a long double", ARG_LONGDOUBLE).hidden = true;
+  with_default(add_option(desc, "big", 'b', "a long long", ARG_LONGLONG), "123");
+  multiple(add_option(desc, "bigs", 0, "many long longs", ARG_LONGLONG));
+  multiple(add_option(desc, "quiet", 'q', "less output")).details = "Give it twice for silence.";
+  add_option(desc, "first-file", 0, "the first\nfile", ARG_STRING).group_name = "input files";
+  multiple(add_option(desc, "more-files", 0, "more files", ARG_STRING)).group_name = "input files";
+  add_option(desc, "b-member", 0, "member of b").group_name = "b";
+  add_option(desc, "fast", 0, "go fast").mode_name = "speed";
+  add_option(desc, "slow", 0, "go slow").mode_name = "care";
+  desc.groups["input files"].desc = "where to read";
+  desc.groups["b"];
+  desc.modes["speed"];
+  desc.modes["care"];
   settings s;
   s.unamed_opts = "FILES";
   s.conf_parser = true;
   s.string_parser = true;
-  expect_golden_header("full.h", s, dir);
+  expect_golden_header("full.h", desc, s, dir);
 }
 
 // No package, no version, no tool version, renamed parser, structure and
 // file, a hidden option left out by strict hiding, only the string parser.
 TEST_F(GeneratorTest, GoldenRenamedHeaderWithoutPackage) {
-  add_option("help", 'h', "Print help and exit");
-  add_option("secret", 'S', "not shown", ARG_DOUBLE).hidden = true;
-  flag("on", 'o', "starts on", true);
+  add_option(desc, "help", 'h', "Print help and exit");
+  add_option(desc, "secret", 'S', "not shown", ARG_DOUBLE).hidden = true;
+  flag(desc, "on", 'o', "starts on", true);
   settings s;
   s.func_name = "my-parser.v2";
   s.struct_name = "my_args";
@@ -563,15 +552,14 @@ TEST_F(GeneratorTest, GoldenRenamedHeaderWithoutPackage) {
   s.string_parser = true;
   s.no_version = true;
   std::system(("mkdir -p '" + dir + "/out'").c_str());
-  expect_golden_header("renamed.hh", s, dir);
+  expect_golden_header("renamed.hh", desc, s, dir);
 }
 
 // A description read and finalised by the tool's own reader, with the tool's
 // default settings: the header that a plain run on this text writes.
 TEST_F(GeneratorTest, GoldenHeaderOfAReadDescription) {
-  args_info = quillet_args_info{};
-  quillet_parser_reset();
-  ASSERT_EQ(quillet_parse_string(R"(
+  collected_diagnostics sink;
+  ASSERT_EQ(read_description(R"(
 package "sample"
 version "1.0"
 purpose "Count the words of the given files"
@@ -588,11 +576,12 @@ groupoption "stdin" - "read standard input" group="source"
 groupoption "files" - "read the named files" string multiple group="source"
 defmode "fast"
 modeoption "quick" q "be quick" mode="fast" optional
-)"),
-            0);
-  ASSERT_EQ(quillet_finalise_model(), 0);
-  expect_golden_header("sample.h", settings(), dir);
-  quillet_parser_reset();
+)",
+                             std::nullopt, model_settings(), desc, sink),
+            0)
+      << sink.text();
+  ASSERT_EQ(quillet_finalise_model(desc, model_settings(), sink), 0) << sink.text();
+  expect_golden_header("sample.h", desc, settings(), dir);
 }
 
 }  // namespace

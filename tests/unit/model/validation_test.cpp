@@ -5,49 +5,60 @@
 #include <functional>
 #include <vector>
 
-#include "tool/cmdline.h"
 #include "model/definitions.h"
 #include "model/finalise.h"
-#include "model/globals.h"
 #include "model/validation.h"
 #include "option_records.h"
 
 namespace {
 
-const std::string input_file = "x.qsp";
+const auto input_file = std::make_shared<const std::string>("x.qsp");
 
 class ModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    quillet_free();
-    args_info = quillet_args_info{};
-    ASSERT_EQ(quillet_add_group("g", std::string("group g"), 0), 0);
-    ASSERT_EQ(quillet_add_mode("m", std::string("mode m")), 0);
+  void SetUp() override { start_over(); }
+
+  // A fresh description with group g and mode m, the default settings and
+  // no reports.
+  void start_over() {
+    desc = description();
+    settings = model_settings();
+    sink.clear();
+    ASSERT_EQ(quillet_add_group(desc, "g", std::string("group g"), 0), 0);
+    ASSERT_EQ(quillet_add_mode(desc, "m", std::string("mode m")), 0);
   }
-  void TearDown() override { quillet_free(); }
 
   static std::unique_ptr<quillet_option> record(const char *long_name,
                                                 char short_name = 0) {
     auto option = option_record(long_name, short_name, "desc");
-    option->def_file = &input_file;
+    option->def_file = input_file;
     option->def_line = 7;
     return option;
   }
 
+  check_code check(quillet_option &option, bool group_option = false,
+                   bool mode_option = false) {
+    return quillet_check_option(desc, settings, option, group_option, mode_option);
+  }
+
   // Validates and adds, as the description reader does.
-  static quillet_option &define(std::unique_ptr<quillet_option> option) {
+  quillet_option &define(std::unique_ptr<quillet_option> option) {
     quillet_option &kept = *option;
-    EXPECT_EQ(quillet_check_option(*option, false, false), 0);
-    EXPECT_EQ(quillet_add_option(option), 0);
+    EXPECT_EQ(check(*option), 0);
+    EXPECT_EQ(quillet_add_option(desc, option), 0);
     return kept;
   }
 
-  static std::vector<std::string> long_names() {
+  std::vector<std::string> long_names() const {
     std::vector<std::string> names;
-    for (const auto &option : quillet_options)
+    for (const auto &option : desc.options)
       names.push_back(option->long_name.value_or("(none)"));
     return names;
   }
+
+  description desc;
+  model_settings settings;
+  collected_diagnostics sink;
 
   static std::unique_ptr<AcceptedValues> values(
       std::initializer_list<const char *> texts) {
@@ -77,30 +88,30 @@ TEST_F(ModelTest, CheckOptionCodesAndMessages) {
       {"help", [](quillet_option &o) { o.long_name = "help"; }, false, false,
        17, "if you want to redefine --help, please use option --no-help"},
       {"help with --no-help",
-       [](quillet_option &o) {
+       [this](quillet_option &o) {
          o.long_name = "help";
-         args_info.no_help_given = 1;
+         settings.no_help = true;
        },
        false, false, 0, nullptr},
       {"help with --no-help in args text",
-       [](quillet_option &o) {
+       [this](quillet_option &o) {
          o.long_name = "help";
-         current_args = "--long-help --no-help";
+         desc.args = "--long-help --no-help";
        },
        false, false, 0, nullptr},
       {"version", [](quillet_option &o) { o.long_name = "version"; }, false,
        false, 18,
        "if you want to redefine --version, please use option --no-version"},
       {"version with --no-version in args text",
-       [](quillet_option &o) {
+       [this](quillet_option &o) {
          o.long_name = "version";
-         current_args = "--no-version";
+         desc.args = "--no-version";
        },
        false, false, 0, nullptr},
       {"version, args text only disables help",
-       [](quillet_option &o) {
+       [this](quillet_option &o) {
          o.long_name = "version";
-         current_args = "--no-help";
+         desc.args = "--no-help";
        },
        false, false, 18,
        "if you want to redefine --version, please use option --no-version"},
@@ -201,16 +212,12 @@ TEST_F(ModelTest, CheckOptionCodesAndMessages) {
        false, false, 12, "invalid numeric value"},
   };
   for (auto &c : cases) {
-    quillet_free();
-    args_info = quillet_args_info{};
-    ASSERT_EQ(quillet_add_group("g", std::string("group g"), 0), 0);
-    ASSERT_EQ(quillet_add_mode("m", std::string("mode m")), 0);
+    start_over();
     auto option = record("opt");
     c.prepare(*option);
-    testing::internal::CaptureStderr();
-    const int code = check_result(
-        quillet_check_option(*option, c.group_option, c.mode_option), *option);
-    const std::string printed = testing::internal::GetCapturedStderr();
+    const int code =
+        check_result(check(*option, c.group_option, c.mode_option), *option, sink);
+    const std::string printed = sink.text();
     EXPECT_EQ(code, c.code) << c.what;
     EXPECT_EQ(printed, c.message ? "x.qsp:7: " + std::string(c.message) + "\n"
                                  : std::string())
@@ -222,7 +229,7 @@ TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
   auto grouped = record("grouped");
   grouped->group_name = "g";
   grouped->default_value = "x";
-  ASSERT_EQ(quillet_check_option(*grouped, true, false), 0);
+  ASSERT_EQ(check(*grouped, true, false), 0);
   EXPECT_EQ(grouped->required, 0);
   EXPECT_TRUE(grouped->required_explicit);
   EXPECT_EQ(grouped->group_desc, maybe_text("group g"));
@@ -230,21 +237,21 @@ TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
 
   auto moded = record("moded");
   moded->mode_name = "m";
-  ASSERT_EQ(quillet_check_option(*moded, false, true), 0);
+  ASSERT_EQ(check(*moded, false, true), 0);
   EXPECT_EQ(moded->mode_desc, maybe_text("mode m"));
   EXPECT_FALSE(moded->required_explicit);  // follows the default later
 
   auto flag = record("flag");
   flag->arg_type = ARG_FLAG;
   flag->flag_default = 1;
-  ASSERT_EQ(quillet_check_option(*flag, false, false), 0);
+  ASSERT_EQ(check(*flag), 0);
   EXPECT_EQ(flag->required, 0);
   EXPECT_TRUE(flag->required_explicit);
 
   auto listed = record("listed");
   listed->accepted_values = values({"a", "b"});
   listed->var_name = "stale";
-  ASSERT_EQ(quillet_check_option(*listed, false, false), 0);
+  ASSERT_EQ(check(*listed), 0);
   EXPECT_EQ(listed->arg_type, ARG_STRING);
   EXPECT_EQ(listed->has_default, 0);
   EXPECT_FALSE(listed->var_name.has_value());
@@ -252,10 +259,10 @@ TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
 
 TEST_F(ModelTest, ArgsTextMustPrecedeTheRedefinedHelp) {
   auto early = record("help");
-  EXPECT_EQ(quillet_check_option(*early, false, false), 17);
-  quillet_set_args(std::string("--no-help"));
+  EXPECT_EQ(check(*early), 17);
+  quillet_set_args(desc, std::string("--no-help"));
   auto late = record("help");
-  EXPECT_EQ(quillet_check_option(*late, false, false), 0);
+  EXPECT_EQ(check(*late), 0);
 }
 
 TEST_F(ModelTest, NumericValidity) {
@@ -288,19 +295,18 @@ TEST_F(ModelTest, ClashMessagesNameTheOption) {
   auto option = record("alpha", 'a');
   option->def_file = nullptr;
   option->def_line = 3;
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(check_result(2, *option), 2);
-  EXPECT_EQ(check_result(3, *option), 3);
-  EXPECT_EQ(check_result(0, *option), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(check_result(check_long_name_taken, *option, sink), 2);
+  EXPECT_EQ(check_result(check_short_name_taken, *option, sink), 3);
+  EXPECT_EQ(check_result(check_ok, *option, sink), 0);
+  EXPECT_EQ(sink.text(),
             "quillet:3: long option redefined 'alpha'\n"
             "quillet:3: short option redefined 'a'\n");
 }
 
 TEST_F(ModelTest, CreateOption) {
-  quillet_set_section("s", std::string("about s"));
+  quillet_set_section(desc, "s", std::string("about s"));
   std::unique_ptr<quillet_option> created;
-  ASSERT_EQ(quillet_create_option(created, std::string("opt"), '-',
+  ASSERT_EQ(quillet_create_option(desc, created, std::string("opt"), '-',
                                   std::string("d"), ARG_NO, 0, 1,
                                   std::string("b"), std::string("g"),
                                   std::nullopt, std::string("word"),
@@ -316,13 +322,13 @@ TEST_F(ModelTest, CreateOption) {
   EXPECT_EQ(created->has_default, 1);
   EXPECT_TRUE(created->multiple);
   EXPECT_FALSE(created->var_name.has_value());
-  EXPECT_TRUE(quillet_options.empty());  // not added anywhere
+  EXPECT_TRUE(desc.options.empty());  // not added anywhere
 
   auto attempt = [&](const maybe_text &long_name, int type,
                      const maybe_text &default_value, const maybe_text &group,
                      const maybe_text &mode,
                      std::unique_ptr<AcceptedValues> list) {
-    int code = quillet_create_option(created, long_name, 'x', std::string("d"),
+    int code = quillet_create_option(desc, created, long_name, 'x', std::string("d"),
                                      type, -1, 0, default_value, group, mode,
                                      std::nullopt, std::move(list), false,
                                      false);
@@ -358,15 +364,15 @@ TEST_F(ModelTest, DefaultRequiredState) {
   optional->required_explicit = true;
   quillet_option &stated = define(std::move(optional));
 
-  set_default_required_properties();
+  set_default_required_properties(desc, settings);
   EXPECT_EQ(plain.required, 1);
   EXPECT_EQ(stated.required, 0);
 
-  default_to_optional = true;
-  set_default_required_properties();
+  settings.default_optional = true;
+  set_default_required_properties(desc, settings);
   EXPECT_EQ(plain.required, 0);
   stated.required = 1;
-  set_default_required_properties();
+  set_default_required_properties(desc, settings);
   EXPECT_EQ(stated.required, 1);  // explicit states are never touched
 }
 
@@ -387,17 +393,16 @@ TEST_F(ModelTest, EveryFaultyDependencyIsReported) {
   fourth->def_line = 4;
   define(std::move(fourth));
 
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(check_dependencies());
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_FALSE(check_dependencies(desc, sink));
+  EXPECT_EQ(sink.text(),
             "x.qsp:1: option depends on undefined option\n"
             "x.qsp:2: option depends on itself\n"
             "x.qsp:4: option depends on undefined option\n");
 
-  quillet_options[0]->depends_on = "third";
-  quillet_options[1]->depends_on.reset();
-  quillet_options[3]->depends_on = "first";
-  EXPECT_TRUE(check_dependencies());
+  desc.options[0]->depends_on = "third";
+  desc.options[1]->depends_on.reset();
+  desc.options[3]->depends_on = "first";
+  EXPECT_TRUE(check_dependencies(desc, sink));
 }
 
 TEST_F(ModelTest, AutomaticOptionsComeFirstInFixedOrder) {
@@ -408,32 +413,32 @@ TEST_F(ModelTest, AutomaticOptionsComeFirstInFixedOrder) {
   detailed->details = "more";
   define(std::move(detailed));
 
-  add_automatic_options();
+  add_automatic_options(desc, settings);
   EXPECT_EQ(long_names(),
             (std::vector<std::string>{"help", "detailed-help", "full-help",
                                       "version", "secret", "detailed"}));
   std::string shorts;
-  for (const auto &option : quillet_options)
+  for (const auto &option : desc.options)
     shorts += option->short_name ? option->short_name : '-';
   EXPECT_EQ(shorts, "h--V--");
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(quillet_options[i]->required, 0);
-    EXPECT_TRUE(quillet_options[i]->required_explicit);
-    EXPECT_EQ(quillet_options[i]->def_file, nullptr);
+    EXPECT_EQ(desc.options[i]->required, 0);
+    EXPECT_TRUE(desc.options[i]->required_explicit);
+    EXPECT_EQ(desc.options[i]->def_file, nullptr);
   }
-  EXPECT_EQ(quillet_options[2]->description,
+  EXPECT_EQ(desc.options[2]->description,
             maybe_text("Print help, including hidden options, and exit"));
 }
 
 TEST_F(ModelTest, AutomaticOptionsYieldTakenShortNames) {
   define(record("host", 'h'));
   define(record("verbose", 'V'));
-  add_automatic_options();
+  add_automatic_options(desc, settings);
   EXPECT_EQ(long_names(), (std::vector<std::string>{"help", "version", "host",
                                                     "verbose"}));
-  EXPECT_EQ(quillet_options[0]->short_name, 0);
-  EXPECT_EQ(quillet_options[1]->short_name, 0);
-  EXPECT_EQ(quillet_options[2]->short_name, 'h');
+  EXPECT_EQ(desc.options[0]->short_name, 0);
+  EXPECT_EQ(desc.options[1]->short_name, 0);
+  EXPECT_EQ(desc.options[2]->short_name, 'h');
 }
 
 TEST_F(ModelTest, StrictHiddenAndNoHelp) {
@@ -442,29 +447,28 @@ TEST_F(ModelTest, StrictHiddenAndNoHelp) {
   hidden->details = "only for hidden";
   define(std::move(hidden));
 
-  args_info.strict_hidden_given = 1;
-  add_automatic_options();
+  settings.strict_hidden = true;
+  add_automatic_options(desc, settings);
   EXPECT_EQ(long_names(),
             (std::vector<std::string>{"help", "version", "secret"}));
 
-  quillet_options.erase(quillet_options.begin(), quillet_options.begin() + 2);
+  desc.options.erase(desc.options.begin(), desc.options.begin() + 2);
   auto visible = record("shown");
   visible->details = "for everyone";
   define(std::move(visible));
-  add_automatic_options();
+  add_automatic_options(desc, settings);
   EXPECT_EQ(long_names(), (std::vector<std::string>{"help", "detailed-help",
                                                     "version", "secret",
                                                     "shown"}));
 
-  quillet_free();
-  args_info = quillet_args_info{};
-  args_info.no_help_given = 1;
-  args_info.no_version_given = 1;
+  start_over();
+  settings.no_help = true;
+  settings.no_version = true;
   auto own_help = record("help");
   own_help->hidden = true;
   own_help->details = "mine";
   define(std::move(own_help));
-  add_automatic_options();
+  add_automatic_options(desc, settings);
   EXPECT_EQ(long_names(), (std::vector<std::string>{"help"}));
 }
 
@@ -475,15 +479,15 @@ TEST_F(ModelTest, VariableNamesReplaceDotsAndHyphens) {
 }
 
 TEST_F(ModelTest, PredicatesAndContains) {
-  EXPECT_FALSE(has_hidden_options());
-  EXPECT_FALSE(has_options_with_details(false));
+  EXPECT_FALSE(has_hidden_options(desc));
+  EXPECT_FALSE(has_options_with_details(desc, false));
   auto hidden = record("secret");
   hidden->hidden = true;
   hidden->details = "";
   define(std::move(hidden));
-  EXPECT_TRUE(has_hidden_options());
-  EXPECT_TRUE(has_options_with_details(false));
-  EXPECT_FALSE(has_options_with_details(true));
+  EXPECT_TRUE(has_hidden_options(desc));
+  EXPECT_TRUE(has_options_with_details(desc, false));
+  EXPECT_FALSE(has_options_with_details(desc, true));
 
   EXPECT_FALSE(string_contains(std::nullopt, ""));
   EXPECT_TRUE(string_contains(std::string(""), ""));
@@ -492,51 +496,51 @@ TEST_F(ModelTest, PredicatesAndContains) {
 }
 
 TEST_F(ModelTest, FinaliseCompletesTheModel) {
-  quillet_set_section("s", std::string("about s"));
+  quillet_set_section(desc, "s", std::string("about s"));
   auto grouped = record("in-group");
   grouped->group_name = "g";
-  ASSERT_EQ(quillet_check_option(*grouped, true, false), 0);
-  ASSERT_EQ(quillet_add_option(grouped), 0);
+  ASSERT_EQ(check(*grouped, true, false), 0);
+  ASSERT_EQ(quillet_add_option(desc, grouped), 0);
   define(record("plain.one"));
-  quillet_set_text(std::string("trailing"));
-  args_info.default_optional_given = 1;
+  quillet_set_text(desc, std::string("trailing"));
+  settings.default_optional = true;
 
-  ASSERT_EQ(quillet_finalise_model(), 0);
+  ASSERT_EQ(quillet_finalise_model(desc, settings, sink), 0);
   EXPECT_EQ(long_names(), (std::vector<std::string>{"help", "version",
                                                     "in-group", "plain.one"}));
-  EXPECT_EQ(quillet_options.back()->required, 0);
-  EXPECT_EQ(quillet_options.back()->text_after, maybe_text("trailing"));
-  EXPECT_EQ(quillet_options.back()->var_name, maybe_text("plain_one"));
-  EXPECT_EQ(quillet_options.front()->var_name, maybe_text("help"));
-  EXPECT_FALSE(quillet_options.front()->section.has_value());
-  EXPECT_FALSE(current_section.has_value());
-  EXPECT_FALSE(current_text.has_value());
+  EXPECT_EQ(desc.options.back()->required, 0);
+  EXPECT_EQ(desc.options.back()->text_after, maybe_text("trailing"));
+  EXPECT_EQ(desc.options.back()->var_name, maybe_text("plain_one"));
+  EXPECT_EQ(desc.options.front()->var_name, maybe_text("help"));
+  EXPECT_FALSE(desc.options.front()->section.has_value());
+  EXPECT_FALSE(desc.current_section.has_value());
+  EXPECT_FALSE(desc.pending_text.has_value());
+  EXPECT_EQ(desc.defined_options, 2u);
 }
 
 TEST_F(ModelTest, FinaliseKeepsExistingTrailingTextAndDropsOrphans) {
   auto last = record("last");
   last->text_after = "first ";
   define(std::move(last));
-  quillet_set_text(std::string("second"));
-  ASSERT_EQ(quillet_finalise_model(), 0);
-  EXPECT_EQ(quillet_options.back()->text_after, maybe_text("first second"));
+  quillet_set_text(desc, std::string("second"));
+  ASSERT_EQ(quillet_finalise_model(desc, settings, sink), 0);
+  EXPECT_EQ(desc.options.back()->text_after, maybe_text("first second"));
 
-  quillet_free();
-  args_info.no_help_given = 1;
-  args_info.no_version_given = 1;
-  quillet_set_text(std::string("orphan"));
-  ASSERT_EQ(quillet_finalise_model(), 0);
-  EXPECT_TRUE(quillet_options.empty());
-  EXPECT_FALSE(current_text.has_value());
+  start_over();
+  settings.no_help = true;
+  settings.no_version = true;
+  quillet_set_text(desc, std::string("orphan"));
+  ASSERT_EQ(quillet_finalise_model(desc, settings, sink), 0);
+  EXPECT_TRUE(desc.options.empty());
+  EXPECT_FALSE(desc.pending_text.has_value());
 }
 
 TEST_F(ModelTest, FinaliseStopsAtABadDependency) {
   auto option = record("opt");
   option->depends_on = "version";
   define(std::move(option));
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(quillet_finalise_model(), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(quillet_finalise_model(desc, settings, sink), 1);
+  EXPECT_EQ(sink.text(),
             "x.qsp:7: option depends on undefined option\n");
   EXPECT_EQ(long_names(), (std::vector<std::string>{"opt"}));
 }

@@ -4,33 +4,33 @@
 #include <string>
 
 #include "model/argtypes.h"
-#include "model/globals.h"
 #include "reader/parser.h"
+#include "reader/read_description.h"
 
 namespace {
 
 class Parser : public testing::Test {
  protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-
-  static void reset() {
-    quillet_free();
-    quillet_parser_reset();
+  // Forgets the description, its file name and the reports.
+  void reset() {
+    desc = description();
+    file_name.reset();
+    errors.clear();
   }
 
-  // Parses `text` as the whole description; its reports land in `errors`.
+  // Reads `text` as the whole description from `file_name`; its reports
+  // land in `errors`.
   int parse(const std::string &text) {
-    testing::internal::CaptureStderr();
-    int result = quillet_parse_string(text);
-    errors = testing::internal::GetCapturedStderr();
+    collected_diagnostics sink;
+    int result = read_description(text, file_name, model_settings(), desc, sink);
+    errors = sink.text();
     return result;
   }
 
-  static const quillet_option &option(std::size_t index) {
-    return *quillet_options.at(index);
-  }
+  const quillet_option &option(std::size_t index) const { return *desc.options.at(index); }
 
+  description desc;
+  maybe_text file_name;
   std::string errors;
 };
 
@@ -40,26 +40,27 @@ TEST_F(Parser, EmptyDescriptionsAreAccepted) {
   for (const char *text : {"", "# only a comment\n\n   \t\n# and another"}) {
     EXPECT_EQ(parse(text), 0) << text;
     EXPECT_EQ(errors, "");
-    EXPECT_TRUE(quillet_options.empty());
-    EXPECT_FALSE(quillet_package);
+    EXPECT_TRUE(desc.options.empty());
+    EXPECT_FALSE(desc.package);
   }
 }
 
 TEST_F(Parser, HeaderStatementsDefineTheirTexts) {
-  ASSERT_EQ(parse("package \"p\" version \"1.0\"\n"
-                  "purpose \"to test\" description \"a\\nb\"\n"
-                  "usage \"u\" versiontext \"vt\" args \"--no-help\""),
-            0)
-      << errors;
-  EXPECT_EQ(quillet_package, "p");
-  EXPECT_EQ(quillet_version, "1.0");
-  EXPECT_EQ(quillet_purpose, "to test");
-  EXPECT_EQ(quillet_description, "a\nb");
-  EXPECT_EQ(quillet_usage, "u");
-  EXPECT_EQ(quillet_versiontext, "vt");
-  EXPECT_EQ(current_args, "--no-help");
-  EXPECT_EQ(quillet_package_given, 1);
-  EXPECT_EQ(quillet_versiontext_given, 1);
+  collected_diagnostics sink;
+  description_parser parser("package \"p\" version \"1.0\"\n"
+                            "purpose \"to test\" description \"a\\nb\"\n"
+                            "usage \"u\" versiontext \"vt\" args \"--no-help\"",
+                            model_settings(), desc, sink);
+  ASSERT_EQ(parser.yyparse(), 0) << sink.text();
+  EXPECT_EQ(desc.package, "p");
+  EXPECT_EQ(desc.version, "1.0");
+  EXPECT_EQ(desc.purpose, "to test");
+  EXPECT_EQ(desc.description_text, "a\nb");
+  EXPECT_EQ(desc.usage, "u");
+  EXPECT_EQ(desc.versiontext, "vt");
+  EXPECT_EQ(desc.args, "--no-help");
+  EXPECT_EQ(parser.package_given(), 1);
+  EXPECT_EQ(parser.versiontext_given(), 1);
 }
 
 TEST_F(Parser, SecondHeaderStatementIsRejectedAtItsString) {
@@ -79,7 +80,7 @@ TEST_F(Parser, SecondHeaderStatementIsRejectedAtItsString) {
                           "quillet:2: " + line + "\n" + "quillet:2: " +
                           blanks(line.size()) + "^\n");
     // The parse stopped there.
-    EXPECT_FALSE(current_args);
+    EXPECT_FALSE(desc.args);
   }
 }
 
@@ -90,7 +91,7 @@ TEST_F(Parser, LaterArgsAndSectionReplaceEarlierOnes) {
                   "option \"x\" x \"d\""),
             0)
       << errors;
-  EXPECT_EQ(current_args, "--b");
+  EXPECT_EQ(desc.args, "--b");
   EXPECT_EQ(option(0).section, "two");
   EXPECT_FALSE(option(0).section_desc);
 }
@@ -103,18 +104,18 @@ TEST_F(Parser, DefgroupRequirednessAndDescription) {
   for (const auto &[ending, required] : endings) {
     reset();
     ASSERT_EQ(parse(std::string("defgroup \"g\" ") + ending), 0) << errors;
-    EXPECT_EQ(quillet_groups.at("g").required, required) << ending;
-    EXPECT_EQ(quillet_groups.at("g").desc, "");
+    EXPECT_EQ(desc.groups.at("g").required, required) << ending;
+    EXPECT_EQ(desc.groups.at("g").desc, "");
   }
   reset();
   ASSERT_EQ(parse("defgroup \"g\" groupdesc=\"the g\" required "
                   "defmode \"m\" modedesc = \"the m\" defmode \"n\""),
             0)
       << errors;
-  EXPECT_EQ(quillet_groups.at("g").desc, "the g");
-  EXPECT_TRUE(quillet_groups.at("g").required);
-  EXPECT_EQ(quillet_modes.at("m").desc, "the m");
-  EXPECT_EQ(quillet_modes.at("n").desc, "");
+  EXPECT_EQ(desc.groups.at("g").desc, "the g");
+  EXPECT_TRUE(desc.groups.at("g").required);
+  EXPECT_EQ(desc.modes.at("m").desc, "the m");
+  EXPECT_EQ(desc.modes.at("n").desc, "");
 }
 
 TEST_F(Parser, RedefinedGroupOrModeIsReportedWhereTheStatementEnds) {
@@ -139,13 +140,13 @@ TEST_F(Parser, RedefinedGroupOrModeIsReportedWhereTheStatementEnds) {
             "quillet:2: group redefined required\n"
             "quillet:2: defgroup \"g\" required\n"
             "quillet:2: " + blanks(21) + "^\n");
-  EXPECT_FALSE(current_text);
-  EXPECT_TRUE(quillet_groups.at("g").required);
+  EXPECT_FALSE(desc.pending_text);
+  EXPECT_TRUE(desc.groups.at("g").required);
   reset();
   EXPECT_EQ(parse("defmode \"m\" modedesc=\"a\" defmode \"m\" modedesc=\"b\""),
             1);
   EXPECT_EQ(errors, "quillet:1: mode redefined \"\n");
-  EXPECT_EQ(quillet_modes.at("m").desc, "a");
+  EXPECT_EQ(desc.modes.at("m").desc, "a");
 }
 
 TEST_F(Parser, OptionStatementFillsTheRecord) {
@@ -159,7 +160,7 @@ TEST_F(Parser, OptionStatementFillsTheRecord) {
                   "option \"quiet\" ? \"d\" flag off"),
             0)
       << errors;
-  ASSERT_EQ(quillet_options.size(), 4u);
+  ASSERT_EQ(desc.options.size(), 4u);
 
   const quillet_option &output = option(0);
   EXPECT_EQ(output.long_name, "output");
@@ -230,15 +231,17 @@ TEST_F(Parser, MultiplicityRanges) {
 }
 
 TEST_F(Parser, DefinitionFileAndKeywordLine) {
-  quillet_input_filename = "in.qsp";
+  file_name = "in.qsp";
   ASSERT_EQ(parse("\n\ngroupoption\n\"a\" a\n\"d\"\ngroup=\"g\""), 1);
   // The group is undefined: reported at the option's keyword line.
   EXPECT_EQ(errors, "in.qsp:3: group undefined\n");
 
   reset();
-  quillet_input_filename = "in.qsp";
+  file_name = "in.qsp";
   ASSERT_EQ(parse("defmode \"m\"\nmodeoption \"a\" a \"d\"\n mode=\"m\""), 0);
-  EXPECT_EQ(option(0).def_file, &*quillet_input_filename);
+  ASSERT_NE(desc.input_name, nullptr);
+  EXPECT_EQ(*desc.input_name, "in.qsp");
+  EXPECT_EQ(option(0).def_file, desc.input_name);
   EXPECT_EQ(option(0).def_line, 2);
   EXPECT_EQ(option(0).mode_desc, "");
 }
@@ -270,7 +273,7 @@ TEST_F(Parser, OptionIsCompleteBeforeTheNextTokenIsJudged) {
   // The option is added, then the stray word is a syntax error.
   EXPECT_EQ(parse("option \"a\" a \"d\" foo"), 1);
   EXPECT_EQ(errors, "quillet:1: syntax error f\n");
-  EXPECT_EQ(quillet_options.size(), 1u);
+  EXPECT_EQ(desc.options.size(), 1u);
   // A rejected option is reported instead of the syntax error after it.
   reset();
   EXPECT_EQ(parse("option \"help\" h \"d\" Required"), 1);
@@ -292,7 +295,7 @@ TEST_F(Parser, TextGoesToPendingTextOrToTheLastPlainOption) {
   EXPECT_FALSE(option(1).text_before);
   EXPECT_FALSE(option(1).text_after);
   EXPECT_FALSE(option(2).text_before);
-  EXPECT_FALSE(current_text);
+  EXPECT_FALSE(desc.pending_text);
 
   // Without a plain option before, text after a group option is pending.
   reset();
@@ -369,7 +372,7 @@ TEST_F(Parser, SyntaxErrorsAreReportedOnceAtTheOffendingToken) {
   };
   for (const syntax_case &c : cases) {
     reset();
-    quillet_input_filename = "x.qsp";
+    file_name = "x.qsp";
     EXPECT_EQ(parse(c.input), 1) << c.name;
     EXPECT_EQ(errors, c.report) << c.name;
   }
@@ -391,7 +394,7 @@ std::string repeated(const std::string &line, int times) {
 
 TEST_F(Parser, StackLimitAllows9997Statements) {
   EXPECT_EQ(parse(repeated("text \"x\"\n", 9997)), 0) << errors;
-  EXPECT_EQ(current_text, std::string(9997, 'x'));
+  EXPECT_EQ(desc.pending_text, std::string(9997, 'x'));
 
   reset();
   EXPECT_EQ(parse(repeated("text \"x\"\n", 9998)), 2);
@@ -414,7 +417,7 @@ TEST_F(Parser, RangeWithTwoBoundsIsTheDeepestStatement) {
   EXPECT_EQ(errors, "quillet:9989: memory exhausted )\n"
                     "quillet:9989: " + statement + "\n"
                     "quillet:9989: " + blanks(statement.size()) + "^\n");
-  EXPECT_TRUE(quillet_options.empty());
+  EXPECT_TRUE(desc.options.empty());
 }
 
 TEST_F(Parser, ReadsManyOptionsQuickly) {
@@ -426,7 +429,7 @@ TEST_F(Parser, ReadsManyOptionsQuickly) {
   auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(parse(text), 0) << errors;
   auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(quillet_options.size(), 5000u);
+  EXPECT_EQ(desc.options.size(), 5000u);
   // Linear work; a generous bound that only a quadratic pass would break.
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed)
                 .count(),

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "model/argtypes.h"
@@ -43,10 +41,11 @@ std::string token_name(int token) {
 // Every token of `text` up to the end of input, with its value, blank
 // separated: STRING(value), CHAR(c), SIZE(digits), ARGTYPE(code).
 std::string scan_all(const std::string &text) {
-  quillet_scanner_reset(text);
+  description_scanner scanner(text);
+  const YYSTYPE &yylval = scanner.yylval();
   std::string out;
   for (int guard = 0; guard < 10000; ++guard) {
-    int token = yylex();
+    int token = scanner.yylex();
     if (token == 0) break;
     if (!out.empty()) out += ' ';
     switch (token) {
@@ -158,9 +157,9 @@ struct position {
 };
 
 position position_after_tokens(const std::string &text, int tokens) {
-  quillet_scanner_reset(text);
-  for (int i = 0; i < tokens; ++i) yylex();
-  return {quillet_count_line, linebuf, tokenpos};
+  description_scanner scanner(text);
+  for (int i = 0; i < tokens; ++i) scanner.yylex();
+  return {scanner.quillet_count_line(), scanner.linebuf(), scanner.tokenpos()};
 }
 
 TEST(ScannerPosition, ColumnAdvancesByLexemeTabsCountEight) {
@@ -217,95 +216,73 @@ TEST(ScannerPosition, LineFeedInsideRangeIsNotCounted) {
 }
 
 TEST(ScannerText, YytextIsTheLastLexeme) {
-  quillet_scanner_reset("optional \"long value\" (12)");
-  EXPECT_EQ(yylex(), TOK_NO);
-  EXPECT_STREQ(yytext, "optional");
-  EXPECT_EQ(yylex(), TOK_STRING);
-  EXPECT_STREQ(yytext, "\"");
-  yylex();
-  EXPECT_EQ(yylex(), TOK_SIZE);
-  EXPECT_STREQ(yytext, "12");
-  yylex();
-  EXPECT_EQ(yylex(), 0);
-  EXPECT_STREQ(yytext, "");
+  description_scanner scanner("optional \"long value\" (12)");
+  EXPECT_EQ(scanner.yylex(), TOK_NO);
+  EXPECT_STREQ(scanner.yytext(), "optional");
+  EXPECT_EQ(scanner.yylex(), TOK_STRING);
+  EXPECT_STREQ(scanner.yytext(), "\"");
+  scanner.yylex();
+  EXPECT_EQ(scanner.yylex(), TOK_SIZE);
+  EXPECT_STREQ(scanner.yytext(), "12");
+  scanner.yylex();
+  EXPECT_EQ(scanner.yylex(), 0);
+  EXPECT_STREQ(scanner.yytext(), "");
   // End of input is sticky.
-  EXPECT_EQ(yylex(), 0);
+  EXPECT_EQ(scanner.yylex(), 0);
 }
 
 TEST(ScannerText, InvalidCharacterTextIsTheByteExceptForInvisibleOnes) {
-  quillet_scanner_reset(std::string("_\0(\n", 4));
-  EXPECT_EQ(yylex(), TOK_INVALID_CHAR);
-  EXPECT_STREQ(yytext, "_");
-  EXPECT_EQ(yylex(), TOK_INVALID_CHAR);
-  EXPECT_STREQ(yytext, "");
-  EXPECT_EQ(yylex(), '(');
-  EXPECT_EQ(yylex(), TOK_INVALID_CHAR);
-  EXPECT_STREQ(yytext, "");
+  description_scanner scanner(std::string("_\0(\n", 4));
+  EXPECT_EQ(scanner.yylex(), TOK_INVALID_CHAR);
+  EXPECT_STREQ(scanner.yytext(), "_");
+  EXPECT_EQ(scanner.yylex(), TOK_INVALID_CHAR);
+  EXPECT_STREQ(scanner.yytext(), "");
+  EXPECT_EQ(scanner.yylex(), '(');
+  EXPECT_EQ(scanner.yylex(), TOK_INVALID_CHAR);
+  EXPECT_STREQ(scanner.yytext(), "");
 }
 
 TEST(ScannerLocation, OptionKeywordsRecordTheirLine) {
-  quillet_scanner_reset("option\n\ngroupoption\nmodeoption package");
-  EXPECT_EQ(yylex(), TOK_OPTION);
-  EXPECT_EQ(yylloc.first_line, 1);
-  EXPECT_EQ(yylex(), TOK_GROUPOPTION);
-  EXPECT_EQ(yylloc.first_line, 3);
-  EXPECT_EQ(yylex(), TOK_MODEOPTION);
-  EXPECT_EQ(yylloc.first_line, 4);
+  description_scanner scanner("option\n\ngroupoption\nmodeoption package");
+  EXPECT_EQ(scanner.yylex(), TOK_OPTION);
+  EXPECT_EQ(scanner.yylloc().first_line, 1);
+  EXPECT_EQ(scanner.yylex(), TOK_GROUPOPTION);
+  EXPECT_EQ(scanner.yylloc().first_line, 3);
+  EXPECT_EQ(scanner.yylex(), TOK_MODEOPTION);
+  EXPECT_EQ(scanner.yylloc().first_line, 4);
   // Other tokens leave it alone.
-  quillet_scanner_reset("\npackage");
-  EXPECT_EQ(yylex(), TOK_PACKAGE);
-  EXPECT_EQ(yylloc.first_line, 0);
+  description_scanner other("\npackage");
+  EXPECT_EQ(other.yylex(), TOK_PACKAGE);
+  EXPECT_EQ(other.yylloc().first_line, 0);
 }
 
 TEST(ScannerValues, StringValuesDoNotLeakIntoTheNext) {
-  quillet_scanner_reset("\"abc\" \"\" \"unfinished");
-  EXPECT_EQ(yylex(), TOK_STRING);
-  EXPECT_EQ(yylval.str, "abc");
-  EXPECT_EQ(yylex(), TOK_STRING);
-  EXPECT_EQ(yylval.str, "");
-  EXPECT_EQ(yylex(), 0);
-  // After a reset the dropped text does not come back.
-  quillet_scanner_reset("\"x\"");
-  EXPECT_EQ(yylex(), TOK_STRING);
-  EXPECT_EQ(yylval.str, "x");
+  description_scanner scanner("\"abc\" \"\" \"unfinished");
+  EXPECT_EQ(scanner.yylex(), TOK_STRING);
+  EXPECT_EQ(scanner.yylval().str, "abc");
+  EXPECT_EQ(scanner.yylex(), TOK_STRING);
+  EXPECT_EQ(scanner.yylval().str, "");
+  EXPECT_EQ(scanner.yylex(), 0);
+  // A second scanner starts from nothing: the dropped text does not come
+  // back.
+  description_scanner next("\"x\"");
+  EXPECT_EQ(next.yylex(), TOK_STRING);
+  EXPECT_EQ(next.yylval().str, "x");
 }
 
-}  // namespace
-
-namespace {
-
-// Runs in a child process (the parent's standard input stays untouched):
-// reads `path` through standard input and exits 0 when the tokens are
-// `count` times PACKAGE STRING(p) followed by the end of input.
-[[noreturn]] void scan_file_as_standard_input(const std::string &path,
-                                              int count) {
-  if (!std::freopen(path.c_str(), "r", stdin)) std::exit(3);
-  quillet_scanner_reset();
-  for (int i = 0; i < count; ++i)
-    if (yylex() != TOK_PACKAGE || yylex() != TOK_STRING || yylval.str != "p")
-      std::exit(1);
-  std::exit(yylex() == 0 && quillet_count_line == count + 1 ? 0 : 1);
-}
-
-TEST(ScannerInputDeathTest, ReadsStandardInputToTheEnd) {
-  // Larger than one read block.
-  const std::string path = testing::TempDir() + "scanner_input.qsp";
-  const int count = 20000;
-  {
-    std::FILE *file = std::fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    for (int i = 0; i < count; ++i) std::fputs("package \"p\"\n", file);
-    std::fclose(file);
-  }
-  EXPECT_EXIT(scan_file_as_standard_input(path, count),
-              testing::ExitedWithCode(0), "");
-  std::remove(path.c_str());
-}
-
-TEST(ScannerInputDeathTest, ReadErrorEndsTheProcessWithStatus2) {
-  // Reading a directory fails.
-  EXPECT_EXIT(scan_file_as_standard_input(testing::TempDir(), 0),
-              testing::ExitedWithCode(2), "^quillet: .*\n$");
+TEST(ScannerValues, TwoScannersKeepTheirOwnPosition) {
+  description_scanner first("package\n\nversion");
+  description_scanner second("\"a\nb\" flag");
+  EXPECT_EQ(first.yylex(), TOK_PACKAGE);
+  EXPECT_EQ(second.yylex(), TOK_STRING);
+  EXPECT_EQ(first.yylex(), TOK_VERSION);
+  EXPECT_EQ(first.quillet_count_line(), 3);
+  EXPECT_EQ(first.linebuf(), "version");
+  EXPECT_EQ(second.quillet_count_line(), 2);
+  EXPECT_EQ(second.linebuf(), "");
+  EXPECT_EQ(second.yylval().str, "a\nb");
+  EXPECT_STREQ(first.yytext(), "version");
+  EXPECT_STREQ(second.yytext(), "\"");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gen/generator.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "text/help_text.h"
 #include "option_records.h"
 
@@ -334,17 +334,39 @@ TEST(HelpArrays, MappingTheRealViews) {
             "h[0] = d[0];\n  h[1] = d[1];\n  h[2] = d[4];\n  h[3] = 0; \n  ");
 }
 
+// A hidden option before the first section: the full view writes the
+// heading after a line break, the plain view (where nothing precedes it)
+// without.  The plain array stores that heading as a literal and goes on
+// pointing at the later lines.
+TEST(HelpArrays, ALineMissingFromTheLongerArrayIsStoredItself) {
+  option_list options;
+  add(options, "secret", 0, "Hidden").hidden = true;
+  quillet_option &first = add(options, "first", 'f', "First");
+  first.section = "Main";
+  add(options, "second", 's', "Sec??nd");
+  lines_t long_list = help_lines(options, full);
+  lines_t short_list = help_lines(options, plain);
+  ASSERT_EQ(long_list.at(1), "\\nMain:");
+  ASSERT_EQ(short_list.at(0), "Main:");
+  std::ostringstream out;
+  EXPECT_EQ(generate_help_option_print_from_lists(out, 2, long_list, short_list, "h", "f"), "4");
+  EXPECT_EQ(out.str(),
+            "h[0] = \"Main:\";\n  h[1] = f[2];\n  h[2] = f[3];\n  h[3] = 0; \n  ");
+
+  // Literal lines are written so that no trigraph can form.
+  std::ostringstream literal;
+  generate_help_literal_array(literal, 0, {short_list.back()});
+  EXPECT_NE(literal.str().find("Sec?\\?nd"), std::string::npos) << literal.str();
+}
+
 // The three help-array callbacks of the generator: the longest array that is
 // generated is written out line by line, each shorter one points into it.
 class HelpArrayCallbacks : public ::testing::Test {
  protected:
-  void SetUp() override { quillet_free(); }
-  void TearDown() override { quillet_free(); }
-
   // --help, --opt (with details "More" when asked) and --secret (hidden when
   // asked); the column is 16 either way.
   void build(bool hidden, bool details) {
-    option_list &list = quillet_options;
+    option_list &list = desc.options;
     add_help_and_version(list);
     list.pop_back();  // no --version: three lines are enough
     quillet_option &opt = add(list, "opt", 'o', "An option");
@@ -356,7 +378,7 @@ class HelpArrayCallbacks : public ::testing::Test {
     generator_options options;
     options.struct_name = "args";
     options.strict_hidden = strict_hidden;
-    return std::make_unique<CmdlineParserCreator>(global_description, options);
+    return std::make_unique<CmdlineParserCreator>(desc, options);
   }
 
   std::string write(const skel::callback &callback) {
@@ -369,6 +391,8 @@ class HelpArrayCallbacks : public ::testing::Test {
   const std::string opt_entry = "\"  -o, --opt     An option\",\n  ";
   const std::string more_entry = "\"  More\",\n  ";
   const std::string secret_entry = "\"      --secret  Hidden\",\n  ";
+
+  description desc;
 };
 
 TEST_F(HelpArrayCallbacks, PlainHelpAloneIsLiteral) {

@@ -99,6 +99,25 @@ per_parse_time() {
   echo "$best"
 }
 
+# Rows "| cost per parse | share | function (object) |" of callgrind_annotate
+# for profile $1 of $2 parses, inclusive costs when $3 is yes, only the
+# functions of object $4 when it is not empty.
+annotate_table() {
+  callgrind_annotate --threshold=99 --inclusive="$3" "$1" 2>/dev/null \
+    | awk -v n="$2" -v only="$4" '
+        /^ *[0-9,]+ +\( *[0-9.]+%\) +[^ ]/ && !/PROGRAM TOTALS/ {
+          ir = $1; gsub(",", "", ir)
+          share = $0; sub(/^[^(]*\( */, "", share); sub(/%.*/, "", share)
+          rest = $0; sub(/^[^)]*\) +/, "", rest)
+          object = rest; sub(/^[^[]*\[/, "", object); sub(/\]$/, "", object)
+          sub(/.*\//, "", object)
+          fn = rest; sub(/ \[.*$/, "", fn); sub(/^.*:/, "", fn)
+          if (share + 0 >= 1 && (only == "" || object == only) &&
+              fn != "main" && fn != "(below main)")
+            printf "| %.0f | %s%% | `%s` (%s) |\n", ir / n, share, fn, object
+        }'
+}
+
 if [ $have_parser = 0 ]; then
   say "## Generated parser against hand-written parser"
   say
@@ -178,20 +197,17 @@ EOF
         "$bin_gen" "$l" "${count[$l]}" >/dev/null 2>&1
       say "### Costliest functions of the generated program, $l line"
       say
-      say "Self instructions per parse (run of ${count[$l]} parses; functions above 1% of the total)."
+      say "Instructions per parse (run of ${count[$l]} parses), self cost of" \
+          "every function above 1% of the total, then the inclusive cost" \
+          "(callees included) of the functions of the program itself."
       say
-      say "| instructions | share | function |"
+      say "| self | share | function |"
       say "|---:|---:|---|"
-      callgrind_annotate --threshold=99 "$out" 2>/dev/null \
-        | awk -v n="${count[$l]}" '
-            /^ *[0-9,]+ +\(/ && /\)  / {
-              ir = $1; gsub(",", "", ir)
-              share = $2; gsub("[()]", "", share)
-              fn = $0; sub(/^ *[0-9,]+ +\([^)]*\) +/, "", fn)
-              sub(/ \[[^]]*\]$/, "", fn)
-              if (share + 0 >= 1)
-                printf "| %.0f | %s | `%s` |\n", ir / n, share, fn
-            }'
+      annotate_table "$out" "${count[$l]}" no ""
+      say
+      say "| inclusive | share | function |"
+      say "|---:|---:|---|"
+      annotate_table "$out" "${count[$l]}" yes "$(basename "$bin_gen")"
       say
     done
   fi

@@ -59,8 +59,11 @@ bin_hw=$build/bench/bench_handwritten
 
 say "# quillet benchmark"
 say
-say "Machine: $(nproc) processors, $(uname -sm); $("$cc" --version | head -n1);" \
-    "$("$cxx" --version | head -n1); valgrind: $(valgrind --version 2>/dev/null || echo none)."
+cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -n1)
+libc=$(ldd --version 2>/dev/null | head -n1 || true)
+say "Machine: $(nproc) processors${cpu:+ ($cpu)}, $(uname -sm); ${libc:-unknown C library};" \
+    "$("$cc" --version | head -n1); $("$cxx" --version | head -n1);" \
+    "valgrind: $(valgrind --version 2>/dev/null || echo none)."
 say "Commit: $(git -C "$src" rev-parse --short HEAD 2>/dev/null || echo unknown)."
 say
 

@@ -9,6 +9,7 @@
 #include "gen/handling.h"
 #include "gen/header_fragments.h"
 #include "gen/input_parsers.h"
+#include "gen/name_check.h"
 #include "gen/output_file.h"
 #include "gen/storage.h"
 #include "text/c_text.h"
@@ -17,8 +18,29 @@
 
 namespace {
 
-std::string quoted_or(const maybe_text &text, const char *fallback) {
-  return text ? "\"" + *text + "\"" : fallback;
+// A text of the description as C string contents: its escapes are kept as
+// written, and a line break it holds is written as an escape.
+std::string with_line_breaks_escaped(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The package or version as a C string literal: the tool option's raw text
+// when it was given, else the description's text; `fallback` without either.
+std::string literal_or(const maybe_text &from_description, const maybe_text &from_tool,
+                       const char *fallback) {
+  if (from_tool) return "\"" + literal_text(c_string_contents(*from_tool)) + "\"";
+  if (from_description)
+    return "\"" + literal_text(with_line_breaks_escaped(*from_description)) + "\"";
+  return fallback;
 }
 
 std::string in_directory(const std::string &directory, const std::string &name) {
@@ -103,14 +125,16 @@ void CmdlineParserCreator::fill_header() {
   header_gen_class &h = header_;
   h.struct_name = names_.struct_name;
   h.parser_name = names_.parser_name;
-  h.file_base = strip_path(options_.file_name);
-  h.header_extension = options_.header_extension;
-  h.guard_name = canonize_names(to_upper(h.file_base));
+  // In the header the file base and extension stand only in its comment.
+  const std::string file_base = strip_path(options_.file_name);
+  h.file_base = comment_text(file_base);
+  h.header_extension = comment_text(options_.header_extension);
+  h.guard_name = include_guard_name(file_base);
   h.tool_version = tool_version_text(options_);
   h.package_macro_name = names_.package_macro_name;
-  h.package_value = quoted_or(desc_.package, "PACKAGE");
+  h.package_value = literal_or(desc_.package, options_.set_package, "PACKAGE");
   h.version_macro_name = names_.version_macro_name;
-  h.version_value = quoted_or(desc_.version, "VERSION");
+  h.version_value = literal_or(desc_.version, options_.set_version, "VERSION");
   h.conf_parser = options_.conf_parser;
   h.string_parser = options_.string_parser;
   h.has_details = features_.has_details;
@@ -276,7 +300,28 @@ std::string CmdlineParserCreator::source_text() const {
   return out.str();
 }
 
+bool CmdlineParserCreator::output_paths_sound() const {
+  const std::string header = header_output_path();
+  const std::string source = source_output_path();
+  bool sound = true;
+  if (desc_.input_name) {
+    for (const std::string *path : {&header, &source}) {
+      if (!same_file(*path, *desc_.input_name)) continue;
+      std::fprintf(stderr, "quillet: the %s %s would replace the input file\n",
+                   path == &header ? "header" : "source", path->c_str());
+      sound = false;
+    }
+  }
+  if (same_file(header, source)) {
+    std::fprintf(stderr, "quillet: the header %s and the source %s are one file\n",
+                 header.c_str(), source.c_str());
+    sound = false;
+  }
+  return sound;
+}
+
 int CmdlineParserCreator::generate() {
+  if (!output_paths_sound()) return 1;
   int result = generate_header_file();
   if (result != 0) return result;
   return generate_source();

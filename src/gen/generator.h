@@ -28,7 +28,8 @@ class CmdlineParserCreator {
   CmdlineParserCreator(const CmdlineParserCreator &) = delete;
   CmdlineParserCreator &operator=(const CmdlineParserCreator &) = delete;
 
-  // The header, then (when that succeeded) the source; 0 or 1.
+  // The header, then (when that succeeded) the source; 0 or 1.  Nothing is
+  // written when an output path is the input file or both are one file.
   int generate();
   // 1 without writing anything when there is no option at all.
   int generate_header_file();
@@ -58,6 +59,7 @@ class CmdlineParserCreator {
   std::string source_output_path() const;
 
   const features &get_features() const { return features_; }
+  const generator_options &options() const { return options_; }
   const generated_names &names() const { return names_; }
   const header_gen_class &header_template() const { return header_; }
   const c_source_gen_class &source_template() const { return source_; }
@@ -65,6 +67,9 @@ class CmdlineParserCreator {
  private:
   void fill_header();
   void fill_source();
+  // No output path is the input file, and the two are not one file; each
+  // conflict is reported on standard error.
+  bool output_paths_sound() const;
 
   const description &desc_;
   const generator_options options_;

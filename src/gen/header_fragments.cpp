@@ -10,6 +10,7 @@
 #include "skels/header/group_counter.h"
 #include "skels/header/option_arg.h"
 #include "skels/header/unamed_inputs.h"
+#include "text/c_text.h"
 #include "text/names.h"
 
 namespace {
@@ -33,11 +34,12 @@ void write_option_arg(std::ostream &stream, unsigned indent, const quillet_optio
   fields.has_type = type != ARG_NO;
   fields.is_enum = type == ARG_ENUM;
   fields.is_longlong = type == ARG_LONGLONG;
-  fields.description = text_of(option.description);
+  // Description, default and long name stand in comments.
+  fields.description = comment_text(text_of(option.description));
   fields.var_name = var_name_of(option);
   if (option.has_default && option.default_value) {
     fields.has_default = true;
-    fields.default_value = *option.default_value;
+    fields.default_value = comment_text(*option.default_value);
   }
   if (fields.is_flag) fields.flag_on = option.flag_default != 0;
   if (fields.is_longlong) fields.long_type = option.multiple ? "long*" : "long";
@@ -67,8 +69,8 @@ void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool de
   for (const auto &option : ctx.desc.options) {
     if (!has_accepted_values(*option)) continue;
     values.var_name = var_name_of(*option);
-    values.values = option->accepted_values->toString(false);
-    values.long_name = text_of(option->long_name);
+    values.values = literal_text(option->accepted_values->toString(false));
+    values.long_name = comment_text(text_of(option->long_name));
     values.generate_accepted_values(stream, 0);
     written = true;
   }
@@ -107,7 +109,7 @@ void generate_option_given(std::ostream &stream, unsigned indent, const gen_cont
     first = false;
     given.var_name = var_name_of(*option);
     given.in_group_multiple = option->multiple && option->group_name.has_value();
-    given.long_name = text_of(option->long_name);
+    given.long_name = comment_text(text_of(option->long_name));
     given.generate_given_field(stream, 0);
   }
   if (ctx.options.unamed_opts) unamed_inputs_gen_class().generate_unamed_inputs(stream, indent);

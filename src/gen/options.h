@@ -20,6 +20,11 @@ struct generator_options {
   maybe_text unamed_opts;  // none: non-option arguments are not collected
   std::string show_required;  // empty: required options are not marked
   std::string command_line;   // quoted in the generated files
+  // --set-package and --set-version: raw text that takes the place of the
+  // description's package and version in the generated files; none when
+  // the option was not given.
+  maybe_text set_package;
+  maybe_text set_version;
   bool long_help = false;
   bool no_handle_help = false;
   bool no_help = false;

@@ -14,4 +14,9 @@
 // by the file, not followed.
 int write_output_file(const std::string &path, const std::string &text);
 
+// Whether two paths name one file: by identity (device and inode) when both
+// exist, else by their absolute paths with "." and ".." resolved and the
+// symbolic links of the part that exists followed.
+bool same_file(const std::string &a, const std::string &b);
+
 #endif

@@ -23,6 +23,7 @@ enum check_code : int {
   check_mode_missing = 16,          // "missing mode specification"
   check_help_redefined = 17,        // "if you want to redefine --help, please use option --no-help"
   check_version_redefined = 18,     // "if you want to redefine --version, please use option --no-version"
+  check_empty_long_name = 19,       // "empty long option name": it would give no C name
 };
 
 #endif

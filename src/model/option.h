@@ -53,10 +53,12 @@ using option_list = std::vector<std::unique_ptr<quillet_option>>;
 struct Group {
   std::string desc;
   bool required = false;
+  int def_line = 0;  // line of the defgroup statement; 0 when not known
 };
 
 struct Mode {
   std::string desc;
+  int def_line = 0;  // line of the defmode statement; 0 when not known
 };
 
 #endif

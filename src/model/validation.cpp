@@ -50,8 +50,8 @@ check_code check_default(const quillet_option &option) {
 
 check_code check_option_steps(description &desc, const model_settings &settings,
                        quillet_option &option, bool is_group_option, bool is_mode_option) {
-  if (!option.long_name || option.long_name->empty() || !option.description)
-    return check_inconsistent;
+  if (!option.long_name || !option.description) return check_inconsistent;
+  if (option.long_name->empty()) return check_empty_long_name;
 
   // The args text is parsed only after the whole description, so a
   // "--no-help" or "--no-version" in it is looked for as plain text.
@@ -226,6 +226,7 @@ const char *fixed_message(check_code code) {
     case check_version_redefined:
       return "if you want to redefine --version, please use option "
              "--no-version";
+    case check_empty_long_name: return "empty long option name";
     default: return "bug found!!";
   }
 }

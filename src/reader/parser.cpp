@@ -231,6 +231,7 @@ void description_parser::section_statement() {
 }
 
 void description_parser::defgroup_statement() {
+  const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
   shift();
   std::string name = shift_string();
   maybe_text group_desc = optional_description(TOK_GROUPDESC);
@@ -244,14 +245,17 @@ void description_parser::defgroup_statement() {
   }
   reduce(4);
   if (quillet_add_group(desc_, name, group_desc, required) != 0) reject("group redefined");
+  desc_.groups[name].def_line = line;
 }
 
 void description_parser::defmode_statement() {
+  const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
   shift();
   std::string name = shift_string();
   maybe_text mode_desc = optional_description(TOK_MODEDESC);
   reduce(3);
   if (quillet_add_mode(desc_, name, mode_desc) != 0) reject("mode redefined");
+  desc_.modes[name].def_line = line;
 }
 
 void description_parser::option_statement(int keyword) {

@@ -1,5 +1,19 @@
 #include "text/c_text.h"
 
+namespace {
+
+bool is_splice_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
+// Nothing but blanks between `from` and the end of the line (or of the
+// text): compilers join the next line to this one when a backslash stands
+// there, blanks or not.
+bool only_blanks_to_line_end(const std::string &text, std::size_t from) {
+  while (from < text.size() && is_splice_blank(text[from])) ++from;
+  return from == text.size() || text[from] == '\n' || text[from] == '\r';
+}
+
+}  // namespace
+
 std::string comment_text(const std::string &text) {
   std::string out;
   out.reserve(text.size());
@@ -8,7 +22,11 @@ std::string comment_text(const std::string &text) {
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
     out += c;
     if ((c == '*' && next == '/') || (c == '/' && next == '*')) out += ' ';
-    if (c == '\\' && (next == '\0' || next == '\n' || next == '\r')) out += ' ';
+    // A backslash, or the trigraph "?" "?/" that stands for one, at the end
+    // of a line would splice the next line into this one.
+    const bool backslash =
+        c == '\\' || (c == '/' && i >= 2 && text[i - 1] == '?' && text[i - 2] == '?');
+    if (backslash && only_blanks_to_line_end(text, i + 1)) out += '.';
   }
   return out;
 }

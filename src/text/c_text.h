@@ -7,8 +7,10 @@
 #include <string>
 
 // Text for the inside of a /* ... */ comment: "*/" is written "* /" and "/*"
-// "/ *", and a backslash that ends a line of the text (or the text) gets a
-// blank after it, so it cannot splice the next line into the comment.
+// "/ *", and a backslash (or the trigraph for one) that ends a line of the
+// text, or the text, blanks after it or not, is followed by a "." so that it
+// cannot splice the next line into the comment (compilers join lines at a
+// backslash followed by blanks too).
 std::string comment_text(const std::string &text);
 
 // Raw text (from the tool's own command line) as C string contents: every

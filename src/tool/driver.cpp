@@ -16,6 +16,7 @@
 #include "tool/cmdline.h"
 #include "tool/copyright.h"
 #include "tool/input.h"
+#include "gen/name_check.h"
 #include "tool/preview.h"
 
 namespace {
@@ -215,6 +216,8 @@ generator_options options_from_tool(const quillet_args_info &args_info,
   options.show_required =
       given_or_empty(args_info.show_required_given, args_info.show_required_arg);
   options.command_line = command_line;
+  if (args_info.set_package_given) options.set_package = std::string(args_info.set_package_arg);
+  if (args_info.set_version_given) options.set_version = std::string(args_info.set_version_arg);
   options.long_help = args_info.long_help_given;
   options.no_handle_help = args_info.no_handle_help_given;
   options.no_help = args_info.no_help_given;
@@ -235,6 +238,7 @@ int preview_or_generate(const description &desc, const quillet_args_info &args_i
   CmdlineParserCreator generator(
       desc, options_from_tool(args_info, command_line, desc.defined_options == 0));
   if (preview_requested(args_info)) return run_preview(desc, generator, args_info);
+  if (!generation_inputs_sound(desc, generator.options(), stderr)) return status_failure;
   return generator.generate() == 0 ? status_success : status_failure;
 }
 

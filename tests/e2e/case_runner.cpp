@@ -314,7 +314,11 @@ class case_checker {
       else if (build_.compiler.empty()) fail("a compile-and-run case needs --cc or --cxx");
       else if (compile(c)) run_program_cases(c);
     }
-    std::string cleanup = "rm -rf '" + dir_ + "'";
+    // QUILLET_CASES_KEEP=<dir> keeps each case's directory there, named
+    // after the line of the case, for tests that examine what the runs left.
+    const char *keep = std::getenv("QUILLET_CASES_KEEP");
+    std::string cleanup = keep ? "mv '" + dir_ + "' '" + keep + "/line" + std::to_string(c.line) + "'"
+                               : "rm -rf '" + dir_ + "'";
     if (std::system(cleanup.c_str()) != 0) std::cerr << "cannot remove " << dir_ << "\n";
     if (!failures_.empty()) {
       std::cout << "FAIL " << c.file << ":" << c.line << ": " << c.name << "\n";

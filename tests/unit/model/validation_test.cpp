@@ -81,7 +81,7 @@ TEST_F(ModelTest, CheckOptionCodesAndMessages) {
       {"no long name", [](quillet_option &o) { o.long_name.reset(); }, false,
        false, 4, "bug found!!"},
       {"empty long name", [](quillet_option &o) { o.long_name = ""; }, false,
-       false, 4, "bug found!!"},
+       false, 19, "empty long option name"},
       {"no description, before help check",
        [](quillet_option &o) { o.long_name = "help"; o.description.reset(); },
        false, false, 4, "bug found!!"},

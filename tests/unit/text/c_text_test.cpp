@@ -13,9 +13,11 @@ TEST(CTextTest, CommentTextCannotEndOrOpenAComment) {
       {"*/ int injected; /*", "* / int injected; / *"},
       {"a**/b", "a** /b"},
       {"//x", "//x"},
-      {"ends in \\", "ends in \\ "},
-      {"line\\\nnext", "line\\ \nnext"},
-      {"a\\b", "a\\b"},
+      {"ends in \\", "ends in \\."},
+      {"line\\\nnext", "line\\.\nnext"},
+      {"blanks do not help \\ \t\r\nnext", "blanks do not help \\. \t\r\nnext"},
+      {"trigraph ?" "?/\nnext", "trigraph ?" "?/.\nnext"},
+      {"a\\b ?" "?/b", "a\\b ?" "?/b"},
   };
   for (const auto &c : cases) EXPECT_EQ(comment_text(c.in), c.out) << c.in;
 }

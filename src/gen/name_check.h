@@ -1,0 +1,39 @@
+// The names that the tool options give the generated files, and the one
+// check that a run makes before it writes any: the description's C names
+// and literals, then the names of the tool options.
+#ifndef QUILLET_GEN_NAME_CHECK_H
+#define QUILLET_GEN_NAME_CHECK_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gen/options.h"
+#include "model/description.h"
+
+// The function name (--func-name, made an identifier by turning "-", "."
+// and "/" into "_") and the structure name (--arg-struct-name) must be C
+// identifiers, and no name made from them or from --file-name (the include
+// guard) may collide with a name of the generated code, of the C library
+// it uses, or of the description.  Messages start with "quillet: " when the
+// tool option gives the name, with the statement's "<file>:<line>: " when a
+// name of the description collides with one made from a tool option.
+bool check_tool_names(const description &desc, const generator_options &options,
+                      std::vector<std::string> &problems);
+
+// The include guard of a header, without its "_H": the file base in upper
+// case with every byte that cannot stand in an identifier made "_"; a base
+// that starts with a digit is prefixed with "QUILLET_", an empty one gives
+// "QUILLET".
+std::string include_guard_name(const std::string &file_base);
+
+// Every check that guards the generated C, problems appended in order;
+// true when there is none.
+bool check_generation_inputs(const description &desc, const generator_options &options,
+                             std::vector<std::string> &problems);
+
+// The same, each problem written to `report` on a line of its own.
+bool generation_inputs_sound(const description &desc, const generator_options &options,
+                             std::FILE *report);
+
+#endif

@@ -1,0 +1,267 @@
+#include "model/c_literals_check.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "model/c_names_check.h"
+#include "model/option_facts.h"
+
+namespace {
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool is_octal(char c) { return c >= '0' && c <= '7'; }
+
+// A universal character name: exactly `digits` hex digits after "\u" or
+// "\U", naming neither a character of the basic set (except "$", "@" and
+// "`"), nor a surrogate, nor a value beyond Unicode.
+bool valid_ucn(const std::string &text, std::size_t from, std::size_t digits) {
+  if (from + digits > text.size()) return false;
+  unsigned long value = 0;
+  for (std::size_t i = from; i < from + digits; ++i) {
+    const int v = hex_value(text[i]);
+    if (v < 0) return false;
+    value = value * 16 + static_cast<unsigned long>(v);
+  }
+  if (value < 0xA0 && value != 0x24 && value != 0x40 && value != 0x60) return false;
+  if (value >= 0xD800 && value <= 0xDFFF) return false;
+  return value <= 0x10FFFF;
+}
+
+std::string quoted(const std::string &text) { return "'" + shown_text(text) + "'"; }
+
+bool is_blank_text(const std::string &text) {
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') return false;
+  return true;
+}
+
+numeric_fit integer_fit(const std::string &text, int type) {
+  const char *start = text.c_str();
+  char *end = nullptr;
+  errno = 0;
+  long long value = 0;
+  if (type == ARG_LONG) {
+    value = std::strtol(start, &end, 0);
+  } else {
+    value = std::strtoll(start, &end, 0);
+  }
+  if (end != start + text.size() || is_blank_text(text)) return numeric_fit::not_a_number;
+  if (errno == ERANGE) return numeric_fit::out_of_range;
+  long long min = 0, max = 0, unsigned_max = 0;
+  switch (type) {
+    case ARG_SHORT: min = SHRT_MIN, max = SHRT_MAX, unsigned_max = USHRT_MAX; break;
+    case ARG_INT: min = INT_MIN, max = INT_MAX, unsigned_max = UINT_MAX; break;
+    default: return numeric_fit::fits;  // long and long long: strto* said it all
+  }
+  if (value >= min && value <= max) return numeric_fit::fits;
+  if (value > max && value <= unsigned_max) return numeric_fit::unsigned_only;
+  return numeric_fit::out_of_range;
+}
+
+numeric_fit floating_fit(const std::string &text, int type) {
+  const char *start = text.c_str();
+  char *end = nullptr;
+  errno = 0;
+  long double value = 0;
+  long double largest = 0;
+  if (type == ARG_LONGDOUBLE) {
+    value = std::strtold(start, &end);
+    largest = LDBL_MAX;
+  } else {
+    value = std::strtod(start, &end);
+    largest = type == ARG_FLOAT ? FLT_MAX : DBL_MAX;
+  }
+  const int conversion_error = errno;
+  if (end != start + text.size() || is_blank_text(text)) return numeric_fit::not_a_number;
+  if (std::isnan(value)) return numeric_fit::not_finite;
+  if (std::isinf(value)) {
+    // An overflow gives infinity too, but says so.
+    return conversion_error == ERANGE ? numeric_fit::out_of_range : numeric_fit::not_finite;
+  }
+  if (std::fabs(value) > largest) return numeric_fit::out_of_range;
+  if (value == 0 && conversion_error == ERANGE) return numeric_fit::truncated_to_zero;
+  return numeric_fit::fits;
+}
+
+// A bound is a row of decimal digits; it must not exceed UINT_MAX.
+bool bound_fits(const std::string &digits) {
+  std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return true;
+  const std::string significant = digits.substr(first);
+  const std::string limit = std::to_string(UINT_MAX);
+  if (significant.size() != limit.size()) return significant.size() < limit.size();
+  return significant <= limit;
+}
+
+class literal_checker {
+ public:
+  literal_checker(const description &desc, std::vector<std::string> &problems)
+      : desc_(desc), problems_(problems) {}
+
+  void text(const maybe_text &value, const std::string &what, int line) {
+    if (!value) return;
+    const std::string bad = first_invalid_escape(*value);
+    if (bad.empty()) return;
+    report(line, "invalid escape sequence " + quoted(bad) + " in " + what);
+  }
+
+  void report(int line, const std::string &message) {
+    // Texts several options share (a section) are reported once, at the
+    // first of them.
+    if (reported_.insert(message).second)
+      problems_.push_back(description_place(desc_, line) + message);
+  }
+
+  bool sound() const { return reported_.empty(); }
+
+ private:
+  const description &desc_;
+  std::vector<std::string> &problems_;
+  std::set<std::string> reported_;
+};
+
+std::string fit_message(numeric_fit fit, const std::string &value, const std::string &of,
+                        const std::string &type) {
+  const std::string shown = "default value " + quoted(value) + of;
+  switch (fit) {
+    case numeric_fit::out_of_range: return shown + " is out of the range of " + type;
+    case numeric_fit::not_finite: return shown + " is not a finite number";
+    case numeric_fit::truncated_to_zero: return shown + " is too close to zero for " + type;
+    case numeric_fit::not_a_number: return shown + " is not a number";
+    case numeric_fit::fits:
+    case numeric_fit::unsigned_only: break;
+  }
+  return std::string();
+}
+
+// The C type as messages name it.
+std::string type_name(int type) {
+  switch (type) {
+    case ARG_LONGLONG: return "long long";
+    default: return arg_types[type] ? arg_types[type] : "";
+  }
+}
+
+}  // namespace
+
+std::string invalid_escape_at(const std::string &text, std::size_t at) {
+  const std::size_t next = at + 1;
+  if (next >= text.size()) return "\\";
+  const char c = text[next];
+  switch (c) {
+    case '\'':
+    case '"':
+    case '?':
+    case '\\':
+    case 'a':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+    case 'v': return std::string();
+    default: break;
+  }
+  if (is_octal(c)) {
+    std::size_t end = next;
+    unsigned value = 0;
+    while (end < text.size() && end < next + 3 && is_octal(text[end]))
+      value = value * 8 + static_cast<unsigned>(text[end++] - '0');
+    return value <= 0377 ? std::string() : text.substr(at, end - at);
+  }
+  if (c == 'x') {
+    std::size_t end = next + 1;
+    unsigned long value = 0;
+    bool too_big = false;
+    while (end < text.size() && hex_value(text[end]) >= 0) {
+      value = value * 16 + static_cast<unsigned long>(hex_value(text[end++]));
+      if (value > 0xFF) too_big = true;
+    }
+    return end == next + 1 || too_big ? text.substr(at, end - at) : std::string();
+  }
+  if (c == 'u' || c == 'U') {
+    const std::size_t digits = c == 'u' ? 4 : 8;
+    if (valid_ucn(text, next + 1, digits)) return std::string();
+    std::size_t end = next + 1;
+    while (end < text.size() && end < next + 1 + digits && hex_value(text[end]) >= 0) ++end;
+    return text.substr(at, end - at);
+  }
+  return text.substr(at, 2);
+}
+
+std::string first_invalid_escape(const std::string &text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') continue;
+    std::string bad = invalid_escape_at(text, i);
+    if (!bad.empty()) return bad;
+    ++i;  // the escaped character; octal and hex digits are ordinary text
+  }
+  return std::string();
+}
+
+numeric_fit numeric_default_fit(const std::string &text, int type) {
+  if (is_floating_arg_type(type)) return floating_fit(text, type);
+  if (is_numeric_arg_type(type)) return integer_fit(text, type);
+  return numeric_fit::fits;
+}
+
+bool check_c_literals(const description &desc, std::vector<std::string> &problems,
+                      const c_literal_sources &sources) {
+  literal_checker check(desc, problems);
+
+  if (!sources.package_is_raw) check.text(desc.package, "the package", 0);
+  if (!sources.version_is_raw) check.text(desc.version, "the version", 0);
+  check.text(desc.purpose, "the purpose", 0);
+  check.text(desc.description_text, "the description", 0);
+  check.text(desc.usage, "the usage", 0);
+  check.text(desc.versiontext, "the versiontext", 0);
+  for (const auto &group : desc.groups)
+    check.text(group.second.desc, "the description of group " + quoted(group.first),
+               group.second.def_line);
+  for (const auto &mode : desc.modes)
+    check.text(mode.second.desc, "the description of mode " + quoted(mode.first),
+               mode.second.def_line);
+
+  for (const auto &record : desc.options) {
+    const quillet_option &option = *record;
+    const int line = option.def_line;
+    const std::string of = " of option " + quoted(option.long_name ? *option.long_name : "");
+    check.text(option.description, "the description" + of, line);
+    check.text(option.default_value, "the default value" + of, line);
+    check.text(option.type_label, "the typestr" + of, line);
+    check.text(option.details, "the details" + of, line);
+    check.text(option.text_before, "the text before" + of.substr(3), line);
+    check.text(option.text_after, "the text after" + of.substr(3), line);
+    if (option.section) check.text(option.section, "the section " + quoted(*option.section), line);
+    if (option.section && option.section_desc)
+      check.text(option.section_desc, "the description of section " + quoted(*option.section),
+                 line);
+    if (option.accepted_values)
+      for (const std::string &value : option.accepted_values->values())
+        check.text(value, "the accepted value " + quoted(value) + of, line);
+
+    if (option.default_value) {
+      const numeric_fit fit = numeric_default_fit(*option.default_value, option.arg_type);
+      const std::string message =
+          fit_message(fit, *option.default_value, of, type_name(option.arg_type));
+      if (!message.empty()) check.report(line, message);
+    }
+    if (option.multiple) {
+      for (const maybe_text *bound : {&option.multiple_min, &option.multiple_max})
+        if (*bound && !bound_fits(**bound))
+          check.report(line, "multiple bound " + quoted(**bound) + of +
+                                 " is above the range of unsigned int");
+    }
+  }
+  return check.sound();
+}

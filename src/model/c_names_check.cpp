@@ -1,0 +1,207 @@
+#include "model/c_names_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "model/option_facts.h"
+#include "text/names.h"
+
+namespace {
+
+std::string quoted(const std::string &text) { return "'" + shown_text(text) + "'"; }
+
+std::string not_identifier(const std::string &who, const std::string &what,
+                           const std::string &name) {
+  return who + " gives the " + what + " " + quoted(name) + ", which is not a C identifier";
+}
+
+std::string line_note(int line) {
+  return line > 0 ? " (line " + std::to_string(line) + ")" : std::string();
+}
+
+}  // namespace
+
+std::string description_place(const description &desc, int line) {
+  std::string place = desc.input_name ? *desc.input_name : std::string("quillet");
+  if (line > 0) place += ":" + std::to_string(line);
+  return place + ": ";
+}
+
+std::string shown_text(const std::string &text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+description_c_names::description_c_names(const description &desc)
+    : file_(desc.input_name ? *desc.input_name : std::string("quillet")) {
+  check_options(desc);
+  check_counters(desc, true);
+  check_counters(desc, false);
+}
+
+const c_name_origin &description_c_names::new_origin(const std::string &label, int line) {
+  c_name_origin origin;
+  origin.kind = c_name_origin::statement;
+  origin.label = label;
+  origin.line = line;
+  origin.place = file_ + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
+  origins_.push_back(origin);
+  return origins_.back();
+}
+
+void description_c_names::check_options(const description &desc) {
+  // The automatic options stand at the front of the list, and no statement
+  // gave them a line.
+  const std::size_t automatic =
+      desc.options.size() > desc.defined_options ? desc.options.size() - desc.defined_options : 0;
+  std::map<std::string, const c_name_origin *> variables;
+  for (std::size_t index = 0; index < desc.options.size(); ++index) {
+    const quillet_option &option = *desc.options[index];
+    const std::string long_name = option.long_name ? *option.long_name : std::string();
+    const std::string label =
+        (index < automatic && option.def_line == 0 ? "the automatic option " : "option ") +
+        quoted(long_name);
+    const c_name_origin &origin = new_origin(label, option.def_line);
+    if (long_name.empty()) {
+      problems_.push_back(origin.place + "empty long option name");
+      continue;
+    }
+    const std::string var = option.var_name ? *option.var_name : variable_name(long_name);
+    if (!is_c_identifier(var)) {
+      problems_.push_back(origin.place + not_identifier(label, "variable name", var));
+      continue;
+    }
+    auto earlier = variables.find(var);
+    if (earlier != variables.end()) {
+      problems_.push_back(origin.place + label + " gives the variable name " + quoted(var) +
+                          ", which is also the variable name of " + earlier->second->label +
+                          line_note(earlier->second->line));
+      continue;
+    }
+    variables.emplace(var, &origin);
+    option_origins_.push_back({&option, &origin});
+
+    auto add = [&](const std::string &name, c_scope scope, const char *role) {
+      names_.push_back({name, scope, role, &origin});
+    };
+    add(var + "_help", c_scope::member, "member");
+    add(var + "_given", c_scope::member, "member");
+    if (is_typed(option)) {
+      add(var + "_arg", c_scope::member, "member");
+      add(var + "_orig", c_scope::member, "member");
+    }
+    if (option.arg_type == ARG_FLAG) add(var + "_flag", c_scope::member, "member");
+    if (option.multiple) {
+      add(var + "_min", c_scope::member, "member");
+      add(var + "_max", c_scope::member, "member");
+      if (option.group_name) add(var + "_group", c_scope::member, "member");
+      if (option.arg_type != ARG_NO) add(var + "_list", c_scope::parse_local, "list variable");
+    }
+    if (option.arg_type != ARG_ENUM || !has_accepted_values(option)) continue;
+
+    add("enum_" + var, c_scope::tag, "enumeration type");
+    add(var + "__NULL", c_scope::file, "enumerator");
+    std::map<std::string, std::string> enumerators;  // enumerator -> value
+    for (const std::string &value : option.accepted_values->values()) {
+      const std::string enumerator = from_value_to_enum(var, value);
+      if (!is_c_identifier(enumerator)) {
+        problems_.push_back(origin.place +
+                            not_identifier("enum value " + quoted(value) + " of " + label,
+                                           "enumerator", enumerator));
+        continue;
+      }
+      auto same = enumerators.find(enumerator);
+      if (same == enumerators.end()) {
+        enumerators.emplace(enumerator, value);
+        add(enumerator, c_scope::file, "enumerator");
+      } else if (same->second == value) {
+        problems_.push_back(origin.place + label + " lists the enum value " + quoted(value) +
+                            " twice");
+      } else {
+        problems_.push_back(origin.place + "enum values " + quoted(same->second) + " and " +
+                            quoted(value) + " of " + label + " both give the enumerator " +
+                            quoted(enumerator));
+      }
+    }
+  }
+}
+
+void description_c_names::check_counters(const description &desc, bool groups) {
+  struct counter {
+    std::string name;
+    int line;
+    bool has_member;
+  };
+  std::vector<counter> counters;
+  if (groups) {
+    for (const auto &group : desc.groups) {
+      bool has_member = std::any_of(desc.options.begin(), desc.options.end(), [&](const auto &o) {
+        return o->group_name && *o->group_name == group.first;
+      });
+      counters.push_back({group.first, group.second.def_line, has_member});
+    }
+  } else {
+    for (const auto &mode : desc.modes)
+      counters.push_back({mode.first, mode.second.def_line, false});
+  }
+  // The later statement reports a clash; without lines, byte order decides.
+  std::stable_sort(counters.begin(), counters.end(),
+                   [](const counter &a, const counter &b) { return a.line < b.line; });
+
+  const char *const kind = groups ? "group" : "mode";
+  std::map<std::string, const c_name_origin *> seen;
+  for (const counter &c : counters) {
+    const std::string label = std::string(kind) + " " + quoted(c.name);
+    const c_name_origin &origin = new_origin(label, c.line);
+    const std::string var = canonize_name(c.name);
+    if (!is_c_identifier(var)) {
+      problems_.push_back(origin.place + not_identifier(label, "counter name", var));
+      continue;
+    }
+    auto earlier = seen.find(var);
+    if (earlier != seen.end()) {
+      problems_.push_back(origin.place + label + " gives the counter name " + quoted(var) +
+                          ", which is also the counter name of " + earlier->second->label +
+                          line_note(earlier->second->line));
+      continue;
+    }
+    seen.emplace(var, &origin);
+    names_.push_back({var + "_" + kind + "_counter", c_scope::member, "member", &origin});
+    if (c.has_member)
+      names_.push_back({"reset_group_" + var, c_scope::file, "group reset function", &origin});
+  }
+}
+
+void description_c_names::add_to(c_name_table &table) const {
+  for (const named &n : names_) table.add(n.name, n.scope, n.role, *n.origin);
+}
+
+const c_name_origin *description_c_names::origin_of(const quillet_option &option) const {
+  for (const option_origin &o : option_origins_)
+    if (o.option == &option) return o.origin;
+  return nullptr;
+}
+
+bool check_c_names(const description &desc, std::vector<std::string> &problems) {
+  const description_c_names names(desc);
+  problems.insert(problems.end(), names.problems().begin(), names.problems().end());
+  c_name_table table;
+  add_generated_code_names(table);
+  names.add_to(table);
+  const bool collisions_free = table.report_collisions(problems, false);
+  return names.problems().empty() && collisions_free;
+}

@@ -1,0 +1,69 @@
+// The C names a finished description gives the generated code: every one
+// must be an identifier, and no two may collide.  Run after finalisation,
+// so that the automatic options take part.  Messages read
+// "<file>:<line>: <text>", like the other reports about a description
+// ("quillet" as the file for standard input; a group or mode whose line is
+// not known gives "<file>: <text>").
+#ifndef QUILLET_MODEL_C_NAMES_CHECK_H
+#define QUILLET_MODEL_C_NAMES_CHECK_H
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/c_names.h"
+#include "model/description.h"
+
+// The names of one description, checked one statement at a time.
+class description_c_names {
+ public:
+  explicit description_c_names(const description &desc);
+  description_c_names(const description_c_names &) = delete;
+  description_c_names &operator=(const description_c_names &) = delete;
+
+  // Long names, group, mode and enumerator names that make no identifier,
+  // and statements that give a name an earlier statement gives already.
+  const std::vector<std::string> &problems() const { return problems_; }
+
+  // Enters the names of every statement that is free of those problems.
+  void add_to(c_name_table &table) const;
+
+  // The origin of an option for names made from it elsewhere; null for an
+  // option whose names are unsound.
+  const c_name_origin *origin_of(const quillet_option &option) const;
+
+ private:
+  struct named {
+    std::string name;
+    c_scope scope;
+    std::string role;
+    const c_name_origin *origin;
+  };
+  struct option_origin {
+    const quillet_option *option;
+    const c_name_origin *origin;
+  };
+
+  void check_options(const description &desc);
+  void check_counters(const description &desc, bool groups);
+  const c_name_origin &new_origin(const std::string &label, int line);
+
+  std::string file_;
+  std::deque<c_name_origin> origins_;
+  std::vector<named> names_;
+  std::vector<option_origin> option_origins_;
+  std::vector<std::string> problems_;
+};
+
+// The message start "<file>:<line>: " ("<file>: " when the line is 0).
+std::string description_place(const description &desc, int line);
+
+// A name or text as messages show it: control characters escaped, so that
+// a message stays on one line.
+std::string shown_text(const std::string &text);
+
+// Every problem with the description's C names, appended to `problems`;
+// true when there is none.
+bool check_c_names(const description &desc, std::vector<std::string> &problems);
+
+#endif

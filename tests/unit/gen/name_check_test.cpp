@@ -1,0 +1,327 @@
+// The names the tool options give the generated files, the texts the
+// header writes into comments and literals, and the places the files go.
+#include "gen/name_check.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gen/generator.h"
+#include "gen/header_fragments.h"
+#include "gen/output_file.h"
+#include "option_records.h"
+
+namespace {
+
+using lines = std::vector<std::string>;
+
+// A description read from "in.qsp" with one plain option on line 1.
+struct described {
+  description desc;
+  described() {
+    desc.input_name = std::make_shared<const std::string>("in.qsp");
+    append_finished_option(desc.options, "a", 'a', "d").def_line = 1;
+    desc.defined_options = 1;
+  }
+  quillet_option &enumerated(const std::string &long_name, int line, const char *value) {
+    quillet_option &o = append_finished_option(desc.options, long_name, 0, "d", ARG_ENUM);
+    o.def_line = line;
+    o.accepted_values = std::make_unique<AcceptedValues>();
+    o.accepted_values->insert(value);
+    ++desc.defined_options;
+    return o;
+  }
+};
+
+lines tool_problems(const description &desc, const generator_options &options) {
+  lines problems;
+  const bool sound = check_tool_names(desc, options, problems);
+  EXPECT_EQ(sound, problems.empty());
+  return problems;
+}
+
+generator_options named(const std::string &function,
+                        const std::string &structure = "quillet_args_info",
+                        const std::string &file = "cmdline") {
+  generator_options options;
+  options.function_name = function;
+  options.struct_name = structure;
+  options.file_name = file;
+  return options;
+}
+
+TEST(ToolNamesTest, TheDefaultsAndARenamedFunctionPass) {
+  described d;
+  EXPECT_EQ(tool_problems(d.desc, generator_options()), lines());
+  EXPECT_EQ(tool_problems(d.desc, named("my-parser.v2", "my_info", "out/my cmd")), lines());
+}
+
+TEST(ToolNamesTest, NamesThatAreNoIdentifierOrTakenAlready) {
+  described d;
+  const struct {
+    generator_options options;
+    const char *message;
+  } cases[] = {
+      {named("x y"),
+       "quillet: --func-name gives the function name 'x y', which is not a C "
+       "identifier"},
+      {named("2do"),
+       "quillet: --func-name gives the function name '2do', which is not a C "
+       "identifier"},
+      {named("p", "a+b"),
+       "quillet: --arg-struct-name gives the structure name 'a+b', which is "
+       "not a C identifier"},
+      {named("int"),
+       "quillet: --func-name gives the function name 'int', which is also a C or "
+       "C++ keyword"},
+      {named("free"),
+       "quillet: --func-name gives the function name 'free', which is also a C "
+       "library name the generated code uses"},
+      {named("stderr"),
+       "quillet: --func-name gives the function name 'stderr', which is also a "
+       "C library name the generated code uses"},
+      {named("clear_given"),
+       "quillet: --func-name gives the function name 'clear_given', which "
+       "is also a name of the generated source"},
+      {named("p", "class"),
+       "quillet: --arg-struct-name gives the structure name 'class', which "
+       "is also a C or C++ keyword"},
+      {named("p", "p_params"),
+       "quillet: --arg-struct-name gives the structure name 'p_params', "
+       "which is also the parameter structure made from --func-name"},
+      {named("p", "generic_list"),
+       "quillet: --arg-struct-name gives the structure name "
+       "'generic_list', which is also a structure of the generated "
+       "source"},
+      {named("p", "FILE"),
+       "quillet: --arg-struct-name gives the structure name 'FILE', which "
+       "is also a C library name the generated code uses"},
+      {named("p", "EXIT_FAILURE"),
+       "quillet: --arg-struct-name gives the structure name "
+       "'EXIT_FAILURE', which is also a C library macro the "
+       "generated code uses"},
+      {named("p", "p_print"),
+       "quillet: --arg-struct-name gives the string variable "
+       "'p_print_help', which is also the function made from "
+       "--func-name"},
+      {named("CMD_H", "quillet_args_info", "dir/cmd"),
+       "quillet: --file-name gives the include guard 'CMD_H', which is also the function name "
+       "made from --func-name"},
+      {named("p", "a_help"),
+       "in.qsp:1: option 'a' gives the member 'a_help', which is also the "
+       "structure name made from --arg-struct-name"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(tool_problems(d.desc, c.options), lines({c.message}));
+}
+
+TEST(ToolNamesTest, NamesOfTheDescriptionMadeWithTheParserName) {
+  described d;
+  d.enumerated("b", 2, "c_values");  // enumerator b_arg_c_values
+  d.enumerated("c", 3, "x");         // accepted-value array <parser>_c_values
+  d.desc.groups["h_values"];
+  append_finished_option(d.desc.options, "g", 'g', "d").group_name = std::string("h_values");
+  d.desc.options.back()->def_line = 4;
+  append_finished_option(d.desc.options, "h", 'h', "d", ARG_STRING).def_line = 5;
+  d.desc.options.back()->accepted_values = std::make_unique<AcceptedValues>();
+  d.desc.options.back()->accepted_values->insert("v");
+  EXPECT_EQ(tool_problems(d.desc, named("b_arg")),
+            lines({"in.qsp:3: option 'c' gives the accepted-value array 'b_arg_c_values', which "
+                   "is also the enumerator of option 'b' (line 2)"}));
+  EXPECT_EQ(tool_problems(d.desc, named("reset_group")),
+            lines({"in.qsp:5: option 'h' gives the accepted-value array 'reset_group_h_values', "
+                   "which is also the group reset function of group 'h_values'"}));
+}
+
+TEST(ToolNamesTest, TheConfigurationAndStringParsersAddTheirFunctions) {
+  described d;
+  d.enumerated("e", 2, "config_file");
+  d.enumerated("f", 3, "string_ext");
+  generator_options options = named("e_arg");
+  EXPECT_EQ(tool_problems(d.desc, options), lines());
+  options.conf_parser = true;
+  EXPECT_EQ(tool_problems(d.desc, options),
+            lines({"in.qsp:2: option 'e' gives the enumerator 'e_arg_config_file', which is also "
+                   "the function made from --func-name"}));
+  options = named("f_arg");
+  options.string_parser = true;
+  EXPECT_EQ(tool_problems(d.desc, options),
+            lines({"in.qsp:3: option 'f' gives the enumerator 'f_arg_string_ext', which is also "
+                   "the function made from --func-name"}));
+}
+
+TEST(IncludeGuardTest, EveryByteBeyondAnIdentifierBecomesAnUnderscore) {
+  const struct {
+    const char *base, *guard;
+  } cases[] = {
+      {"cmdline", "CMDLINE"},     {"my cmd", "MY_CMD"}, {"c++opts", "C__OPTS"}, {"a.b-c", "A_B_C"},
+      {"2fast", "QUILLET_2FAST"}, {"", "QUILLET"},      {"gr\xc3\xb6", "GR__"}, {"_x9", "_X9"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(include_guard_name(c.base), c.guard) << c.base;
+}
+
+TEST(GenerationInputsTest, AllChecksReportInOrder) {
+  described d;
+  d.desc.package = std::string("p\\d");
+  d.desc.options.front()->long_name = std::string("a b");
+  d.desc.options.front()->var_name = std::string("a b");
+  generator_options options = named("int");
+  std::FILE *report = std::tmpfile();
+  ASSERT_NE(report, nullptr);
+  EXPECT_FALSE(generation_inputs_sound(d.desc, options, report));
+  std::rewind(report);
+  std::string text;
+  for (int c = std::fgetc(report); c != EOF; c = std::fgetc(report)) text += static_cast<char>(c);
+  std::fclose(report);
+  EXPECT_EQ(text,
+            "in.qsp:1: option 'a b' gives the variable name 'a b', which is not a C identifier\n"
+            "in.qsp: invalid escape sequence '\\d' in the package\n"
+            "quillet: --func-name gives the function name 'int', which is also a C or C++ "
+            "keyword\n");
+  // The package of --set-package is raw text: nothing to check in it.
+  options = generator_options();
+  options.set_package = std::string("p\\d");
+  d.desc.options.front()->long_name = std::string("a");
+  d.desc.options.front()->var_name = std::string("a");
+  lines problems;
+  EXPECT_TRUE(check_generation_inputs(d.desc, options, problems));
+  EXPECT_EQ(problems, lines());
+}
+
+// A scratch directory, removed afterwards.
+class ScratchDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quillet-name-check-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    const std::string cleanup = "rm -rf '" + dir + "'";
+    EXPECT_EQ(std::system(cleanup.c_str()), 0);
+  }
+  static std::string read_file(const std::string &path) {
+    std::ifstream in(path);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  std::string dir;
+};
+
+using OutputFileTest = ScratchDirTest;
+
+TEST_F(OutputFileTest, ASymbolicLinkIsReplacedAndItsTargetKept) {
+  const std::string target = dir + "/target.h", link = dir + "/cmdline.h";
+  std::ofstream(target) << "old";
+  ASSERT_EQ(symlink("target.h", link.c_str()), 0);
+  const mode_t old_mask = umask(022);
+  EXPECT_EQ(write_output_file(link, "new"), 0);
+  umask(old_mask);
+  struct stat info;
+  ASSERT_EQ(lstat(link.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+  EXPECT_EQ(read_file(link), "new");
+  EXPECT_EQ(read_file(target), "old");
+}
+
+TEST_F(OutputFileTest, AFailedWriteLeavesNoScratchFile) {
+  // A directory in the way: the new file is written but cannot replace it.
+  const std::string path = dir + "/cmdline.h";
+  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(write_output_file(path, "text"), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error writing " + path + "\n");
+  EXPECT_EQ(std::system(("test $(ls '" + dir + "' | wc -l) -eq 1").c_str()), 0);
+}
+
+TEST_F(OutputFileTest, SameFileByIdentityOrNormalisedPath) {
+  const std::string file = dir + "/in.qsp";
+  std::ofstream(file) << "x";
+  ASSERT_EQ(symlink("in.qsp", (dir + "/link.qsp").c_str()), 0);
+  EXPECT_TRUE(same_file(file, dir + "/./in.qsp"));
+  EXPECT_TRUE(same_file(file, dir + "/link.qsp"));
+  EXPECT_TRUE(same_file(dir + "/new.h", dir + "/sub/../new.h"));
+  EXPECT_FALSE(same_file(file, dir + "/other.qsp"));
+  EXPECT_FALSE(same_file(dir + "/new.h", dir + "/new.c"));
+}
+
+class GeneratedFilesTest : public ScratchDirTest {
+ protected:
+  int generate(const generator_options &options, std::string &errors) {
+    CmdlineParserCreator generator(d.desc, options);
+    testing::internal::CaptureStderr();
+    const int result = generator.generate();
+    errors = testing::internal::GetCapturedStderr();
+    return result;
+  }
+  described d;
+};
+
+TEST_F(GeneratedFilesTest, NoOutputPathMayBeTheInputOrTheOtherOutput) {
+  const std::string input = dir + "/in.qsp";
+  std::ofstream(input) << "option";
+  d.desc.input_name = std::make_shared<const std::string>(input);
+  generator_options options;
+  options.output_dir = dir;
+  options.file_name = "in";
+  options.header_extension = "qsp";
+  std::string errors;
+  EXPECT_EQ(generate(options, errors), 1);
+  EXPECT_EQ(errors, "quillet: the header " + input + " would replace the input file\n");
+  EXPECT_EQ(read_file(input), "option");
+
+  options.header_extension = "c";
+  options.src_output_dir = dir + "/.";
+  EXPECT_EQ(generate(options, errors), 1);
+  EXPECT_EQ(errors, "quillet: the header " + dir + "/in.c and the source " + dir +
+                        "/./in.c are one file\n");
+  EXPECT_NE(access((dir + "/in.c").c_str(), F_OK), 0);
+
+  options.header_extension = "h";
+  EXPECT_EQ(generate(options, errors), 0);
+  EXPECT_EQ(errors, "");
+}
+
+TEST_F(GeneratedFilesTest, TheHeaderWritesTextsSafely) {
+  d.desc.package = std::string("two\nlines \\\"q\\\"");
+  quillet_option &a = *d.desc.options.front();
+  a.description = std::string(
+      "*/ int injected; /* ends ?"
+      "?/\nnext");
+  a.arg_type = ARG_STRING;
+  a.has_default = 1;
+  a.default_value = std::string("*/");
+  a.accepted_values = std::make_unique<AcceptedValues>();
+  a.accepted_values->insert("*/");
+  a.accepted_values->insert(
+      "?"
+      "?=");
+  generator_options options = named("p", "s", "x/2 files");
+  options.header_extension = "h*/";
+  options.set_version = std::string("say \"v\\1\"\n");
+  CmdlineParserCreator generator(d.desc, options);
+  const std::string header = generator.header_text();
+  for (const char *excerpt : {"/** @file 2 files.h* /\n", "#ifndef QUILLET_2_FILES_H\n",
+                              "#define P_PACKAGE \"two\\nlines \\\"q\\\"\"\n",
+                              "#define P_VERSION \"say \\\"v\\\\1\\\"\\n\"\n",
+                              "  char * a_arg;\t/**< @brief * / int injected; / * ends ?"
+                              "?/.\n  next (default='* /').  */\n",
+                              "Possible values for a. */"})
+    EXPECT_NE(header.find(excerpt), std::string::npos) << excerpt;
+  std::ostringstream values;
+  ::generate_option_values(
+      values, 0, gen_context{d.desc, options, generator.get_features(), generator.names()});
+  EXPECT_EQ(values.str(),
+            "const char *p_a_values[] = {\"*/\", \"?\\?=\", 0}; /*< Possible values for a. */\n\n");
+}
+
+}  // namespace

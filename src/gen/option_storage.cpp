@@ -1,5 +1,9 @@
 #include "gen/option_storage.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "model/option_facts.h"
@@ -13,25 +17,102 @@ namespace {
 
 const char *const structure_pointer = "args_info";
 
+// A description text as the contents of a literal: the text keeps the C
+// escapes it was written with; only its line breaks need escaping.
+std::string literal_of(const std::string &text) {
+  std::string contents;
+  contents.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n')
+      contents += "\\n";
+    else if (c == '\r')
+      contents += "\\r";
+    else
+      contents += c;
+  }
+  return literal_text(contents);
+}
+
+// The text, without its leading blanks, is a C decimal constant: digits
+// with an optional fraction and exponent, after an optional sign.
+bool is_decimal_constant(const std::string &text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  auto digits = [&] {
+    std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i - start;
+  };
+  std::size_t mantissa = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
+
+// A numeric default as a C expression of the option's type.  An empty text
+// (which the conversion reads as 0) is 0; a floating default that is no
+// decimal constant (inf, nan, a hexadecimal form) is converted at run time
+// as an argument would be; a short or int default in the unsigned part of
+// the range (a bit pattern such as 0xFFFF) gets a cast, so that the
+// assignment does not warn.
+std::string numeric_default(const std::string &text, int type) {
+  if (text.empty()) return "0";
+  if (is_floating_arg_type(type)) {
+    if (is_decimal_constant(text)) return text;
+    const char *conversion = type == ARG_LONGDOUBLE ? "strtold"
+                             : type == ARG_FLOAT    ? "(float) strtod"
+                                                    : "strtod";
+    return std::string(conversion) + " (\"" + literal_of(text) + "\", 0)";
+  }
+  if (type == ARG_SHORT || type == ARG_INT) {
+    errno = 0;
+    char *end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 0);
+    const long long signed_max = type == ARG_SHORT ? SHRT_MAX : INT_MAX;
+    if (errno != ERANGE && value > signed_max)
+      return std::string("(") + arg_types[type] + ") " + text;
+  }
+  return text;
+}
+
 // The value a cleared option holds; empty when it keeps none.
 std::string cleared_value(const quillet_option &option) {
-  const std::string default_text = option.has_default ? option.default_value.value_or("") : "";
+  const bool has_default = option.has_default && option.default_value;
   if (option.multiple) return "NULL";
   switch (option.arg_type) {
     case ARG_STRING:
-      return option.has_default ? "quillet_strdup (\"" + literal_text(default_text) + "\")"
-                                : "NULL";
+      return has_default ? "quillet_strdup (" + default_expression(option) + ")" : "NULL";
     case ARG_FLAG:
       return option.flag_default != 0 ? "1" : "0";
     case ARG_ENUM:
-      return option.has_default ? enumerator_of(option, default_text)
-                                : var_name_of(option) + "__NULL";
+      return has_default ? default_expression(option) : var_name_of(option) + "__NULL";
     default:
-      return option.has_default ? default_text : std::string();
+      return has_default ? default_expression(option) : std::string();
   }
 }
 
 }  // namespace
+
+std::string default_expression(const quillet_option &option) {
+  const std::string &text = option.default_value.value_or("");
+  switch (option.arg_type) {
+    case ARG_STRING:
+      return "\"" + literal_of(text) + "\"";
+    case ARG_ENUM:
+      return enumerator_of(option, text);
+    default:
+      return numeric_default(text, option.arg_type);
+  }
+}
 
 void write_free_option(std::ostream &stream, unsigned indent, const quillet_option &option,
                        const gen_context &) {

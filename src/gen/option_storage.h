@@ -9,6 +9,7 @@
 #define QUILLET_GEN_OPTION_STORAGE_H
 
 #include <ostream>
+#include <string>
 
 #include "gen/context.h"
 #include "model/option.h"
@@ -30,5 +31,11 @@ void write_clear_given(std::ostream &stream, unsigned indent, const quillet_opti
 // argument.
 void write_clear_option(std::ostream &stream, unsigned indent, const quillet_option &option,
                         const gen_context &ctx);
+
+// The option's default as a C expression of its stored type: a string
+// literal (line breaks escaped, the text's own C escapes kept), an
+// enumerator, or a number that C reads as the conversion of the text reads
+// it.  For an option with a default.
+std::string default_expression(const quillet_option &option);
 
 #endif

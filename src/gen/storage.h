@@ -1,6 +1,7 @@
 // The fillers of the source's storage pieces: clearing, initialising and
 // freeing the structure's fields, the lists of multiple options, the given
-// counters and the save loop.
+// counters and the save loop; and the value conversion and storage
+// functions of the generated runtime.
 #ifndef QUILLET_GEN_STORAGE_H
 #define QUILLET_GEN_STORAGE_H
 
@@ -8,6 +9,10 @@
 
 #include "gen/context.h"
 
+// Callbacks of the source template.  The block ones (given_init, list_def,
+// multiple_fill_array, update_multiple_given) write whole lines, each
+// starting with the indent; the inline ones end every line with a line
+// feed followed by the indent.
 void generate_given_init(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_clear_arg(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_init_args_info(std::ostream &stream, unsigned indent, const gen_context &ctx);
@@ -20,7 +25,17 @@ void generate_update_multiple_given(std::ostream &stream, unsigned indent,
 void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_context &ctx);
 
 // The value conversion and storage functions of the source, each written at
-// its own place in the file.
+// its own place in the file as whole lines, and nothing when the file does
+// not use it:
+// - union generic_value when some multiple option takes an argument or has
+//   a default (the parse function's multiple_default_value is one), with
+//   struct generic_list and add_node when some multiple option takes an
+//   argument;
+// - check_possible_values when some option has accepted values;
+// - the token functions and the multiple-list functions when some multiple
+//   option takes an argument;
+// - check_multiple_option_occurrences when some option is multiple;
+// - update_arg when update_arg_needed.
 void generate_generic_list_support(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_check_possible_values(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_multiple_token_functions(std::ostream &stream, unsigned indent,
@@ -30,5 +45,10 @@ void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent,
 void generate_update_arg(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_multiple_list_functions(std::ostream &stream, unsigned indent,
                                       const gen_context &ctx);
+
+// Some option is stored by the parse loop, that is, is not a help or
+// version option that the generated parser answers itself (a full-help or
+// detailed-help option whose print function is not generated is stored).
+bool update_arg_needed(const gen_context &ctx);
 
 #endif

@@ -15,7 +15,18 @@ std::string AcceptedValues::toString(bool escape) const {
   for (const std::string &value : sequence_) {
     if (!result.empty()) result += ", ";
     result += quote;
-    result += value;
+    if (!escape) {
+      result += value;
+    } else {
+      // A value keeps the C escapes it was written with: a quote after an
+      // odd number of backslashes is escaped already.
+      std::size_t backslashes = 0;
+      for (char c : value) {
+        if (c == '"' && backslashes % 2 == 0) result += '\\';
+        result += c;
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+      }
+    }
     result += quote;
   }
   return result;

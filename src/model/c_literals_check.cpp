@@ -46,6 +46,7 @@ bool is_blank_text(const std::string &text) {
 }
 
 numeric_fit integer_fit(const std::string &text, int type) {
+  if (text.empty()) return numeric_fit::fits;  // an empty default stands for 0
   const char *start = text.c_str();
   char *end = nullptr;
   errno = 0;
@@ -69,6 +70,7 @@ numeric_fit integer_fit(const std::string &text, int type) {
 }
 
 numeric_fit floating_fit(const std::string &text, int type) {
+  if (text.empty()) return numeric_fit::fits;  // an empty default stands for 0
   const char *start = text.c_str();
   char *end = nullptr;
   errno = 0;
@@ -83,11 +85,12 @@ numeric_fit floating_fit(const std::string &text, int type) {
   }
   const int conversion_error = errno;
   if (end != start + text.size() || is_blank_text(text)) return numeric_fit::not_a_number;
-  if (std::isnan(value)) return numeric_fit::not_finite;
-  if (std::isinf(value)) {
-    // An overflow gives infinity too, but says so.
-    return conversion_error == ERANGE ? numeric_fit::out_of_range : numeric_fit::not_finite;
-  }
+  // An explicit infinity or NaN is a value of every floating type (the
+  // source converts it at run time); an overflow gives infinity too, but
+  // says so.
+  if (std::isnan(value)) return numeric_fit::fits;
+  if (std::isinf(value))
+    return conversion_error == ERANGE ? numeric_fit::out_of_range : numeric_fit::fits;
   if (std::fabs(value) > largest) return numeric_fit::out_of_range;
   if (value == 0 && conversion_error == ERANGE) return numeric_fit::truncated_to_zero;
   return numeric_fit::fits;

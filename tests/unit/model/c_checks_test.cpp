@@ -207,7 +207,7 @@ TEST(NumericFitTest, TheRangeOfEachType) {
       {"4294967295", ARG_INT, numeric_fit::unsigned_only},
       {"4294967296", ARG_INT, numeric_fit::out_of_range},
       {" +010", ARG_INT, numeric_fit::fits},
-      {"", ARG_INT, numeric_fit::not_a_number},
+      {"", ARG_INT, numeric_fit::fits},
       {"12abc", ARG_INT, numeric_fit::not_a_number},
       {"9223372036854775807", ARG_LONG, numeric_fit::fits},
       {"9223372036854775808", ARG_LONG, numeric_fit::out_of_range},
@@ -216,14 +216,14 @@ TEST(NumericFitTest, TheRangeOfEachType) {
       {"3.4e38", ARG_FLOAT, numeric_fit::fits},
       {"1e39", ARG_FLOAT, numeric_fit::out_of_range},
       {"1e-50", ARG_FLOAT, numeric_fit::fits},
-      {"inf", ARG_FLOAT, numeric_fit::not_finite},
-      {"-nan", ARG_DOUBLE, numeric_fit::not_finite},
+      {"inf", ARG_FLOAT, numeric_fit::fits},
+      {"-nan", ARG_DOUBLE, numeric_fit::fits},
       {"1e308", ARG_DOUBLE, numeric_fit::fits},
       {"1e309", ARG_DOUBLE, numeric_fit::out_of_range},
       {"1e-320", ARG_DOUBLE, numeric_fit::fits},
       {"1e-400", ARG_DOUBLE, numeric_fit::truncated_to_zero},
       {"0.0", ARG_DOUBLE, numeric_fit::fits},
-      {"", ARG_DOUBLE, numeric_fit::not_a_number},
+      {"", ARG_DOUBLE, numeric_fit::fits},
       {"anything", ARG_STRING, numeric_fit::fits},
       {"", ARG_ENUM, numeric_fit::fits},
   };
@@ -276,16 +276,16 @@ TEST(CLiteralsCheckTest, DefaultsAndBoundsOutOfRange) {
   described d;
   d.option("s", 1, ARG_SHORT).default_value = std::string("0xFFFF");  // written with a cast
   d.option("t", 2, ARG_SHORT).default_value = std::string("65536");
-  d.option("f", 3, ARG_FLOAT).default_value = std::string("inf");
-  d.option("e", 4, ARG_INT).default_value = std::string("");
+  d.option("f", 3, ARG_FLOAT).default_value = std::string("1e39");
+  d.option("e", 4, ARG_INT).default_value = std::string("4x");
   quillet_option &m = d.option("m", 5, ARG_INT);
   m.multiple = true;
   m.multiple_min = std::string("0004294967295");
   m.multiple_max = std::string("4294967296");
   EXPECT_EQ(d.literal_problems(),
             lines({"in.qsp:2: default value '65536' of option 't' is out of the range of short",
-                   "in.qsp:3: default value 'inf' of option 'f' is not a finite number",
-                   "in.qsp:4: default value '' of option 'e' is not a number",
+                   "in.qsp:3: default value '1e39' of option 'f' is out of the range of float",
+                   "in.qsp:4: default value '4x' of option 'e' is not a number",
                    "in.qsp:5: multiple bound '4294967296' of option 'm' is above the range of "
                    "unsigned int"}));
 }

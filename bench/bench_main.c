@@ -1,6 +1,7 @@
 /* Benchmark driver: parses one of three fixed command lines a given number
    of times, initialising and freeing the result each time.  Built once with
-   the generated parser (BENCH_GENERATED) and once with the hand-written one.
+   the generated parser (BENCH_GENERATED) and once with the hand-written one
+   (twice: HW_NO_ORIG builds it without the argument texts).
 
      bench_xxx LINE COUNT [dump | time]
      bench_xxx -- ARGUMENTS...
@@ -176,7 +177,7 @@ static void dump(const bench_args *a)
     printf(" %s", a->tag.val[i]);
   printf("\nport %u:", a->port.n);
   for (i = 0; i < a->port.n; ++i)
-    printf(" %d/%s", a->port.val[i], a->port.orig[i]);
+    printf(" %d/%s", a->port.val[i], a->port.orig ? a->port.orig[i] : "-");
   printf("\n");
 }
 

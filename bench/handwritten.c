@@ -1,4 +1,8 @@
-/* Hand-written parser of the options in bench.qsp; see handwritten.h. */
+/* Hand-written parser of the options in bench.qsp; see handwritten.h.
+
+   Built with HW_NO_ORIG, it keeps only the values and leaves every field of
+   the argument texts null: the benchmark measures that too, to show what
+   keeping the texts as typed costs. */
 #include "handwritten.h"
 
 #include <getopt.h>
@@ -77,6 +81,12 @@ static void set_string(char **field, const char *s)
   free(*field);
   *field = xstrdup(s);
 }
+
+#ifdef HW_NO_ORIG
+#define keep_orig(field, text) ((void)0)
+#else
+#define keep_orig(field, text) set_string(field, text)
+#endif
 
 /* Index of the entry of values that text selects: an exact match, or else
    the only entry that text is a prefix of.  -1 when none, -2 when text is a
@@ -160,7 +170,9 @@ static void grow_strings(struct hw_strings *list)
     return;
   list->cap = list->cap ? 2 * list->cap : 8;
   list->val = xrealloc(list->val, list->cap * sizeof *list->val);
+#ifndef HW_NO_ORIG
   list->orig = xrealloc(list->orig, list->cap * sizeof *list->orig);
+#endif
 }
 
 static void grow_ints(struct hw_ints *list)
@@ -169,7 +181,9 @@ static void grow_ints(struct hw_ints *list)
     return;
   list->cap = list->cap ? 2 * list->cap : 8;
   list->val = xrealloc(list->val, list->cap * sizeof *list->val);
+#ifndef HW_NO_ORIG
   list->orig = xrealloc(list->orig, list->cap * sizeof *list->orig);
+#endif
 }
 
 static void add_strings(struct hw_strings *list, const char *text)
@@ -177,8 +191,12 @@ static void add_strings(struct hw_strings *list, const char *text)
   while (text) {
     char *value = next_value(&text);
     grow_strings(list);
+#ifdef HW_NO_ORIG
+    list->val[list->n] = value;
+#else
     list->orig[list->n] = value;
     list->val[list->n] = xstrdup(value);
+#endif
     ++list->n;
   }
 }
@@ -193,7 +211,11 @@ static int add_ints(struct hw_ints *list, const char *text)
       return -1;
     }
     grow_ints(list);
+#ifdef HW_NO_ORIG
+    free(value);
+#else
     list->orig[list->n] = value;
+#endif
     list->val[list->n] = (int)number;
     ++list->n;
   }
@@ -233,46 +255,46 @@ static int handle(struct hw_args *args, int c, const char *arg)
   case OPT_DRY_RUN: args->dry_run = 1; return 0;
   case 'i':
     set_string(&args->input, arg);
-    set_string(&args->input_orig, arg);
+    keep_orig(&args->input_orig, arg);
     return 0;
   case 'o':
     set_string(&args->output, arg);
-    set_string(&args->output_orig, arg);
+    keep_orig(&args->output_orig, arg);
     return 0;
   case OPT_LABEL:
     set_string(&args->label, arg);
-    set_string(&args->label_orig, arg);
+    keep_orig(&args->label_orig, arg);
     return 0;
   case 'j':
-    set_string(&args->jobs_orig, arg);
+    keep_orig(&args->jobs_orig, arg);
     if (to_long(arg, &number) != 0)
       return -1;
     args->jobs = (int)number;
     return 0;
   case 'l':
-    set_string(&args->level_orig, arg);
+    keep_orig(&args->level_orig, arg);
     if (to_long(arg, &number) != 0)
       return -1;
     args->level = (int)number;
     return 0;
   case 'b':
-    set_string(&args->block_size_orig, arg);
+    keep_orig(&args->block_size_orig, arg);
     if (to_long(arg, &args->block_size) != 0)
       return -1;
     return 0;
   case OPT_TIMEOUT:
-    set_string(&args->timeout_orig, arg);
+    keep_orig(&args->timeout_orig, arg);
     if (to_long(arg, &number) != 0)
       return -1;
     args->timeout = (int)number;
     return 0;
   case 'r':
-    set_string(&args->ratio_orig, arg);
+    keep_orig(&args->ratio_orig, arg);
     if (to_double(arg, &args->ratio) != 0)
       return -1;
     return 0;
   case 't':
-    set_string(&args->threshold_orig, arg);
+    keep_orig(&args->threshold_orig, arg);
     if (to_double(arg, &args->threshold) != 0)
       return -1;
     return 0;
@@ -280,19 +302,19 @@ static int handle(struct hw_args *args, int c, const char *arg)
     if ((i = choose(arg, format_values, "format")) < 0)
       return -1;
     set_string(&args->format, format_values[i]);
-    set_string(&args->format_orig, arg);
+    keep_orig(&args->format_orig, arg);
     return 0;
   case 'c':
     if ((i = choose(arg, checksum_values, "checksum")) < 0)
       return -1;
     args->checksum = (enum hw_checksum)i;
-    set_string(&args->checksum_orig, arg);
+    keep_orig(&args->checksum_orig, arg);
     return 0;
   case OPT_COLOR:
     if ((i = choose(arg, color_values, "color")) < 0)
       return -1;
     args->color = (enum hw_color)i;
-    set_string(&args->color_orig, arg);
+    keep_orig(&args->color_orig, arg);
     return 0;
   case 'x': add_strings(&args->exclude, arg); return 0;
   case 'T': add_strings(&args->tag, arg); return 0;
@@ -377,7 +399,8 @@ static void free_strings(struct hw_strings *list)
   unsigned i;
   for (i = 0; i < list->n; ++i) {
     free(list->val[i]);
-    free(list->orig[i]);
+    if (list->orig)
+      free(list->orig[i]);
   }
   free(list->val);
   free(list->orig);
@@ -399,7 +422,7 @@ void hw_free(struct hw_args *args)
   }
   free_strings(&args->exclude);
   free_strings(&args->tag);
-  for (i = 0; i < args->port.n; ++i)
+  for (i = 0; i < args->port.n && args->port.orig; ++i)
     free(args->port.orig[i]);
   free(args->port.val);
   free(args->port.orig);

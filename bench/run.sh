@@ -15,6 +15,7 @@
 #                      is above 1.3)
 #   BENCH_NO_TOOL=1    skip the measurements of the tool
 #   BENCH_REPEAT=n     runs per timing of the tool and per compile (default 5)
+#   BENCH_CLOCK=1      use the clock even when valgrind is installed
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +26,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 say() { printf '%s\n' "$*"; }
+have_valgrind=0
+if [ "${BENCH_CLOCK:-0}" != 1 ] && command -v valgrind >/dev/null 2>&1; then
+  have_valgrind=1
+fi
 now_ns() { date +%s%N; }
 
 # ---- build -----------------------------------------------------------------
@@ -34,6 +39,7 @@ cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release \
       -DQUILLET_BENCH=ON -DBUILD_TESTING=OFF >"$work/cmake.log" 2>&1 \
   || { cat "$work/cmake.log" >&2; exit 1; }
 cmake --build "$build" -j"$(nproc)" --target quillet bench_handwritten \
+      bench_handwritten_values \
       >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 quillet=$build/src/quillet
 cc=$(sed -n 's/^CMAKE_C_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
@@ -56,6 +62,7 @@ if [ $have_source = 1 ]; then
 fi
 bin_gen=$build/bench/bench_generated
 bin_hw=$build/bench/bench_handwritten
+bin_values=$build/bench/bench_handwritten_values
 
 say "# quillet benchmark"
 say
@@ -167,7 +174,7 @@ else
 -i a -x a,b, -x ,,c
 EOF
 
-  if command -v valgrind >/dev/null 2>&1; then
+  if [ $have_valgrind = 1 ]; then
     unit="instructions per parse (callgrind)"
     measure=per_parse_instructions
   else
@@ -178,20 +185,25 @@ EOF
   say
   say "Unit: $unit."
   say
-  say "| line | arguments | generated | hand-written | ratio |"
-  say "|---|---:|---:|---:|---:|"
+  say "| line | arguments | generated | hand-written | ratio | hand-written, values only | ratio |"
+  say "|---|---:|---:|---:|---:|---:|---:|"
   declare -A ratio
   for l in $lines; do
     g=$($measure "$bin_gen" "$l")
     h=$($measure "$bin_hw" "$l")
+    v=$($measure "$bin_values" "$l")
     ratio[$l]=$(awk -v g="$g" -v h="$h" 'BEGIN { printf "%.2f", g / h }')
-    say "| $l | ${args_of[$l]} | $g | $h | ${ratio[$l]} |"
+    say "| $l | ${args_of[$l]} | $g | $h | ${ratio[$l]} | $v |" \
+        "$(awk -v g="$g" -v v="$v" 'BEGIN { printf "%.2f", g / v }') |"
   done
   say
-  say "Target: ratio at most $target_ratio on every line."
+  say "Target: ratio at most $target_ratio on every line, against the" \
+      "hand-written parser that keeps the same information (the argument" \
+      "texts as typed included).  The last two columns, for scale, are" \
+      "those of the hand-written parser built to keep the values only."
   say
 
-  if command -v valgrind >/dev/null 2>&1; then
+  if [ $have_valgrind = 1 ]; then
     for l in $lines; do
       over=$(awk -v r="${ratio[$l]}" -v t="$target_ratio" 'BEGIN { print (r > t) }')
       [ "$over" = 1 ] || [ "${BENCH_ANNOTATE:-0}" = 1 ] || continue
@@ -271,7 +283,7 @@ for n in 0 900 9000; do
   else
     mem=n/a
   fi
-  if command -v valgrind >/dev/null 2>&1; then
+  if [ $have_valgrind = 1 ]; then
     tool_ir[$n]=$(instructions "$quillet" -i "$desc" --output-dir="$out")
   else
     tool_ir[$n]=n/a

@@ -1,0 +1,266 @@
+#include "companion/lint.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "model/option_facts.h"
+#include "text/decode.h"
+#include "text/help_text.h"
+#include "text/usage_text.h"
+
+namespace {
+
+// The help wrapper ends every line before column 80.
+constexpr std::size_t last_help_column = 79;
+// An option part at least this wide puts its description on the next line.
+constexpr std::size_t next_line_part_width = 32;
+
+// Occurrence bounds are decimal texts of any length ("0": no bound); they
+// are compared as numbers without converting them.
+bool is_count(const std::string &text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string count_text(const std::string &count) {
+  const std::size_t first = count.find_first_not_of('0');
+  return first == std::string::npos ? "0" : count.substr(first);
+}
+
+bool count_above(const std::string &a, const std::string &b) {
+  const std::string x = count_text(a), y = count_text(b);
+  return x.size() != y.size() ? x.size() > y.size() : x > y;
+}
+
+// Columns a printed line takes: one per character (UTF-8 continuation
+// bytes take none), a tab up to the next multiple of 8.
+std::size_t printed_width(const std::string &line) {
+  std::size_t width = 0;
+  for (char c : line) {
+    if (c == '\t')
+      width = (width / 8 + 1) * 8;
+    else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+      ++width;
+  }
+  return width;
+}
+
+// The widest printed line of a help entry (C string contents).
+std::size_t widest_printed_line(const std::string &contents) {
+  const std::string text = decode_c_escapes(contents);
+  std::size_t widest = 0, start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    widest = std::max(widest, printed_width(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  return widest;
+}
+
+// Width of the option part of a help line: "  -c, " or six blanks, "--",
+// the long name and, with an argument, "=" and its word, in brackets when
+// the argument is optional.
+std::size_t option_part_width(const quillet_option &option) {
+  std::size_t width = 6 + 2 + option.long_name.value_or("").size();
+  if (is_typed(option)) width += 1 + argument_word(option).size() + (option.arg_optional ? 2 : 0);
+  return width;
+}
+
+std::string short_option(char name) { return quoted(std::string("-") + name, '\''); }
+
+class linter {
+ public:
+  linter(const description &desc, const std::string &show_required)
+      : desc_(desc), show_required_(show_required) {}
+
+  lint_report run() {
+    index_options();
+    for (const auto &entry : desc_.options) {
+      const quillet_option &option = *entry;
+      check_default(option);
+      check_occurrences(option);
+      check_short_name(option);
+      check_dependency(option);
+      check_values(option);
+      check_help_line(option);
+    }
+    check_groups();
+    std::stable_sort(report_.warnings.begin(), report_.warnings.end(),
+                     [](const lint_warning &a, const lint_warning &b) {
+                       return a.where.line < b.where.line;
+                     });
+    return std::move(report_);
+  }
+
+ private:
+  void warn(source_position where, const char *rule, std::string text) {
+    report_.warnings.push_back({std::move(where), rule, std::move(text)});
+  }
+  void warn(const quillet_option &option, const char *rule, std::string text) {
+    warn(option_position(desc_, option), rule, std::move(text));
+  }
+
+  // The automatic options stand before the `defined_options` of the
+  // description itself.
+  void index_options() {
+    const std::size_t count = desc_.options.size();
+    const std::size_t automatic = count > desc_.defined_options ? count - desc_.defined_options : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const quillet_option &option = *desc_.options[i];
+      if (option.long_name) by_name_.emplace(*option.long_name, &option);
+      if (option.group_name) used_groups_.insert(*option.group_name);
+      if (i < automatic && option.long_name && !option.short_name) {
+        if (*option.long_name == "help") help_without_short_ = &option;
+        if (*option.long_name == "version") version_without_short_ = &option;
+      }
+    }
+  }
+
+  // A default stored for an option that is always given with its own
+  // argument, or that takes no argument at all.  An optional argument
+  // leaves the default in place when it is omitted, and an option of a
+  // mode is required only while its mode is used.
+  void check_default(const quillet_option &option) {
+    if (!option.has_default || !option.default_value) return;
+    const std::string shown = quoted(*option.default_value);
+    if (is_typed(option)) {
+      if (option.required && !option.arg_optional && !option.mode_name)
+        warn(option, "unused-default",
+             "option " + option_name(option) + " is required, so its default " + shown +
+                 " never applies");
+    } else if (option.arg_type == ARG_NO) {
+      warn(option, "unused-default",
+           "option " + option_name(option) + " takes no argument, so its default " + shown +
+               " never applies");
+    }
+  }
+
+  void check_occurrences(const quillet_option &option) {
+    if (!option.multiple || !option.multiple_min || !option.multiple_max) return;
+    const std::string &min = *option.multiple_min, &max = *option.multiple_max;
+    if (!is_count(min) || !is_count(max) || count_text(max) == "0") return;
+    if (count_above(min, max))
+      warn(option, "impossible-occurrences",
+           "option " + option_name(option) + " must occur at least " + count_text(min) +
+               " and at most " + count_text(max) + " times, so it can never be given");
+  }
+
+  void check_short_name(const quillet_option &option) {
+    if (option.short_name == '?')
+      warn(option, "question-mark-short",
+           "short option '-?' of " + option_name(option) +
+               " is what getopt returns for an unknown option");
+    const quillet_option *shadowed = nullptr;
+    if (option.short_name == 'h') shadowed = help_without_short_;
+    if (option.short_name == 'V') shadowed = version_without_short_;
+    if (shadowed && shadowed != &option)
+      warn(option, "shadowed-short",
+           "short option " + short_option(option.short_name) + " of " + option_name(option) +
+               " leaves the automatic " + option_name(*shadowed) + " without its short option");
+  }
+
+  void check_dependency(const quillet_option &option) {
+    if (!option.depends_on) return;
+    auto found = by_name_.find(*option.depends_on);
+    if (found == by_name_.end() || found->second == &option) return;
+    const quillet_option &needed = *found->second;
+    if (needed.hidden && !option.hidden)
+      warn(option, "hidden-dependency",
+           "option " + option_name(option) + " depends on the hidden option " +
+               option_name(needed));
+    if (option.mode_name && needed.mode_name && *option.mode_name != *needed.mode_name)
+      warn(option, "cross-mode-dependency",
+           "option " + option_name(option) + " of mode " + quoted(*option.mode_name, '\'') +
+               " depends on " + option_name(needed) + " of mode " +
+               quoted(*needed.mode_name, '\'') + ", so it can never be given");
+    if (option.group_name && needed.group_name && *option.group_name == *needed.group_name)
+      warn(option, "same-group-dependency",
+           "option " + option_name(option) + " depends on " + option_name(needed) +
+               " of its own group " + quoted(*option.group_name, '\'') +
+               ", so it can never be given");
+  }
+
+  // A value listed twice can only ever select its first entry.  A value
+  // that begins another one is selected by its whole text only: every
+  // shorter abbreviation of it also abbreviates the longer value.  Numbers
+  // are not abbreviated in practice, so only text and enum values count
+  // for the second rule; a one-character value has no abbreviation to lose.
+  void check_values(const quillet_option &option) {
+    if (!has_accepted_values(option)) return;
+    const std::vector<std::string> &values = option.accepted_values->values();
+    std::vector<std::string> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    const bool abbreviated = option.arg_type == ARG_STRING || option.arg_type == ARG_ENUM;
+
+    std::unordered_set<std::string> seen, repeated;
+    for (const std::string &value : values) {
+      if (!seen.insert(value).second) {
+        if (repeated.insert(value).second)
+          warn(option, "duplicate-value",
+               "accepted value " + quoted(value) + " of " + option_name(option) +
+                   " is listed more than once");
+        continue;
+      }
+      if (!abbreviated || value.size() < 2) continue;
+      // The values that begin with `value` follow it directly in byte order.
+      auto next = std::upper_bound(sorted.begin(), sorted.end(), value);
+      if (next != sorted.end() && next->compare(0, value.size(), value) == 0)
+        warn(option, "prefix-value",
+             "accepted value " + quoted(value) + " of " + option_name(option) +
+                 " is a prefix of " + quoted(*next) + ", so no abbreviation selects it");
+    }
+  }
+
+  void check_help_line(const quillet_option &option) {
+    const std::size_t part = option_part_width(option);
+    if (part >= next_line_part_width)
+      warn(option, "long-option-part",
+           "option " + option_name(option) + " needs " + std::to_string(part) +
+               " columns in the help, so its description starts on the next line (" +
+               std::to_string(next_line_part_width - 1) + " fit)");
+    if (!column_) column_ = help_description_column(desc_.options);
+    const std::size_t widest =
+        widest_printed_line(generate_help_option_line(option, column_, show_required_));
+    if (widest > last_help_column)
+      warn(option, "wide-help-line",
+           "the help of option " + option_name(option) + " has a line of " +
+               std::to_string(widest) + " columns: a word too long to wrap passes column " +
+               std::to_string(last_help_column));
+  }
+
+  // Groups carry no line of their own: their findings name the file only.
+  void check_groups() {
+    for (const auto &[name, group] : desc_.groups)
+      if (group.required && !used_groups_.count(name))
+        warn(description_position(desc_), "empty-required-group",
+             "group " + quoted(name, '\'') +
+                 " is required but has no options, so every command line fails");
+  }
+
+  const description &desc_;
+  const std::string &show_required_;
+  lint_report report_;
+  std::unordered_map<std::string, const quillet_option *> by_name_;
+  std::unordered_set<std::string> used_groups_;
+  const quillet_option *help_without_short_ = nullptr;
+  const quillet_option *version_without_short_ = nullptr;
+  unsigned column_ = 0;
+};
+
+}  // namespace
+
+lint_report lint_description(const description &desc, const std::string &show_required) {
+  return linter(desc, show_required).run();
+}
+
+std::string lint_line(const lint_warning &warning) {
+  return position_text(warning.where) + ": warning: " + warning.text + " [" + warning.rule + "]";
+}
+
+bool write_lint_report(std::ostream &out, const lint_report &report) {
+  for (const lint_warning &warning : report.warnings) out << lint_line(warning) << '\n';
+  return report.warned();
+}

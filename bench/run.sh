@@ -101,7 +101,7 @@ per_parse_instructions() {
 
 # Nanoseconds per parse, best of three runs.
 per_parse_time() {
-  local n=$(( ${count[$2]} * 50 )) best= t
+  local n=$(( ${count[$2]} * 50 )) best='' t
   for _ in 1 2 3; do
     t=$("$1" "$2" "$n" time)
     best=$(awk -v a="$t" -v b="${best:-$t}" 'BEGIN { print (a < b ? a : b) }')
@@ -147,11 +147,10 @@ else
     fi
   done
   # ... and accept and refuse the same other lines.
-  while IFS= read -r extra; do
-    # shellcheck disable=SC2086
-    g=0; "$bin_gen" -- $extra >/dev/null 2>&1 || g=$?
-    # shellcheck disable=SC2086
-    h=0; "$bin_hw" -- $extra >/dev/null 2>&1 || h=$?
+  while read -ra words; do
+    extra="${words[*]}"
+    g=0; "$bin_gen" -- "${words[@]}" >/dev/null 2>&1 || g=$?
+    h=0; "$bin_hw" -- "${words[@]}" >/dev/null 2>&1 || h=$?
     if [ $g != $h ]; then
       say "The two parsers disagree on '$extra': status $g and $h" >&2
       exit 1

@@ -1,0 +1,190 @@
+// Finished descriptions for the documentation outputs, built directly as
+// the reader and finalisation would leave them: automatic options at the
+// front, variable names set, texts kept as written (C escapes included).
+#ifndef QUILLET_TESTS_COMPANION_DESCRIPTIONS_H
+#define QUILLET_TESTS_COMPANION_DESCRIPTIONS_H
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/description.h"
+#include "option_records.h"
+
+namespace companion_fixtures {
+
+// An option as the description defines it, on line `line` of the file.
+inline quillet_option &define(description &desc, const std::string &long_name, char short_name,
+                              const std::string &help, int type, int required, int line) {
+  quillet_option &option =
+      append_finished_option(desc.options, long_name, short_name, help, type, required);
+  option.def_file = desc.input_name.get();
+  option.def_line = line;
+  ++desc.defined_options;
+  return option;
+}
+
+inline quillet_option &flag(description &desc, const std::string &long_name, char short_name,
+                            const std::string &help, int state, int line) {
+  quillet_option &option = define(desc, long_name, short_name, help, ARG_FLAG, 0, line);
+  option.flag_default = state;
+  return option;
+}
+
+inline void values(quillet_option &option, const std::vector<std::string> &list) {
+  option.accepted_values = std::make_unique<AcceptedValues>();
+  for (const std::string &value : list) option.accepted_values->insert(value);
+}
+
+inline void in_section(quillet_option &option, const std::string &name,
+                       const maybe_text &desc = std::nullopt) {
+  option.section = name;
+  option.section_desc = desc;
+}
+
+// Puts the automatic options in front, as finalisation does: help, then
+// detailed-help and full-help when asked for, then version.
+inline void add_automatic_options(description &desc, bool full_help, bool detailed_help) {
+  option_list automatic;
+  append_finished_option(automatic, "help", 'h', "Print help and exit");
+  if (detailed_help)
+    append_finished_option(automatic, "detailed-help", 0,
+                           "Print help, including all details and hidden options, and exit");
+  if (full_help)
+    append_finished_option(automatic, "full-help", 0,
+                           "Print help, including hidden options, and exit");
+  append_finished_option(automatic, "version", 'V', "Print version and exit");
+  for (auto &option : desc.options) automatic.push_back(std::move(option));
+  desc.options = std::move(automatic);
+}
+
+// examples/sample.qsp.
+inline description sample() {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("examples/sample.qsp");
+  desc.package = "sample";
+  desc.version = "1.0";
+  desc.purpose = "Count the words of the given files";
+  flag(desc, "lines", 'l', "count lines instead of words", 0, 6);
+  quillet_option &min_len = define(desc, "min-len", 'm', "ignore words shorter than this",
+                                   ARG_INT, 0, 7);
+  min_len.default_value = "1";
+  min_len.has_default = 1;
+  quillet_option &format = define(desc, "format", 'f', "output format", ARG_STRING, 0, 8);
+  values(format, {"plain", "json"});
+  format.default_value = "plain";
+  format.has_default = 1;
+  quillet_option &output = define(desc, "output", 'o', "write the counts to this file",
+                                  ARG_STRING, 0, 9);
+  output.type_label = "FILE";
+  add_automatic_options(desc, false, false);
+  return desc;
+}
+
+// Every element a reference shows: a description and version text, groups
+// (required or not, with and without description), modes, a multiple option
+// with each kind of bound, a dependency, hidden options with free texts, a
+// required option, an optional argument, details and sections.
+inline description every_element() {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("tar.qsp");
+  desc.package = "tar-lite";
+  desc.version = "2.1";
+  desc.purpose = "Store and extract\nfiles";
+  desc.description_text =
+      "Keeps files in one archive.\n\nRun it with one mode at a time:\n  create or extract.";
+  desc.versiontext = "Copyright 2026 the authors.\nNo warranty.";
+  desc.groups["compression"] = Group{"how to pack", false};
+  desc.groups["target"] = Group{"", true};
+  desc.modes["create"] = Mode{"make an archive"};
+  desc.modes["extract"] = Mode{""};
+
+  quillet_option &file = define(desc, "file", 'f', "archive file", ARG_STRING, 1, 10);
+  file.type_label = "ARCHIVE";
+  in_section(file, "Common");
+  quillet_option &verbose = define(desc, "verbose", 'v', "more output", ARG_NO, 0, 11);
+  verbose.multiple = true;
+  verbose.multiple_min = "0";
+  verbose.multiple_max = "3";
+  in_section(verbose, "Common");
+  quillet_option &trace = define(desc, "trace", 0, "trace every call", ARG_NO, 0, 12);
+  trace.hidden = true;
+  trace.text_after = "Tracing is for developers.";
+  in_section(trace, "Common");
+
+  quillet_option &gzip = define(desc, "gzip", 'z', "pack with gzip", ARG_NO, 0, 16);
+  gzip.group_name = "compression";
+  gzip.group_desc = "how to pack";
+  in_section(gzip, "Packing", "How members are stored.");
+  quillet_option &level = define(desc, "level", 'L', "compression level", ARG_INT, 0, 17);
+  level.group_name = "compression";
+  level.group_desc = "how to pack";
+  level.arg_optional = true;
+  level.default_value = "6";
+  level.has_default = 1;
+  in_section(level, "Packing", "How members are stored.");
+  quillet_option &to = define(desc, "to", 't', "extract into", ARG_STRING, 0, 18);
+  to.group_name = "target";
+  to.group_desc = "";
+  in_section(to, "Packing", "How members are stored.");
+
+  quillet_option &add = define(desc, "add", 'a', "add a member", ARG_STRING, 1, 22);
+  add.mode_name = "create";
+  add.mode_desc = "make an archive";
+  add.multiple = true;
+  add.multiple_min = "1";
+  add.multiple_max = "0";
+  add.details = "Members are added\nin the order given.";
+  in_section(add, "Modes");
+  quillet_option &exclude = define(desc, "exclude", 0, "leave a member out", ARG_STRING, 0, 23);
+  exclude.mode_name = "create";
+  exclude.mode_desc = "make an archive";
+  exclude.multiple = true;
+  exclude.multiple_min = "2";
+  exclude.multiple_max = "4";
+  exclude.depends_on = "add";
+  in_section(exclude, "Modes");
+  quillet_option &member = define(desc, "member", 'm', "member to extract", ARG_STRING, 0, 24);
+  member.mode_name = "extract";
+  member.mode_desc = "";
+  member.multiple = true;
+  member.multiple_min = "2";
+  member.multiple_max = "2";
+  member.depends_on = "file";
+  member.text_before = "Members are named as stored.";
+  in_section(member, "Modes");
+
+  add_automatic_options(desc, true, true);
+  return desc;
+}
+
+// Texts and names that are markup in roff or Markdown, and C escapes.
+inline description hostile() {
+  description desc;
+  desc.package = "evil-prog";
+  desc.version = "0.1-\\\"beta\\\"";
+  desc.purpose = ".TH not a title \\\\ really";
+  desc.description_text =
+      ".SH FAKE\n'quoted line\n\\\\fBnot bold\\\\fR -- and \\\\e\n\n# not a heading\n"
+      "- not a list\n1. not a list either\n+ plus\n===\n<b>html</b> &amp; *em* _em_ "
+      "`code` [link](x) | pipe ~~strike~~ $math$\n   indented\\tand\\ttabbed   \n"
+      "caf\\303\\251 \\xff end";
+  quillet_option &dotted = define(desc, "dot-opt", 'd', ".starts with a dot", ARG_STRING, 0, 3);
+  dotted.type_label = "\\\"ARG\\\"";
+  dotted.default_value = "-\\\\x";
+  dotted.has_default = 1;
+  dotted.details = "'starts with a quote\n.and a dot";
+  quillet_option &choice = define(desc, "choice", 0, "a `tick` and **stars**", ARG_STRING, 1, 5);
+  values(choice, {"a,b", "`x`", "*", "", " pad "});
+  quillet_option &dep = define(desc, "x-y", 'x', "needs --dot-opt", ARG_NO, 0, 7);
+  dep.depends_on = "dot-opt";
+  in_section(dep, "-- odd \"section\" \\\\");
+  dep.text_before = ".text before\n\n'second";
+  add_automatic_options(desc, false, false);
+  return desc;
+}
+
+}  // namespace companion_fixtures
+
+#endif

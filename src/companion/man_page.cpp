@@ -28,17 +28,14 @@ class roff_writer {
     text_in_block_ = false;
   }
 
-  // A subsection; its title goes on the next line, so it needs no quoting.
-  void subsection(const std::string &escaped_title) {
-    heading(".SS");
-    write_line(escaped_title.empty() ? "\\&" : escaped_title);
-  }
-
-  // A tagged paragraph: the tag line, then the body as text lines.
+  // A tagged paragraph: the tag line, then the body as text lines.  The
+  // tag must stay one input line, so its blanks are unbreakable ones.
   void tagged(const std::string &escaped_tag) {
     pending_ = nothing;
     out_ += ".TP\n";
-    write_line(escaped_tag);
+    std::string tag;
+    for (char c : escaped_tag) tag += c == ' ' ? std::string("\\~") : std::string(1, c);
+    put_line(tag);
     block_ = in_tagged;
     text_in_block_ = false;
   }
@@ -96,9 +93,30 @@ class roff_writer {
   std::string str() const { return out_; }
 
  private:
-  // A text line must not start with a control character or a blank, nor end
-  // with blanks.
+  // Writes a text line, broken at blanks into input lines of at most 80
+  // bytes where it can be (the formatter joins them again); a run of blanks
+  // where the line is broken goes away.  Leading blanks are kept.
   void write_line(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    constexpr std::size_t width = 80;
+    while (line.size() > width) {
+      const std::size_t text_start = line.find_first_not_of(' ');
+      std::size_t cut = line.rfind(' ', width);
+      if (cut == std::string::npos || cut < text_start) cut = line.find(' ', width);
+      if (cut == std::string::npos) break;
+      std::size_t end = cut;
+      while (line[end - 1] == ' ') --end;
+      std::size_t next = cut;
+      while (line[next] == ' ') ++next;
+      put_line(line.substr(0, end));
+      line.erase(0, next);
+    }
+    put_line(line);
+  }
+
+  // One input line: it must not start with a control character or a blank,
+  // nor end with blanks.
+  void put_line(std::string line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     if (!line.empty() && (line[0] == '.' || line[0] == '\'' || line[0] == ' '))
       line.insert(0, "\\&");
@@ -125,11 +143,11 @@ std::string render_spans(const span_line &spans) {
   return out;
 }
 
-// A heading argument of .TH in double quotes; a quote inside is written as
-// \(dq.  Hyphens stay hyphens there: the formatters read the date.
-std::string quoted_argument(const std::string &text) {
+// A macro argument in double quotes; a quote inside is written as \(dq.
+// The arguments of .TH keep their hyphens: the formatters read the date.
+std::string quoted_argument(const std::string &text, bool hyphen_as_minus = false) {
   std::string out = "\"";
-  for (char c : escape(text, false)) {
+  for (char c : escape(text, hyphen_as_minus)) {
     if (c == '"')
       out += "\\(dq";
     else
@@ -171,9 +189,7 @@ std::string usage_item_text(const usage_item &item) {
 // hanging indent), then the rest of the line.
 void write_synopsis_line(roff_writer &page, const std::string &program,
                          const std::vector<std::string> &escaped_items) {
-  std::string name = "\"";
-  for (char c : roff_escape(program)) name += c == '"' ? std::string("\\(dq") : std::string(1, c);
-  page.block_macro(".SY " + name + "\"");
+  page.block_macro(".SY " + quoted_argument(program, true));
   for (const std::string &item : escaped_items) page.text(item);
   page.block_macro(".YS");
 }
@@ -185,7 +201,9 @@ void write_synopsis(roff_writer &page, const synopsis &lines) {
     // A usage line that starts with the program name is set like a built one.
     if (line.compare(0, name.size(), name) == 0 &&
         (line.size() == name.size() || line[name.size()] == ' ')) {
-      write_synopsis_line(page, name, {roff_escape(line.substr(name.size()))});
+      const std::size_t rest = line.find_first_not_of(' ', name.size());
+      write_synopsis_line(page, name,
+                          {rest == std::string::npos ? "" : roff_escape(line.substr(rest))});
     } else {
       page.line_break();
       page.text(roff_escape(line));
@@ -323,7 +341,7 @@ std::string render_man_page(const description &desc, const man_options &options)
   if (!entries.empty()) page.heading(".SH OPTIONS");
   for (const reference_entry &entry : entries) switch (entry.kind) {
       case reference_entry::section:
-        page.subsection(roff_escape(one_line(entry.name)));
+        page.heading(".SS " + quoted_argument(one_line(entry.name), true));
         write_block(page, paragraphs_of(entry.description), [&] { page.paragraph(); });
         break;
       case reference_entry::group: write_heading_entry(page, "Group: ", entry); break;

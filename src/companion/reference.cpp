@@ -171,28 +171,35 @@ std::string one_line(const std::string &written) {
   return strip_trailing_blanks(out);
 }
 
-text_paragraphs paragraphs_of(const std::string &written) {
+std::vector<std::string> text_lines(const std::string &written) {
   const std::string text = shown_text(written);
-  text_paragraphs result;
-  std::vector<std::string> current;
-  auto end_paragraph = [&] {
-    if (!current.empty()) result.push_back(std::move(current));
-    current.clear();
-  };
+  std::vector<std::string> lines;
   std::size_t start = 0;
-  while (start <= text.size()) {
+  while (true) {
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string::npos) end = text.size();
-    const std::string line = clean_line(text.substr(start, end - start));
-    if (line.empty())
-      end_paragraph();
-    else
-      current.push_back(line);
+    lines.push_back(clean_line(text.substr(start, end - start)));
     if (end == text.size()) break;
     // A carriage return and line feed end one line together.
     start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
-  end_paragraph();
+  return lines;
+}
+
+text_paragraphs paragraphs_of(const std::string &written) {
+  text_paragraphs result;
+  std::vector<std::string> current;
+  for (const std::string &line : text_lines(written)) {
+    if (line.empty()) {
+      if (!current.empty()) result.push_back(std::move(current));
+      current.clear();
+    } else if (current.empty() || is_blank(line[0])) {
+      current.push_back(line);
+    } else {
+      current.back() += " " + line;
+    }
+  }
+  if (!current.empty()) result.push_back(std::move(current));
   return result;
 }
 
@@ -217,8 +224,8 @@ synopsis build_synopsis(const description &desc, const reference_options &option
   synopsis result;
   result.program = program_name(desc);
   if (desc.usage) {
-    for (const auto &paragraph : paragraphs_of(*desc.usage))
-      for (const std::string &line : paragraph) result.explicit_lines.push_back(line);
+    for (const std::string &line : text_lines(*desc.usage))
+      if (!line.empty()) result.explicit_lines.push_back(line);
     return result;
   }
   result.operands = options.operands;

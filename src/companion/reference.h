@@ -27,11 +27,17 @@ std::string inline_text(const std::string &written);
 // either end: for headings, titles and the name line.
 std::string one_line(const std::string &written);
 
-// A multi-line text as paragraphs of lines: line breaks (line feed, carriage
-// return, or both) end a line, empty lines separate paragraphs, empty lines
-// at either end are dropped, tabs are expanded to the next multiple of eight
+// The lines of a multi-line text as shown: a line feed, a carriage return
+// or both end a line; tabs are expanded to the next multiple of eight
 // columns, other control characters dropped and trailing blanks removed.
-// Leading blanks are kept.
+// Empty lines are kept.
+std::vector<std::string> text_lines(const std::string &written);
+
+// A multi-line text as paragraphs for a reflowing output: empty lines
+// separate paragraphs (none at either end); within a paragraph a line is
+// joined to the one before with a blank, unless it starts with a blank,
+// which keeps it a line of its own (with its leading blanks).  What the
+// terminal help wraps by hand thus flows, and indented lines stay lines.
 using text_paragraphs = std::vector<std::vector<std::string>>;
 text_paragraphs paragraphs_of(const std::string &written);
 

@@ -165,16 +165,20 @@ inline description hostile() {
   desc.package = "evil-prog";
   desc.version = "0.1-\\\"beta\\\"";
   desc.purpose = ".TH not a title \\\\ really";
+  // One paragraph for each line-start case; the long paragraph is broken
+  // right before ".dotted" in the manual page.
   desc.description_text =
-      ".SH FAKE\n'quoted line\n\\\\fBnot bold\\\\fR -- and \\\\e\n\n# not a heading\n"
-      "- not a list\n1. not a list either\n+ plus\n===\n<b>html</b> &amp; *em* _em_ "
-      "`code` [link](x) | pipe ~~strike~~ $math$\n   indented\\tand\\ttabbed   \n"
-      "caf\\303\\251 \\xff end";
+      ".SH FAKE\n\n'quoted line\n\n\\\\fBnot bold\\\\fR -- and \\\\e\n\n# not a heading\n\n"
+      "- not a list\n\n1. not a list either\n\n2) nor this\n\n+ plus\n\n===\n\n"
+      "<b>html</b> &amp; *em* _em_ `code` [link](x) | pipe ~~strike~~ $math$\n"
+      "   indented\\tand\\ttabbed   \n\n"
+      "word word word word word word word word word word word word word word word word "
+      ".dotted 'quoted\n\ncaf\\303\\251 \\xff end";
   quillet_option &dotted = define(desc, "dot-opt", 'd', ".starts with a dot", ARG_STRING, 0, 3);
   dotted.type_label = "\\\"ARG\\\"";
   dotted.default_value = "-\\\\x";
   dotted.has_default = 1;
-  dotted.details = "'starts with a quote\n.and a dot";
+  dotted.details = "'starts with a quote\n\n.and a dot";
   quillet_option &choice = define(desc, "choice", 0, "a `tick` and **stars**", ARG_STRING, 1, 5);
   values(choice, {"a,b", "`x`", "*", "", " pad "});
   quillet_option &dep = define(desc, "x-y", 'x', "needs --dot-opt", ARG_NO, 0, 7);
@@ -182,6 +186,110 @@ inline description hostile() {
   in_section(dep, "-- odd \"section\" \\\\");
   dep.text_before = ".text before\n\n'second";
   add_automatic_options(desc, false, false);
+  return desc;
+}
+
+// src/tool/cmdline.qsp as the reader leaves it (the scanner has turned each
+// \n into a line feed and joined the continued lines), with the version the
+// build sets.
+inline description tool() {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("src/tool/cmdline.qsp");
+  desc.package = "quillet";
+  desc.version = "1.0";
+  desc.purpose =
+      "This program generates a C function that uses getopt_long function\n"
+      "to parse the command line options, validate them and fill a struct.";
+  desc.usage = "quillet [OPTIONS]...";
+  desc.args = "--string-parser --no-handle-help --no-handle-version --no-handle-error";
+  int line = 17;
+  std::string section = "Main options";
+  auto option = [&](const std::string &long_name, char short_name, const std::string &help,
+                    int type = ARG_NO, const char *label = nullptr,
+                    const char *default_value = nullptr) -> quillet_option & {
+    quillet_option &added = define(desc, long_name, short_name, help, type, 0, line);
+    line += 2;
+    if (label) added.type_label = label;
+    if (default_value) {
+      added.default_value = default_value;
+      added.has_default = 1;
+    }
+    in_section(added, section);
+    return added;
+  };
+  option("input", 'i', "input file (default std input)", ARG_STRING, "filename").text_before = "";
+  option("func-name", 'f', "name of generated function", ARG_STRING, "name", "cmdline_parser");
+  option("arg-struct-name", 'a', "name of generated args info struct", ARG_STRING, "name",
+         "quillet_args_info");
+  option("file-name", 'F', "name of generated file", ARG_STRING, "name", "cmdline");
+  option("output-dir", 0, "output directory", ARG_STRING, "path").details =
+      "\nif this option is not specified, the files are generated in the current directory.\n";
+  option("header-output-dir", 0, "header output directory", ARG_STRING, "path");
+  option("src-output-dir", 0, "source output directory", ARG_STRING, "path");
+  option("c-extension", 'c', "extension of c file", ARG_STRING, "ext", "c");
+  option("header-extension", 'H', "extension of header file", ARG_STRING, "ext", "h");
+  option("long-help", 'l', "long usage line in help").details =
+      "\nThe usage line will print all the options, e.g.,\n\n"
+      "sample1 -iINT|--int-opt=INT [-h|--help]\n";
+  option("default-optional", 0,
+         "by default, an option is considered optional if not specified otherwise");
+  quillet_option &unamed = option("unamed-opts", 'u',
+                                  "accept options without names (e.g., file names)",
+                                  ARG_STRING, nullptr, "FILES");
+  unamed.arg_optional = true;
+  unamed.text_after =
+      "\nThe parser generated is thought to be used to parse the command line arguments.\n"
+      "However, you can also generate parsers for configuration files, or strings that\n"
+      "contain the arguments to parse, by using the following two options.\n";
+  option("conf-parser", 'C', "generate a config file parser");
+  option("string-parser", 'S', "generate a string parser (the string contains the command line)");
+  section = "Additional options";
+  option("include-getopt", 'G', "adds the code for getopt_long in the generated C file");
+  option("no-handle-help", 'n', "do not handle --help|-h automatically").details =
+      "\nIf --no-handle-help is specified, the command line option --help|-h will not be "
+      "handled automatically, so the programmer will be able to print some other "
+      "information; then the function for printing the standard help output can be used; "
+      "this function is called <parser-name>_print_help.\n\nNotice that, although the "
+      "programmer can handle --help|-h manually, the parser will return after finding such "
+      "option: the other command line options, if any, will be ignored.  In case you want to "
+      "have full control on --help|-h, you should use --ho-help.\n";
+  option("no-help", 0, "do not add --help|-h automatically").details =
+      "\nWith this option you can disable the automatic addition of options --help|-h. The "
+      "programmer will then be able to add this option in the input file and handle it as he "
+      "sees fit.  Notice that --no-help will also disable the automatic options "
+      "--detailed-help and --full-help.\n\nThe programmer can still define options with "
+      "short character h as he wants, but he cannot define options help, unless he "
+      "specifies --no-help (otherwise an error will be printed).\n";
+  option("no-handle-version", 'N', "do not handle --version|-V automatically");
+  option("no-version", 0, "do not add --version|-V automatically").details =
+      "\nSee above the details about --no-handle-help and --no-help, respectively.\n";
+  option("no-handle-error", 'e', "do not exit on errors").details =
+      "\nWith this option, if the generated parser encounters an error (e.g., an unknown "
+      "option) it does not make the main program exit; instead, the parser function returns "
+      "a value different 0, and the main program can print a help message.\n";
+  quillet_option &show_required =
+      option("show-required", 0,
+             "in the output of help will specify which options are mandatory, by using the "
+             "optional passed string",
+             ARG_STRING, nullptr, "(mandatory)");
+  show_required.arg_optional = true;
+  option("strict-hidden", 0, "completely hide hidden options");
+  option("gen-version", 'g', "put quillet version in the generated file", ARG_FLAG)
+      .flag_default = 1;
+  option("set-package", 0, "set the package name (override package defined in the .qsp file)",
+         ARG_STRING);
+  option("set-version", 0, "set the version number (override version defined in the .qsp file)",
+         ARG_STRING);
+  option("show-help", 0, "show the output of --help instead of generating code");
+  option("show-full-help", 0,
+         "show the output of --full-help (i.e., including hidden options) instead of "
+         "generating code");
+  option("show-detailed-help", 0,
+         "show the output of --detailed-help (i.e., including details and hidden options) "
+         "instead of generating code");
+  option("show-version", 0, "show the output of --version instead of generating code")
+      .text_after = "\nPlease refer to the info manual for further explanations.";
+  add_automatic_options(desc, false, true);
   return desc;
 }
 

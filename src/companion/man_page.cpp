@@ -220,7 +220,7 @@ void write_synopsis(roff_writer &page, const synopsis &lines) {
 void write_heading_entry(roff_writer &page, const std::string &label,
                          const reference_entry &entry) {
   page.paragraph();
-  page.text(bold(label + one_line(entry.name)));
+  page.text(bold(heading_label(label, entry.name)));
   for (const auto &lines : paragraphs_of(entry.description))
     for (const std::string &line : lines) {
       page.line_break();
@@ -344,8 +344,8 @@ std::string render_man_page(const description &desc, const man_options &options)
         page.heading(".SS " + quoted_argument(one_line(entry.name), true));
         write_block(page, paragraphs_of(entry.description), [&] { page.paragraph(); });
         break;
-      case reference_entry::group: write_heading_entry(page, "Group: ", entry); break;
-      case reference_entry::mode: write_heading_entry(page, "Mode: ", entry); break;
+      case reference_entry::group: write_heading_entry(page, "Group", entry); break;
+      case reference_entry::mode: write_heading_entry(page, "Mode", entry); break;
       case reference_entry::text:
         page.paragraph();
         write_block(page, paragraphs_of(entry.free_text), [&] { page.paragraph(); });

@@ -146,11 +146,12 @@ void write_synopsis(markdown_writer &doc, const synopsis &lines) {
 
 void write_heading_entry(markdown_writer &doc, const std::string &label,
                          const reference_entry &entry) {
-  std::vector<std::string> lines;
+  block out{"**" + markdown_escape(heading_label(label, entry.name)) + "**"};
   for (const auto &paragraph : paragraphs_of(entry.description))
-    lines.insert(lines.end(), paragraph.begin(), paragraph.end());
-  block out = paragraph_block(lines);
-  out.insert(out.begin(), "**" + markdown_escape(label + one_line(entry.name)) + "**");
+    for (const std::string &line : paragraph) {
+      std::string guarded = guard_line_start(markdown_escape(line));
+      if (!guarded.empty()) out.push_back(std::move(guarded));
+    }
   for (const span_line &rule : entry.rule) out.push_back(render_spans(rule));
   for (std::size_t i = 0; i + 1 < out.size(); ++i) out[i] += "\\";
   doc.add(out);
@@ -260,8 +261,8 @@ std::string render_markdown(const description &desc, const markdown_options &opt
         doc.heading(3, markdown_escape(one_line(entry.name)));
         doc.text(paragraphs_of(entry.description));
         break;
-      case reference_entry::group: write_heading_entry(doc, "Group: ", entry); break;
-      case reference_entry::mode: write_heading_entry(doc, "Mode: ", entry); break;
+      case reference_entry::group: write_heading_entry(doc, "Group", entry); break;
+      case reference_entry::mode: write_heading_entry(doc, "Mode", entry); break;
       case reference_entry::text: doc.text(paragraphs_of(entry.free_text)); break;
       case reference_entry::option: write_option(doc, desc, *entry.item); break;
     }

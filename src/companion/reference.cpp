@@ -288,6 +288,11 @@ std::vector<reference_entry> build_entries(const description &desc,
   return entries;
 }
 
+std::string heading_label(const std::string &label, const std::string &written_name) {
+  const std::string name = one_line(written_name);
+  return name.empty() ? label : label + ": " + name;
+}
+
 std::string argument_of(const quillet_option &option) {
   if (!is_typed(option)) return {};
   if (option.type_label) return shown_text(*option.type_label);

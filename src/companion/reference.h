@@ -120,6 +120,10 @@ struct reference_entry {
 std::vector<reference_entry> build_entries(const description &desc,
                                            const reference_options &options);
 
+// The heading of a group or mode entry: "Group: name", or the label alone
+// for an empty name.
+std::string heading_label(const std::string &label, const std::string &written_name);
+
 // The option's heading: "-c, --long=WORD" (or "[=WORD]" for an optional
 // argument) as spans.
 span_line option_tag(const quillet_option &option);

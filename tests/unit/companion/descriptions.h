@@ -293,6 +293,32 @@ inline description tool() {
   return desc;
 }
 
+// Empty and degenerate texts: an empty section, group and mode name, an
+// option without description, a group description and a type label with
+// line breaks and markup, a tag longer than a line, a text that is only
+// blank lines, and no package (the file name stands in).
+inline description degenerate() {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("odd.name.qsp");
+  desc.purpose = "\n\n";
+  desc.description_text = "";
+  desc.versiontext = "\n.only versiontext\n";
+  desc.groups[""] = Group{".dot first\n'quote next\n  \\fIindented", false};
+  desc.modes[""] = Mode{"\n"};
+  quillet_option &bare = define(desc, "bare", 0, "", ARG_NO, 0, 1);
+  in_section(bare, "");
+  quillet_option &labelled = define(desc, "labelled", 'q', "d", ARG_STRING, 0, 2);
+  labelled.type_label = "two\nlines \"and\" .dot with a label long enough to pass eighty bytes";
+  labelled.group_name = "";
+  in_section(labelled, "");
+  quillet_option &moded = define(desc, "moded", 0, "\n\n", ARG_NO, 0, 3);
+  moded.mode_name = "";
+  moded.details = "only details";
+  moded.text_after = "\n\n\n";
+  in_section(moded, "");
+  return desc;
+}
+
 }  // namespace companion_fixtures
 
 #endif

@@ -35,7 +35,8 @@ struct page {
 std::vector<page> man_pages() {
   std::vector<page> pages;
   const std::vector<std::pair<std::string, std::function<description()>>> descriptions = {
-      {"sample", sample}, {"tool", tool}, {"every_element", every_element}, {"hostile", hostile}};
+      {"sample", sample}, {"tool", tool}, {"every_element", every_element}, {"hostile", hostile},
+      {"degenerate", degenerate}};
   for (const auto &named : descriptions)
     for (bool all : {false, true}) {
       man_options options;
@@ -62,6 +63,7 @@ std::vector<page> markdown_pages() {
     pages.push_back({"every_element" + suffix, render_markdown(every_element(), options)});
     pages.push_back({"hostile" + suffix, render_markdown(hostile(), options)});
     pages.push_back({"tool" + suffix, render_markdown(tool(), options)});
+    pages.push_back({"degenerate" + suffix, render_markdown(degenerate(), options)});
   }
   return pages;
 }

@@ -344,4 +344,45 @@ TEST(ManPage, DateFromSourceDateEpoch) {
   if (saved) setenv("SOURCE_DATE_EPOCH", kept.c_str(), 1);
 }
 
+TEST(ManPage, EmptyAndDegenerateTexts) {
+  const char *const expected = R"page(.\" Made from the option description of odd.name; change that, not this page.
+.TH "ODD.NAME" "1" "2026-01-02" "odd.name"
+.SH NAME
+odd.name
+.SH SYNOPSIS
+.SY "odd.name"
+[\fB\-\-bare\fR]
+[\fB\-q\fR\fItwo lines "and" .dot with a label long enough to pass eighty
+bytes\fR|\fB\-\-labelled\fR=\fItwo lines "and" .dot with a label long enough to
+pass eighty bytes\fR]
+.YS
+.SY "odd.name"
+[\fB\-\-moded\fR]
+.YS
+.SH OPTIONS
+.SS ""
+.TP
+\fB\-\-bare\fR
+.PP
+\fBGroup\fR
+.br
+\&.dot first 'quote next
+.br
+\&  Iindented
+.br
+At most one of these options may be given.
+.TP
+\fB\-q\fR,\~\fB\-\-labelled\fR=\fItwo\~lines\~"and"\~.dot\~with\~a\~label\~long\~enough\~to\~pass\~eighty\~bytes\fR
+d
+.PP
+\fBMode\fR
+.TP
+\fB\-\-moded\fR
+only details
+.SH VERSION
+\&.only versiontext
+)page";
+  EXPECT_EQ(render_man_page(degenerate(), dated()), expected);
+}
+
 }  // namespace

@@ -295,4 +295,41 @@ TEST(Markdown, UsageTextAsSynopsis) {
       << doc;
 }
 
+TEST(Markdown, EmptyAndDegenerateTexts) {
+  const char *const expected = R"page(# odd.name
+
+## Synopsis
+
+```
+odd.name [--bare] [-qtwo lines "and" .dot with a label long enough to pass eighty bytes|--labelled=two lines "and" .dot with a label long enough to pass eighty bytes]
+odd.name [--moded]
+```
+
+## Options
+
+###
+
+- `--bare`
+
+**Group**\
+.dot first 'quote next\
+Iindented\
+At most one of these options may be given.
+
+- `-q`, `--labelled=two lines "and" .dot with a label long enough to pass eighty bytes`\
+  d
+
+**Mode**
+
+- `--moded`
+
+  only details
+
+## Version
+
+.only versiontext
+)page";
+  EXPECT_EQ(render_markdown(degenerate(), {}), expected);
+}
+
 }  // namespace

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <regex>
 #include <set>
+#include <cctype>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -92,10 +92,14 @@ std::set<std::string> foreign_elements(const std::string &html) {
   static const std::set<std::string> written = {"h1", "h2", "h3", "p",  "br",
                                                 "code", "pre", "ul", "li", "strong"};
   std::set<std::string> foreign;
-  static const std::regex tag("<\\s*/?\\s*([A-Za-z0-9]+)");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
-       ++it)
-    if (!written.count((*it)[1].str())) foreign.insert((*it)[1].str());
+  for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    std::size_t name = at + 1;
+    if (name < html.size() && html[name] == '/') ++name;
+    std::size_t end = name;
+    while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) ++end;
+    const std::string element = html.substr(name, end - name);
+    if (!written.count(element)) foreign.insert(element);
+  }
   return foreign;
 }
 

@@ -1,17 +1,46 @@
 #include "companion/man_page.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
 
 #include "companion/reference.h"
 
 namespace {
 
-// The text escaped for roff; with `hyphen_as_minus` every hyphen-minus is
-// written \- (see roff_escape).
-std::string escape(const std::string &text, bool hyphen_as_minus);
+// The text escaped for roff (see roff_escape); without `hyphen_as_minus`
+// a hyphen-minus stays a hyphen.
+std::string escape(const std::string &text, bool hyphen_as_minus) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      unsigned code_point = 0;
+      if (!next_utf8(text, at, code_point)) {
+        out += '?';
+      } else if (code_point == 0xA0) {
+        out += "\\~";
+      } else {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "\\[u%04X]", code_point);
+        out += buffer;
+      }
+      continue;
+    }
+    ++at;
+    if (c == '\\')
+      out += "\\e";
+    else if (c == '-' && hyphen_as_minus)
+      out += "\\-";
+    else if (byte >= 0x20 && byte != 0x7f)
+      out += c;
+  }
+  return out;
+}
 
 // Collects the lines of the page.  Paragraph macros and line breaks are only
 // asked for; they are written when a text line follows and when they do
@@ -102,7 +131,8 @@ class roff_writer {
     while (line.size() > width) {
       const std::size_t text_start = line.find_first_not_of(' ');
       std::size_t cut = line.rfind(' ', width);
-      if (cut == std::string::npos || cut < text_start) cut = line.find(' ', width);
+      if (cut == std::string::npos || cut < text_start)
+        cut = line.find(' ', std::max(width, text_start));
       if (cut == std::string::npos) break;
       std::size_t end = cut;
       while (line[end - 1] == ' ') --end;
@@ -247,48 +277,30 @@ void write_option(roff_writer &page, const description &desc, const quillet_opti
   }
 }
 
-std::string upper_case(std::string text) {
-  for (char &c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-}  // namespace
-
-std::string roff_escape(const std::string &text) { return escape(text, true); }
-
-namespace {
-
-std::string escape(const std::string &text, bool hyphen_as_minus) {
+// The page title in capitals, as the formatters expect: ASCII and Latin-1
+// letters are raised, other characters kept.
+std::string upper_case(const std::string &text) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
-    const char c = text[at];
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) {
-      unsigned code_point = 0;
-      if (!next_utf8(text, at, code_point)) {
-        out += '?';
-      } else if (code_point == 0xA0) {
-        out += "\\~";
-      } else {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "\\[u%04X]", code_point);
-        out += buffer;
-      }
-      continue;
+    const std::size_t start = at;
+    unsigned code_point = 0;
+    const bool valid = next_utf8(text, at, code_point);
+    if (valid && code_point >= 'a' && code_point <= 'z') {
+      out += static_cast<char>(code_point - 'a' + 'A');
+    } else if (valid && code_point >= 0xE0 && code_point <= 0xFE && code_point != 0xF7) {
+      code_point -= 0x20;  // two bytes, like the lower-case letter
+      out += static_cast<char>(0xC0 | (code_point >> 6));
+      out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+      out += text.substr(start, at - start);
     }
-    ++at;
-    if (c == '\\')
-      out += "\\e";
-    else if (c == '-' && hyphen_as_minus)
-      out += "\\-";
-    else if (byte >= 0x20 && byte != 0x7f)
-      out += c;
   }
   return out;
 }
 
 }  // namespace
+
+std::string roff_escape(const std::string &text) { return escape(text, true); }
 
 std::string man_page_date(std::time_t now) {
   if (const char *epoch = std::getenv("SOURCE_DATE_EPOCH")) {

@@ -295,8 +295,9 @@ inline description tool() {
 
 // Empty and degenerate texts: an empty section, group and mode name, an
 // option without description, a group description and a type label with
-// line breaks and markup, a tag longer than a line, a text that is only
-// blank lines, and no package (the file name stands in).
+// line breaks and markup, a tag longer than a line, a line indented past
+// the width of a line, a text that is only blank lines, and no package (the
+// file name stands in).
 inline description degenerate() {
   description desc;
   desc.input_name = std::make_shared<const std::string>("odd.name.qsp");
@@ -313,7 +314,7 @@ inline description degenerate() {
   in_section(labelled, "");
   quillet_option &moded = define(desc, "moded", 0, "\n\n", ARG_NO, 0, 3);
   moded.mode_name = "";
-  moded.details = "only details";
+  moded.details = "only details\n" + std::string(85, ' ') + "deep and long";
   moded.text_after = "\n\n\n";
   in_section(moded, "");
   return desc;

@@ -332,6 +332,14 @@ TEST(ManPage, HeadingDefaults) {
   EXPECT_TRUE(page.size() > 23 && page.compare(page.size() - 23, 23, ".SH VERSION\nsample 1.0\n") == 0);
 }
 
+TEST(ManPage, TitleInCapitals) {
+  description desc;
+  desc.package = "caf\\303\\251-\\303\\267x";  // written with octal escapes
+  EXPECT_TRUE(has_line(render_man_page(desc, dated()),
+                       ".TH \"CAF\\[u00C9]-\\[u00F7]X\" \"1\" \"2026-01-02\" "
+                       "\"caf\\[u00E9]-\\[u00F7]x\""));
+}
+
 TEST(ManPage, DateFromSourceDateEpoch) {
   const char *saved = std::getenv("SOURCE_DATE_EPOCH");
   const std::string kept = saved ? saved : "";
@@ -379,6 +387,9 @@ d
 .TP
 \fB\-\-moded\fR
 only details
+.br
+\&                                                                                     deep
+and long
 .SH VERSION
 \&.only versiontext
 )page";

@@ -323,7 +323,8 @@ At most one of these options may be given.
 
 - `--moded`
 
-  only details
+  only details\
+  deep and long
 
 ## Version
 

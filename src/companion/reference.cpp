@@ -231,10 +231,12 @@ synopsis build_synopsis(const description &desc, const reference_options &option
   result.operands = options.operands;
   result.lines.push_back(
       items_of(desc.options, [](const quillet_option &option) { return !option.mode_name; }));
-  for (const auto &mode : desc.modes)
-    result.lines.push_back(items_of(desc.options, [&](const quillet_option &option) {
+  for (const auto &mode : desc.modes) {
+    std::vector<usage_item> items = items_of(desc.options, [&](const quillet_option &option) {
       return option.mode_name && *option.mode_name == mode.first;
-    }));
+    });
+    if (!items.empty()) result.lines.push_back(std::move(items));
+  }
   return result;
 }
 

@@ -78,7 +78,8 @@ struct synopsis {
   // below are then empty.
   std::vector<std::string> explicit_lines;
   // Built from the options: the first line holds the options of no mode,
-  // each further line the options of one mode, in ascending name order.
+  // each further line the options of one mode, in ascending name order (a
+  // mode without listed options has none).
   std::vector<std::vector<usage_item>> lines;
   // The word for non-option arguments, shown "[WORD]..." after the first
   // line's options; empty when the program takes none.

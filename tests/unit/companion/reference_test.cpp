@@ -114,6 +114,10 @@ TEST(ReferenceSynopsis, RequiredFirstModesOnLinesOfTheirOwnHiddenLeftOut) {
   EXPECT_TRUE(level.argument_optional);
   EXPECT_EQ(built.lines[1].size(), 2u);  // mode create: --add, --exclude
   EXPECT_EQ(built.lines[2][0].long_name, "--member");
+
+  desc.modes["empty"] = Mode{""};
+  desc.options.back()->hidden = true;  // --member, the only option of mode extract
+  EXPECT_EQ(build_synopsis(desc, options).lines.size(), 2u);
 }
 
 TEST(ReferenceSynopsis, UsageTextReplacesTheBuiltLines) {

@@ -72,12 +72,3 @@ std::string one_line(const std::string &text) {
   }
   return result;
 }
-
-std::string zsh_describe_name(const std::string &text) {
-  std::string result;
-  for (char c : text) {
-    if (c == '\\' || c == ':') result += '\\';
-    result += c;
-  }
-  return result;
-}

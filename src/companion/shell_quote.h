@@ -23,9 +23,4 @@ std::string bash_word(const std::string &text);
 // characters becomes one blank, and there is none at either end.
 std::string one_line(const std::string &text);
 
-// A name for an entry of zsh's _describe, whose colon separates the name
-// from its description: backslashes doubled, colons preceded by a
-// backslash.
-std::string zsh_describe_name(const std::string &text);
-
 #endif

@@ -104,6 +104,7 @@ description hostile() {
               "!bang", "#hash", "a b"}});
   add(desc, {"x[1]:y", 0, "Colon $(touch pwned5) 'name'"});
   add(desc, {"it's", 0, "Quote in the name"});
+  add(desc, {"back\\\\slash", 0, "Backslash in the name"});
   return desc;
 }
 

@@ -99,11 +99,21 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
 }
 
 @FUNCTION@() {
+  # One entry per option, in the description's order: long and short name,
+  # argument (n none, r required, o optional only attached), what completes
+  # it (v accepted values, f file names, n nothing), where its values start
+  # in `values` and how many there are, mode and group numbers (0: none),
+  # repeatable, hidden.
 @TABLES@
   local -a words=() cands=() used=() groupby=() modeused=()
   local line=${COMP_LINE:0:COMP_POINT} w cur strip name c found
-  local i k n=-1 p=0 q expect=-1 ddash=0 files=0 attached=0
+  local i k n=-1 p=0 q expect=-1 ddash=0 files=0 attached=0 nocase=0
   COMPREPLY=()
+  # Names and values compare exactly, whatever the user's shell options.
+  if shopt -q nocasematch; then
+    nocase=1
+    shopt -u nocasematch
+  fi
 
   # The words up to the cursor, with the pieces bash split at
   # COMP_WORDBREAKS joined again.
@@ -201,6 +211,7 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
   elif (( ${#COMPREPLY[@]} == 1 )) && [[ ${COMPREPLY[0]} == *= ]]; then
     compopt -o nospace 2>/dev/null
   fi
+  (( ! nocase )) || shopt -s nocasematch
   return 0
 }
 

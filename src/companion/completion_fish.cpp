@@ -50,6 +50,11 @@ function @FUNCTION@_long
 end
 
 function @FUNCTION@
+    # One entry per option, in the description's order: long and short name,
+    # argument (n none, r required, o optional only attached), what completes
+    # it (v accepted values, f file names, n nothing), where its values start
+    # in `values` and how many there are, mode and group numbers (0: none),
+    # repeatable, hidden; the help texts.
 @TABLES@
     set -l words (commandline -opc)
     set -l cur (commandline -ct | string unescape 2>/dev/null)

@@ -91,6 +91,11 @@ const char *const zsh_script = R"(#compdef @COMMAND@
 @FUNCTION@() {
   local -a longs shorts args kinds helps values
   local -a vstart vcount modes groups repeat hidden
+  # One entry per option, in the description's order: long and short name,
+  # argument (n none, r required, o optional only attached), what completes
+  # it (v accepted values, f file names, n nothing), where its values start
+  # in `values` and how many there are, mode and group numbers (0: none),
+  # repeatable, hidden; the help texts.
 @TABLES@
   local -a used groupby modeused plain attached
   local w cur=$PREFIX name

@@ -1,7 +1,8 @@
 // Writes the completion scripts of the shell tests: for the descriptions
-// "prog" (values, modes, groups, hidden options) and "hostile" (values and
-// help texts full of shell syntax), prog.bash, prog.zsh, prog.fish and the
-// same for hostile, into the directory given as the only argument.  The
+// "prog" (values, modes, groups, hidden options), "hostile" (values, names
+// and help texts full of shell syntax) and "empty" (no option),
+// <name>.bash, <name>.zsh and <name>.fish into the directory given as the
+// only argument.  The
 // descriptions are built as a finished description looks: the automatic
 // options at the front, variable names derived.
 #include <fstream>
@@ -108,6 +109,13 @@ description hostile() {
   return desc;
 }
 
+// No option at all (as with --no-help and --no-version).
+description empty() {
+  description desc;
+  desc.package = "empty";
+  return desc;
+}
+
 bool write(const std::string &path, const std::string &text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -125,7 +133,8 @@ int main(int argc, char **argv) {
   }
   const std::string dir = argv[1];
   bool ok = true;
-  for (const auto &entry : {std::make_pair("prog", prog()), std::make_pair("hostile", hostile())}) {
+  for (const auto &entry : {std::make_pair("prog", prog()), std::make_pair("hostile", hostile()),
+                            std::make_pair("empty", empty())}) {
     const completion_options options{entry.first};
     ok = write(dir + "/" + entry.first + ".bash", completion_bash(entry.second, options)) && ok;
     ok = write(dir + "/" + entry.first + ".zsh", completion_zsh(entry.second, options)) && ok;

@@ -5,7 +5,7 @@
 # complete-word on the typed line while a compadd wrapper records every
 # match (compadd -O; control characters made visible, a line feed as
 # ^J), then clears the line and publishes the record.
-zmodload zsh/zpty || exit 2
+zmodload zsh/zpty 2>/dev/null || exit 77
 local scripts=$1 cases=$2 record=$PWD/../zsh-matches line input junk
 integer tries
 

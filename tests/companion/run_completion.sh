@@ -6,16 +6,16 @@
 # in a scratch directory holding a.txt, b.dat and sub/c.txt, so file-name
 # candidates are known; a file named pwned* anywhere in the scratch tree
 # afterwards means a script ran a command taken from a description.
-# Exit 77 (skipped) when SHELL is not installed.
+# Exit 77 (skipped) when SHELL is not installed, or when the harness exits
+# with 77 (zsh without its zsh/zpty module).
 set -euo pipefail
 
 shell=$1 writer=$2 cases=$3
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
 if ! command -v "$shell" >/dev/null 2>&1; then
   echo "skipped: $shell is not installed"
   exit 77
 fi
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -36,9 +36,15 @@ case $shell in
 esac
 
 grep -v -e '^# ' -e '^#$' -e '^$' "$cases" >"$scratch/expected"
-(cd "$scratch/work" && "${run[@]}" "$scratch/scripts" "$scratch/expected") >"$scratch/actual"
-
 status=0
+(cd "$scratch/work" && "${run[@]}" "$scratch/scripts" "$scratch/expected") >"$scratch/actual" ||
+  status=$?
+if [ $status -eq 77 ]; then
+  echo "skipped: $shell cannot run the harness"
+  exit 77
+elif [ $status -ne 0 ]; then
+  echo "FAILED: the $shell harness exited with status $status"
+fi
 if ! diff -u "$scratch/expected" "$scratch/actual"; then
   echo "FAILED: $shell candidates differ from $cases (- expected, + actual)"
   status=1

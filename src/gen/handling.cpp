@@ -20,22 +20,6 @@ const std::string &text_of(const maybe_text &text) {
   return text ? *text : none;
 }
 
-// A value of the description as the contents of a C string literal.  The
-// description keeps its escapes as written, except for real line feeds and
-// carriage returns, which a literal cannot hold.
-std::string literal_of_value(const std::string &value) {
-  std::string contents;
-  contents.reserve(value.size());
-  for (char c : value) {
-    if (c == '\n')
-      contents += "\\n";
-    else if (c == '\r')
-      contents += "\\r";
-    else
-      contents += c;
-  }
-  return literal_text(contents);
-}
 
 // What the parse loop does with an option.
 enum class branch {
@@ -70,7 +54,7 @@ std::string short_opt_of(const quillet_option &option) {
 
 std::string default_literal(const quillet_option &option) {
   if (!option.has_default || !option.default_value) return "0";
-  return "\"" + literal_of_value(*option.default_value) + "\"";
+  return "\"" + description_literal(*option.default_value) + "\"";
 }
 
 // The frees of every temporary list and the return of a help or version

@@ -6,6 +6,7 @@
 
 #include "gen/generator.h"
 #include "gen/name_check.h"
+#include "text/c_text.h"
 #include "model/description.h"
 #include "tool/cmdline.h"
 #include "tool/copyright.h"
@@ -109,9 +110,13 @@ generator_options options_from_tool(const quillet_args_info &args_info,
       given_or_empty(args_info.header_output_dir_given, args_info.header_output_dir_arg);
   options.src_output_dir =
       given_or_empty(args_info.src_output_dir_given, args_info.src_output_dir_arg);
-  if (args_info.unamed_opts_given) options.unamed_opts = std::string(args_info.unamed_opts_arg);
-  options.show_required =
-      given_or_empty(args_info.show_required_given, args_info.show_required_arg);
+  // Both are raw text from the command line; the generator writes them into
+  // string literals (the usage line, the help lines), so they become C string
+  // contents here.  The previews undo the escapes as the program would.
+  if (args_info.unamed_opts_given)
+    options.unamed_opts = c_string_contents(args_info.unamed_opts_arg);
+  options.show_required = c_string_contents(
+      given_or_empty(args_info.show_required_given, args_info.show_required_arg));
   options.command_line = command_line;
   if (args_info.set_package_given) options.set_package = std::string(args_info.set_package_arg);
   if (args_info.set_version_given) options.set_version = std::string(args_info.set_version_arg);

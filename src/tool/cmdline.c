@@ -793,6 +793,7 @@ cmdline_parser_internal (
         {
         case 'h':	/* Print help and exit.  */
         
+        
           if (update_arg( 0 , 
                0 , &(args_info->help_given),
               &(local_args_info.help_given), optarg, 0, 0, ARG_NO,
@@ -805,6 +806,7 @@ cmdline_parser_internal (
         
           break;
         case 'V':	/* Print version and exit.  */
+        
         
           if (update_arg( 0 , 
                0 , &(args_info->version_given),
@@ -819,6 +821,7 @@ cmdline_parser_internal (
           break;
         case 'i':	/* input file (default std input).  */
         
+        
           if (update_arg( (void *)&(args_info->input_arg), 
                &(args_info->input_orig), &(args_info->input_given),
               &(local_args_info.input_given), optarg, 0, 0, ARG_STRING,
@@ -829,6 +832,7 @@ cmdline_parser_internal (
         
           break;
         case 'f':	/* name of generated function.  */
+        
         
           if (update_arg( (void *)&(args_info->func_name_arg), 
                &(args_info->func_name_orig), &(args_info->func_name_given),
@@ -841,6 +845,7 @@ cmdline_parser_internal (
           break;
         case 'a':	/* name of generated args info struct.  */
         
+        
           if (update_arg( (void *)&(args_info->arg_struct_name_arg), 
                &(args_info->arg_struct_name_orig), &(args_info->arg_struct_name_given),
               &(local_args_info.arg_struct_name_given), optarg, 0, "quillet_args_info", ARG_STRING,
@@ -851,6 +856,7 @@ cmdline_parser_internal (
         
           break;
         case 'F':	/* name of generated file.  */
+        
         
           if (update_arg( (void *)&(args_info->file_name_arg), 
                &(args_info->file_name_orig), &(args_info->file_name_given),
@@ -863,6 +869,7 @@ cmdline_parser_internal (
           break;
         case 'c':	/* extension of c file.  */
         
+        
           if (update_arg( (void *)&(args_info->c_extension_arg), 
                &(args_info->c_extension_orig), &(args_info->c_extension_given),
               &(local_args_info.c_extension_given), optarg, 0, "c", ARG_STRING,
@@ -873,6 +880,7 @@ cmdline_parser_internal (
         
           break;
         case 'H':	/* extension of header file.  */
+        
         
           if (update_arg( (void *)&(args_info->header_extension_arg), 
                &(args_info->header_extension_orig), &(args_info->header_extension_given),
@@ -885,6 +893,7 @@ cmdline_parser_internal (
           break;
         case 'l':	/* long usage line in help.  */
         
+        
           if (update_arg( 0 , 
                0 , &(args_info->long_help_given),
               &(local_args_info.long_help_given), optarg, 0, 0, ARG_NO,
@@ -895,6 +904,7 @@ cmdline_parser_internal (
         
           break;
         case 'u':	/* accept options without names (e.g., file names).  */
+        
         
           if (update_arg( (void *)&(args_info->unamed_opts_arg), 
                &(args_info->unamed_opts_orig), &(args_info->unamed_opts_given),
@@ -907,6 +917,7 @@ cmdline_parser_internal (
           break;
         case 'C':	/* generate a config file parser.  */
         
+        
           if (update_arg( 0 , 
                0 , &(args_info->conf_parser_given),
               &(local_args_info.conf_parser_given), optarg, 0, 0, ARG_NO,
@@ -917,6 +928,7 @@ cmdline_parser_internal (
         
           break;
         case 'S':	/* generate a string parser (the string contains the command line).  */
+        
         
           if (update_arg( 0 , 
                0 , &(args_info->string_parser_given),
@@ -929,6 +941,7 @@ cmdline_parser_internal (
           break;
         case 'G':	/* adds the code for getopt_long in the generated C file.  */
         
+        
           if (update_arg( 0 , 
                0 , &(args_info->include_getopt_given),
               &(local_args_info.include_getopt_given), optarg, 0, 0, ARG_NO,
@@ -939,6 +952,7 @@ cmdline_parser_internal (
         
           break;
         case 'n':	/* do not handle --help|-h automatically.  */
+        
         
           if (update_arg( 0 , 
                0 , &(args_info->no_handle_help_given),
@@ -951,6 +965,7 @@ cmdline_parser_internal (
           break;
         case 'N':	/* do not handle --version|-V automatically.  */
         
+        
           if (update_arg( 0 , 
                0 , &(args_info->no_handle_version_given),
               &(local_args_info.no_handle_version_given), optarg, 0, 0, ARG_NO,
@@ -961,6 +976,7 @@ cmdline_parser_internal (
         
           break;
         case 'e':	/* do not exit on errors.  */
+        
         
           if (update_arg( 0 , 
                0 , &(args_info->no_handle_error_given),
@@ -973,6 +989,7 @@ cmdline_parser_internal (
           break;
         case 'g':	/* put quillet version in the generated file.  */
         
+        
           if (update_arg((void *)&(args_info->gen_version_flag), 0, &(args_info->gen_version_given),
               &(local_args_info.gen_version_given), optarg, 0, 0, ARG_FLAG,
               check_ambiguity, override, 1, 0, "gen-version", 'g',
@@ -984,6 +1001,7 @@ cmdline_parser_internal (
           /* Print help, including all details and hidden options, and exit.  */
           if (strcmp (long_options[option_index].name, "detailed-help") == 0)
           {
+          
           
             if (update_arg( 0 , 
                  0 , &(args_info->detailed_help_given),
@@ -1000,6 +1018,7 @@ cmdline_parser_internal (
           else if (strcmp (long_options[option_index].name, "output-dir") == 0)
           {
           
+          
             if (update_arg( (void *)&(args_info->output_dir_arg), 
                  &(args_info->output_dir_orig), &(args_info->output_dir_given),
                 &(local_args_info.output_dir_given), optarg, 0, 0, ARG_STRING,
@@ -1012,6 +1031,7 @@ cmdline_parser_internal (
           /* header output directory.  */
           else if (strcmp (long_options[option_index].name, "header-output-dir") == 0)
           {
+          
           
             if (update_arg( (void *)&(args_info->header_output_dir_arg), 
                  &(args_info->header_output_dir_orig), &(args_info->header_output_dir_given),
@@ -1026,6 +1046,7 @@ cmdline_parser_internal (
           else if (strcmp (long_options[option_index].name, "src-output-dir") == 0)
           {
           
+          
             if (update_arg( (void *)&(args_info->src_output_dir_arg), 
                  &(args_info->src_output_dir_orig), &(args_info->src_output_dir_given),
                 &(local_args_info.src_output_dir_given), optarg, 0, 0, ARG_STRING,
@@ -1038,6 +1059,7 @@ cmdline_parser_internal (
           /* by default, an option is considered optional if not specified otherwise.  */
           else if (strcmp (long_options[option_index].name, "default-optional") == 0)
           {
+          
           
             if (update_arg( 0 , 
                  0 , &(args_info->default_optional_given),
@@ -1052,6 +1074,7 @@ cmdline_parser_internal (
           else if (strcmp (long_options[option_index].name, "no-help") == 0)
           {
           
+          
             if (update_arg( 0 , 
                  0 , &(args_info->no_help_given),
                 &(local_args_info.no_help_given), optarg, 0, 0, ARG_NO,
@@ -1064,6 +1087,7 @@ cmdline_parser_internal (
           /* do not add --version|-V automatically.  */
           else if (strcmp (long_options[option_index].name, "no-version") == 0)
           {
+          
           
             if (update_arg( 0 , 
                  0 , &(args_info->no_version_given),
@@ -1078,6 +1102,7 @@ cmdline_parser_internal (
           else if (strcmp (long_options[option_index].name, "show-required") == 0)
           {
           
+          
             if (update_arg( (void *)&(args_info->show_required_arg), 
                  &(args_info->show_required_orig), &(args_info->show_required_given),
                 &(local_args_info.show_required_given), optarg, 0, "(mandatory)", ARG_STRING,
@@ -1090,6 +1115,7 @@ cmdline_parser_internal (
           /* completely hide hidden options.  */
           else if (strcmp (long_options[option_index].name, "strict-hidden") == 0)
           {
+          
           
             if (update_arg( 0 , 
                  0 , &(args_info->strict_hidden_given),
@@ -1104,6 +1130,7 @@ cmdline_parser_internal (
           else if (strcmp (long_options[option_index].name, "set-package") == 0)
           {
           
+          
             if (update_arg( (void *)&(args_info->set_package_arg), 
                  &(args_info->set_package_orig), &(args_info->set_package_given),
                 &(local_args_info.set_package_given), optarg, 0, 0, ARG_STRING,
@@ -1116,6 +1143,7 @@ cmdline_parser_internal (
           /* set the version number (override version defined in the .qsp file).  */
           else if (strcmp (long_options[option_index].name, "set-version") == 0)
           {
+          
           
             if (update_arg( (void *)&(args_info->set_version_arg), 
                  &(args_info->set_version_orig), &(args_info->set_version_given),
@@ -1130,6 +1158,7 @@ cmdline_parser_internal (
           else if (strcmp (long_options[option_index].name, "show-help") == 0)
           {
           
+          
             if (update_arg( 0 , 
                  0 , &(args_info->show_help_given),
                 &(local_args_info.show_help_given), optarg, 0, 0, ARG_NO,
@@ -1142,6 +1171,7 @@ cmdline_parser_internal (
           /* show the output of --full-help (i.e., including hidden options) instead of generating code.  */
           else if (strcmp (long_options[option_index].name, "show-full-help") == 0)
           {
+          
           
             if (update_arg( 0 , 
                  0 , &(args_info->show_full_help_given),
@@ -1156,6 +1186,7 @@ cmdline_parser_internal (
           else if (strcmp (long_options[option_index].name, "show-detailed-help") == 0)
           {
           
+          
             if (update_arg( 0 , 
                  0 , &(args_info->show_detailed_help_given),
                 &(local_args_info.show_detailed_help_given), optarg, 0, 0, ARG_NO,
@@ -1168,6 +1199,7 @@ cmdline_parser_internal (
           /* show the output of --version instead of generating code.  */
           else if (strcmp (long_options[option_index].name, "show-version") == 0)
           {
+          
           
             if (update_arg( 0 , 
                  0 , &(args_info->show_version_given),

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "gen/option_roles.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
 #include "skels/source/early_return.h"
@@ -30,20 +31,10 @@ enum class branch {
   version_returns,    // the version, handled by the program itself
 };
 
-// The help options are those whose print function the source has: a
-// full-help or detailed-help option of the description's own whose help view
-// is not generated is an ordinary option.
-bool is_help_option(const quillet_option &option, const gen_context &ctx) {
-  if (ctx.options.no_help || !option.long_name) return false;
-  const std::string &name = *option.long_name;
-  return name == "help" || (name == "full-help" && ctx.feat.has_hidden) ||
-         (name == "detailed-help" && ctx.feat.has_details);
-}
-
 branch branch_of(const quillet_option &option, const gen_context &ctx) {
   if (is_help_option(option, ctx))
     return ctx.options.no_handle_help ? branch::help_returns : branch::help;
-  if (!ctx.options.no_version && option.long_name && *option.long_name == "version")
+  if (is_version_option(option, ctx))
     return ctx.options.no_handle_version ? branch::version_returns : branch::version;
   return branch::ordinary;
 }

@@ -71,7 +71,7 @@ void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool de
     values.var_name = var_name_of(*option);
     // The values keep their C escapes; a line break in one is written as
     // an escape, like every description text in a literal.
-    values.values = literal_text(line_breaks_escaped(option->accepted_values->toString(false)));
+    values.values = description_literal(option->accepted_values->toString(false));
     values.long_name = comment_text(text_of(option->long_name));
     values.generate_accepted_values(stream, 0);
     written = true;

@@ -58,6 +58,10 @@ std::string literal_text(const std::string &contents) {
   return out;
 }
 
+std::string description_literal(const std::string &text) {
+  return literal_text(line_breaks_escaped(text));
+}
+
 std::string format_text(const std::string &text) {
   std::string out;
   out.reserve(text.size());

@@ -26,6 +26,10 @@ std::string line_breaks_escaped(const std::string &text);
 // written "\?", so that no trigraph can form.  Applied at emission only.
 std::string literal_text(const std::string &contents);
 
+// A description text (which keeps the C escapes it was written with) as the
+// contents of a literal: line_breaks_escaped, then literal_text.
+std::string description_literal(const std::string &text);
+
 // Text placed inside a printf format: every '%' doubled.
 std::string format_text(const std::string &text);
 

@@ -6,7 +6,8 @@
 #
 # With FUZZ_BIN_DIR (a build with -DQUILLET_FUZZ=ON) the targets found
 # there run.  Without it the targets are built first, in WORK/build, with
-# clang and -DQUILLET_FUZZ=ON -DQUILLET_SANITIZE=ON (kept between runs, so
+# clang, -DQUILLET_FUZZ=ON -DQUILLET_SANITIZE=ON and no optimisation (it
+# only has to build and run a few seconds; kept between runs, so
 # a later run only rebuilds what changed).  When clang or its fuzzer runtime
 # is missing, the script prints "skipped: ..." (the test's skip expression).
 
@@ -49,7 +50,7 @@ if(NOT FUZZ_BIN_DIR)
   set(build ${WORK}/build)
   if(NOT EXISTS ${build}/CMakeCache.txt)
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build}
-                            -DCMAKE_BUILD_TYPE=RelWithDebInfo
+                            -DCMAKE_BUILD_TYPE=Debug
                             -DCMAKE_C_COMPILER=${clang} -DCMAKE_CXX_COMPILER=${clangxx}
                             -DQUILLET_FUZZ=ON -DQUILLET_SANITIZE=ON -DBUILD_TESTING=OFF
                     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)

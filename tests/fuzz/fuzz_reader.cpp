@@ -3,7 +3,7 @@
 //   cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 //         -DQUILLET_FUZZ=ON -DQUILLET_SANITIZE=ON
 //   cmake --build build-fuzz --target fuzz_reader
-//   mkdir corpus && cp examples/*.qsp src/tool/cmdline.qsp corpus/
+//   mkdir corpus && cp examples/*/*.qsp src/tool/cmdline.qsp corpus/
 //   build-fuzz/tests/fuzz/fuzz_reader corpus -max_len=2000
 #include <cstddef>
 #include <cstdint>

@@ -191,6 +191,21 @@ function(_quillet_select_tool_options caller out_var keep)
   set(${out_var} "${selected}" PARENT_SCOPE)
 endfunction()
 
+# A file holding `text` (one word a line), rewritten only when the text
+# changes: a rule that depends on it runs again when the options in its
+# command change, which the Makefile generators would not notice otherwise.
+function(_quillet_options_file path)
+  string(REPLACE ";" "\n" text "${ARGN}")
+  set(text "${text}\n")
+  set(old "")
+  if(EXISTS "${path}")
+    file(READ "${path}" old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE "${path}" "${text}")
+  endif()
+endfunction()
+
 # The target itself when `target` is an alias.
 function(_quillet_real_target out_var caller target)
   if(NOT TARGET ${target})
@@ -268,6 +283,8 @@ function(quillet_add_parser target description)
 
   get_property(module_dir GLOBAL PROPERTY _QUILLET_MODULE_DIR)
   set(check "${module_dir}/QuilletCheckOutputs.cmake")
+  set(options_file "${dir}/CMakeFiles/${base}.quillet-options")
+  _quillet_options_file("${options_file}" ${arg_OPTIONS})
   file(RELATIVE_PATH shown "${CMAKE_SOURCE_DIR}" "${description}")
   if(shown MATCHES "^\\.\\./")
     set(shown "${description}")
@@ -282,7 +299,7 @@ function(quillet_add_parser target description)
     COMMAND "${CMAKE_COMMAND}" -DQUILLET_STEP=check "-DQUILLET_HEADER=${header}"
             "-DQUILLET_SOURCE=${source}" "-DQUILLET_DESCRIPTION=${description}" -P "${check}"
     WORKING_DIRECTORY "${dir}"
-    DEPENDS "${description}" quillet::quillet "${check}"
+    DEPENDS "${description}" quillet::quillet "${check}" "${options_file}"
     COMMENT "Generating the parser ${base}.h and ${base}.c from ${shown}"
     VERBATIM)
 
@@ -352,6 +369,8 @@ function(quillet_add_docs target description)
 
   include(GNUInstallDirs)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/quillet-docs/${program}")
+  set(options_file "${dir}.quillet-options")
+  _quillet_options_file("${options_file}" ${model})
   set(outputs "")
   if(arg_MAN)
     set(page "${dir}/${program}.${section}")
@@ -359,7 +378,7 @@ function(quillet_add_docs target description)
       OUTPUT "${page}"
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
       COMMAND quillet::qsp man "--section=${section}" -o "${page}" ${model} "${description}"
-      DEPENDS "${description}" quillet::qsp
+      DEPENDS "${description}" quillet::qsp "${options_file}"
       COMMENT "Writing the manual page ${program}.${section}"
       VERBATIM)
     list(APPEND outputs "${page}")
@@ -381,7 +400,7 @@ function(quillet_add_docs target description)
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}/${shell}"
       COMMAND quillet::qsp completion ${shell} "--command=${program}" -o "${script}"
               ${model} "${description}"
-      DEPENDS "${description}" quillet::qsp
+      DEPENDS "${description}" quillet::qsp "${options_file}"
       COMMENT "Writing the ${shell} completions of ${program}"
       VERBATIM)
     list(APPEND outputs "${script}")

@@ -70,6 +70,18 @@ package_touch("${prefix}/bin/quillet")
 package_build(output "${build}")
 package_require("${output}" "${package_generating}" "a newer quillet did not regenerate the parser")
 
+# Other OPTIONS, another parser: the configuration-file parser appears, and
+# goes again with the option.
+package_configure(output "${consumer}" "${build}" -DCONSUMER_EXTRA_OPTIONS=--conf-parser)
+package_build(output "${build}")
+package_require("${output}" "${package_generating}" "new OPTIONS did not regenerate the parser")
+file(READ "${build}/greet_options.h" header)
+package_require("${header}" "greet_parser_config_file" "--conf-parser did not reach quillet")
+package_configure(output "${consumer}" "${build}" -DCONSUMER_EXTRA_OPTIONS=)
+package_build(output "${build}")
+file(READ "${build}/greet_options.h" header)
+package_forbid("${header}" "greet_parser_config_file" "dropping --conf-parser did not regenerate the parser")
+
 foreach(bad renamed preview)
   package_build(output "${build}" --target ${bad} EXPECT_FAILURE)
   package_require("${output}" "quillet did not write" "building '${bad}' failed without the message")

@@ -15,15 +15,17 @@
 # that renames the outputs or asks for a preview) fails the build.
 #
 #   quillet_add_docs(<target> <file.qsp> [MAN] [SECTION <n>]
+#                    [MAN_OPTIONS <qsp man options>...]
 #                    [COMPLETIONS <shell>...] [NAME <program>]
 #                    [OPTIONS <tool options>...])
 #
 # With the companion program qsp installed beside quillet (the target
 # quillet::qsp), writes the program's manual page <program>.<n> (MAN; section
 # 1 unless SECTION gives it) and its completion scripts for the shells named
-# (bash, zsh, fish) at build time, builds them with every build and installs
-# them where man and the shells look.  <program> is <target>'s output name
-# unless NAME gives it.  OPTIONS take the same list as quillet_add_parser:
+# (bash, zsh, fish) at build time, in the target <program>_docs that every
+# build makes, and installs them where man and the shells look.  <program> is <target>'s output name
+# unless NAME gives it.  MAN_OPTIONS go to `qsp man` as they are (--date,
+# --source, --manual, --all).  OPTIONS take the same list as quillet_add_parser:
 # the options among them that change what the description means
 # (--default-optional, --no-help, --no-version, --show-required,
 # --strict-hidden, --unamed-opts) reach qsp, so that the manual describes
@@ -319,7 +321,7 @@ endfunction()
 
 function(quillet_add_docs target description)
   set(caller "quillet_add_docs(${target})")
-  cmake_parse_arguments(PARSE_ARGV 2 arg "MAN" "NAME;SECTION" "COMPLETIONS;OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MAN" "NAME;SECTION" "COMPLETIONS;OPTIONS;MAN_OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -334,10 +336,10 @@ function(quillet_add_docs target description)
       message(FATAL_ERROR "${caller}: no completions for '${shell}' (bash, zsh and fish have them)")
     endif()
   endforeach()
+  if((DEFINED arg_SECTION OR DEFINED arg_MAN_OPTIONS) AND NOT arg_MAN)
+    message(FATAL_ERROR "${caller}: SECTION and MAN_OPTIONS are for the manual page (MAN)")
+  endif()
   if(DEFINED arg_SECTION)
-    if(NOT arg_MAN)
-      message(FATAL_ERROR "${caller}: SECTION is for the manual page (MAN)")
-    endif()
     set(section "${arg_SECTION}")
   else()
     set(section 1)
@@ -370,14 +372,15 @@ function(quillet_add_docs target description)
   include(GNUInstallDirs)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/quillet-docs/${program}")
   set(options_file "${dir}.quillet-options")
-  _quillet_options_file("${options_file}" ${model})
+  _quillet_options_file("${options_file}" ${model} ${arg_MAN_OPTIONS})
   set(outputs "")
   if(arg_MAN)
     set(page "${dir}/${program}.${section}")
     add_custom_command(
       OUTPUT "${page}"
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
-      COMMAND quillet::qsp man "--section=${section}" -o "${page}" ${model} "${description}"
+      COMMAND quillet::qsp man "--section=${section}" -o "${page}" ${model} ${arg_MAN_OPTIONS}
+              "${description}"
       DEPENDS "${description}" quillet::qsp "${options_file}"
       COMMENT "Writing the manual page ${program}.${section}"
       VERBATIM)
@@ -406,7 +409,7 @@ function(quillet_add_docs target description)
     list(APPEND outputs "${script}")
     install(FILES "${script}" DESTINATION "${destination}")
   endforeach()
-  add_custom_target(${target}_docs ALL DEPENDS ${outputs})
+  add_custom_target(${program}_docs ALL DEPENDS ${outputs})
 endfunction()
 
 cmake_policy(POP)

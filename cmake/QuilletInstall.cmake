@@ -1,14 +1,14 @@
 # What `cmake --install` puts where, and the Debian package that CPack makes
 # of the same files:
 #
-#   bin/                      quillet (and qsp)
-#   lib/cmake/quillet/        the CMake package: quillet::quillet (quillet::qsp),
+#   bin/                      quillet and qsp
+#   lib/cmake/quillet/        the CMake package: quillet::quillet, quillet::qsp,
 #                             quillet_add_parser, quillet_add_docs
 #   share/doc/quillet/        README.md, the manual (docs/*.md), the examples
 #   share/man/man1/, share/bash-completion/completions/, share/zsh/site-functions/,
 #   share/fish/vendor_completions.d/
 #                             quillet's manual page and completion scripts,
-#                             written by qsp when it is built
+#                             written by qsp at build time
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -16,11 +16,7 @@ include(CMakePackageConfigHelpers)
 set(QUILLET_INSTALL_CMAKEDIR "lib/cmake/quillet" CACHE STRING
     "Directory of quillet's CMake package files, below the install prefix")
 
-set(programs quillet)
-if(TARGET qsp)
-  list(APPEND programs qsp)
-endif()
-install(TARGETS ${programs} EXPORT quilletTargets
+install(TARGETS quillet qsp EXPORT quilletTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT quilletTargets NAMESPACE quillet:: DESTINATION ${QUILLET_INSTALL_CMAKEDIR})
 
@@ -58,10 +54,9 @@ endforeach()
 
 # quillet's own manual page and completion scripts, from the description of
 # its command line, so that they always list the options the tool has.
-if(TARGET quillet::qsp)
-  quillet_add_docs(quillet ${PROJECT_SOURCE_DIR}/src/tool/cmdline.qsp
-                   MAN COMPLETIONS bash zsh fish)
-endif()
+quillet_add_docs(quillet ${PROJECT_SOURCE_DIR}/src/tool/cmdline.qsp
+                 MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}"
+                 COMPLETIONS bash zsh fish)
 
 if(QUILLET_IS_TOP_LEVEL)
   set(CPACK_PACKAGE_NAME quillet)

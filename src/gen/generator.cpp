@@ -10,6 +10,7 @@
 #include "gen/header_fragments.h"
 #include "gen/input_parsers.h"
 #include "gen/name_check.h"
+#include "gen/option_roles.h"
 #include "gen/output_file.h"
 #include "gen/storage.h"
 #include "text/c_text.h"
@@ -59,33 +60,6 @@ generated_names derive_names(const generator_options &options) {
 
 std::string tool_version_text(const generator_options &options) {
   return options.gen_version ? std::string("version ") + QUILLET_VERSION : std::string();
-}
-
-// The automatic help and version options that the parse loop answers
-// itself (it prints and ends the program) instead of storing them.  A
-// full-help or detailed-help option counts only where its print function is
-// generated.
-bool printed_by_the_parser(const quillet_option &option, const gen_context &ctx) {
-  const std::string &name = option.long_name ? *option.long_name : std::string();
-  const generator_options &o = ctx.options;
-  if (!o.no_help && !o.no_handle_help) {
-    if (name == "help") return true;
-    if (name == "full-help") return ctx.feat.has_hidden;
-    if (name == "detailed-help") return ctx.feat.has_details;
-  }
-  return name == "version" && !o.no_version && !o.no_handle_version;
-}
-
-// Some branch of the parse loop stores its option with update_arg: every
-// option does except those the parser prints, and the multiple options
-// without argument, which are only counted.
-bool uses_update_arg(const gen_context &ctx) {
-  for (const auto &option : ctx.desc.options) {
-    if (!option) break;
-    if (printed_by_the_parser(*option, ctx)) continue;
-    if (!option->multiple || option->arg_type != ARG_NO) return true;
-  }
-  return false;
 }
 
 // Some multiple option that takes an argument has a default, which the

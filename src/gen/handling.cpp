@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "gen/option_roles.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
 #include "skels/source/early_return.h"
@@ -20,22 +21,6 @@ const std::string &text_of(const maybe_text &text) {
   return text ? *text : none;
 }
 
-// A value of the description as the contents of a C string literal.  The
-// description keeps its escapes as written, except for real line feeds and
-// carriage returns, which a literal cannot hold.
-std::string literal_of_value(const std::string &value) {
-  std::string contents;
-  contents.reserve(value.size());
-  for (char c : value) {
-    if (c == '\n')
-      contents += "\\n";
-    else if (c == '\r')
-      contents += "\\r";
-    else
-      contents += c;
-  }
-  return literal_text(contents);
-}
 
 // What the parse loop does with an option.
 enum class branch {
@@ -46,20 +31,10 @@ enum class branch {
   version_returns,    // the version, handled by the program itself
 };
 
-// The help options are those whose print function the source has: a
-// full-help or detailed-help option of the description's own whose help view
-// is not generated is an ordinary option.
-bool is_help_option(const quillet_option &option, const gen_context &ctx) {
-  if (ctx.options.no_help || !option.long_name) return false;
-  const std::string &name = *option.long_name;
-  return name == "help" || (name == "full-help" && ctx.feat.has_hidden) ||
-         (name == "detailed-help" && ctx.feat.has_details);
-}
-
 branch branch_of(const quillet_option &option, const gen_context &ctx) {
   if (is_help_option(option, ctx))
     return ctx.options.no_handle_help ? branch::help_returns : branch::help;
-  if (!ctx.options.no_version && option.long_name && *option.long_name == "version")
+  if (is_version_option(option, ctx))
     return ctx.options.no_handle_version ? branch::version_returns : branch::version;
   return branch::ordinary;
 }
@@ -70,7 +45,7 @@ std::string short_opt_of(const quillet_option &option) {
 
 std::string default_literal(const quillet_option &option) {
   if (!option.has_default || !option.default_value) return "0";
-  return "\"" + literal_of_value(*option.default_value) + "\"";
+  return "\"" + description_literal(*option.default_value) + "\"";
 }
 
 // The frees of every temporary list and the return of a help or version

@@ -29,7 +29,5 @@ void generate_string_parser(std::ostream &stream, unsigned indent, const gen_con
   parser.parser_name = ctx.names.parser_name;
   parser.struct_name = ctx.names.struct_name;
   parser.final_return = final_return_text(ctx);
-  // The configuration-file parser, written before it, defines the helper.
-  parser.define_push = !ctx.options.conf_parser;
   parser.generate_string_parser(stream, indent);
 }

@@ -86,8 +86,9 @@ bool check_tool_names(const description &desc, const generator_options &options,
     for (const char *suffix : {"_PACKAGE", "_PACKAGE_NAME", "_VERSION"})
       table.add(upper + suffix, c_scope::macro, "macro", func);
     for (const auto &option : desc.options) {
+      if (!has_accepted_values(*option)) continue;
       const c_name_origin *origin = description_names.origin_of(*option);
-      if (!origin || !has_accepted_values(*option)) continue;
+      if (!origin) continue;
       const std::string var =
           option->var_name ? *option->var_name : variable_name(*option->long_name);
       table.add(parser + "_" + var + "_values", c_scope::file, "accepted-value array", *origin,

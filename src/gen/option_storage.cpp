@@ -17,21 +17,6 @@ namespace {
 
 const char *const structure_pointer = "args_info";
 
-// A description text as the contents of a literal: the text keeps the C
-// escapes it was written with; only its line breaks need escaping.
-std::string literal_of(const std::string &text) {
-  std::string contents;
-  contents.reserve(text.size());
-  for (char c : text) {
-    if (c == '\n')
-      contents += "\\n";
-    else if (c == '\r')
-      contents += "\\r";
-    else
-      contents += c;
-  }
-  return literal_text(contents);
-}
 
 // The text, without its leading blanks, is a C decimal constant: digits
 // with an optional fraction and exponent, after an optional sign.
@@ -71,7 +56,7 @@ std::string numeric_default(const std::string &text, int type) {
     const char *conversion = type == ARG_LONGDOUBLE ? "strtold"
                              : type == ARG_FLOAT    ? "(float) strtod"
                                                     : "strtod";
-    return std::string(conversion) + " (\"" + literal_of(text) + "\", 0)";
+    return std::string(conversion) + " (\"" + description_literal(text) + "\", 0)";
   }
   if (type == ARG_SHORT || type == ARG_INT) {
     errno = 0;
@@ -106,7 +91,7 @@ std::string default_expression(const quillet_option &option) {
   const std::string &text = option.default_value.value_or("");
   switch (option.arg_type) {
     case ARG_STRING:
-      return "\"" + literal_of(text) + "\"";
+      return "\"" + description_literal(text) + "\"";
     case ARG_ENUM:
       return enumerator_of(option, text);
     default:

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "gen/option_roles.h"
 #include "gen/option_storage.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
@@ -136,17 +137,6 @@ std::string help_array_name(const gen_context &ctx) {
   return s + "_help";
 }
 
-// The help and version options that the generated parser answers itself.
-bool handled_automatically(const quillet_option &option, const gen_context &ctx) {
-  const std::string &name = text_of(option.long_name);
-  if (!ctx.options.no_help && !ctx.options.no_handle_help) {
-    if (name == "help") return true;
-    if (name == "full-help") return ctx.feat.has_hidden;
-    if (name == "detailed-help") return ctx.feat.has_details;
-  }
-  return !ctx.options.no_version && !ctx.options.no_handle_version && name == "version";
-}
-
 }  // namespace
 
 
@@ -267,11 +257,6 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
 
 // The value conversion and storage functions.
 
-bool update_arg_needed(const gen_context &ctx) {
-  for (const auto &option : ctx.desc.options)
-    if (!handled_automatically(*option, ctx)) return true;
-  return false;
-}
 
 void generate_generic_list_support(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   const features &f = ctx.feat;
@@ -309,7 +294,7 @@ void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent,
 }
 
 void generate_update_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  if (!update_arg_needed(ctx)) return;
+  if (!uses_update_arg(ctx)) return;
   const bool *has = ctx.feat.has_arg_type;
   update_arg_gen_class update;
   update.parser_name = ctx.names.parser_name;

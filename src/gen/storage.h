@@ -35,7 +35,7 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
 // - the token functions and the multiple-list functions when some multiple
 //   option takes an argument;
 // - check_multiple_option_occurrences when some option is multiple;
-// - update_arg when update_arg_needed.
+// - update_arg when some branch uses it (uses_update_arg in option_roles.h).
 void generate_generic_list_support(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_check_possible_values(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_multiple_token_functions(std::ostream &stream, unsigned indent,
@@ -45,10 +45,5 @@ void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent,
 void generate_update_arg(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_multiple_list_functions(std::ostream &stream, unsigned indent,
                                       const gen_context &ctx);
-
-// Some option is stored by the parse loop, that is, is not a help or
-// version option that the generated parser answers itself (a full-help or
-// detailed-help option whose print function is not generated is stored).
-bool update_arg_needed(const gen_context &ctx);
 
 #endif

@@ -93,7 +93,7 @@ void description_c_names::check_options(const description &desc) {
       continue;
     }
     variables.emplace(var, &origin);
-    option_origins_.push_back({&option, &origin});
+    option_origins_.emplace(&option, &origin);
 
     auto add = [&](const std::string &name, c_scope scope, const char *role) {
       names_.push_back({name, scope, role, &origin});
@@ -191,9 +191,8 @@ void description_c_names::add_to(c_name_table &table) const {
 }
 
 const c_name_origin *description_c_names::origin_of(const quillet_option &option) const {
-  for (const option_origin &o : option_origins_)
-    if (o.option == &option) return o.origin;
-  return nullptr;
+  auto found = option_origins_.find(&option);
+  return found == option_origins_.end() ? nullptr : found->second;
 }
 
 bool check_c_names(const description &desc, std::vector<std::string> &problems) {

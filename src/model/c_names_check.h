@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/c_names.h"
@@ -51,7 +52,7 @@ class description_c_names {
   std::string file_;
   std::deque<c_name_origin> origins_;
   std::vector<named> names_;
-  std::vector<option_origin> option_origins_;
+  std::unordered_map<const quillet_option *, const c_name_origin *> option_origins_;
   std::vector<std::string> problems_;
 };
 

@@ -58,6 +58,20 @@ std::string literal_text(const std::string &contents) {
   return out;
 }
 
+std::string description_literal(const std::string &text) {
+  std::string contents;
+  contents.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n')
+      contents += "\\n";
+    else if (c == '\r')
+      contents += "\\r";
+    else
+      contents += c;
+  }
+  return literal_text(contents);
+}
+
 std::string format_text(const std::string &text) {
   std::string out;
   out.reserve(text.size());

@@ -21,6 +21,11 @@ std::string c_string_contents(const std::string &raw);
 // written "\?", so that no trigraph can form.  Applied at emission only.
 std::string literal_text(const std::string &contents);
 
+// A description text (which keeps the C escapes it was written with) as the
+// contents of a literal: only its line feeds and carriage returns, which a
+// literal cannot hold, are escaped; then literal_text.
+std::string description_literal(const std::string &text);
+
 // Text placed inside a printf format: every '%' doubled.
 std::string format_text(const std::string &text);
 

@@ -1,44 +1,27 @@
 #include "tool/driver.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <new>
 #include <optional>
 #include <string>
 
 #include "gen/generator.h"
+#include "gen/name_check.h"
+#include "text/c_text.h"
 #include "model/description.h"
-#include "model/finalise.h"
-#include "model/settings.h"
-#include "reader/diagnostics.h"
-#include "reader/read_description.h"
 #include "tool/cmdline.h"
 #include "tool/copyright.h"
-#include "tool/input.h"
-#include "gen/name_check.h"
+#include "tool/load_description.h"
 #include "tool/preview.h"
 
 namespace {
 
 constexpr int status_success = 0;
 constexpr int status_failure = 1;
-constexpr int status_unreadable = 2;  // the description cannot be read
 
 // Each step of the run either lets the next one start (no value) or ends
 // the run with an exit status.
 using step_outcome = std::optional<int>;
 constexpr step_outcome go_on = std::nullopt;
-
-// Every report about the description goes to standard error as it comes.
-class stderr_diagnostics : public diagnostics {
- public:
-  void report(const std::string &line) override {
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-  }
-};
 
 // Reads the tool's own options.  The parser has printed its message already
 // when it fails.
@@ -69,91 +52,6 @@ step_outcome answer_tool_help_and_version(const quillet_args_info &args_info) {
     return status_success;
   }
   return go_on;
-}
-
-// The name the reports show for the description: the --input path as
-// given; none for standard input.
-maybe_text input_file_name(const quillet_args_info &args_info) {
-  if (!args_info.input_arg) return std::nullopt;
-  return std::string(args_info.input_arg);
-}
-
-// The whole description text: the file named by --input, else standard
-// input.
-step_outcome read_input_text(const quillet_args_info &args_info, std::string &text) {
-  std::FILE *stream = stdin;
-  if (const char *path = args_info.input_arg) {
-    stream = std::fopen(path, "r");
-    if (!stream) {
-      std::fprintf(stderr, "Error opening input file: %s\n", path);
-      return status_failure;
-    }
-  }
-  int error = 0;
-  bool exhausted = false;
-  try {
-    error = read_whole_stream(stream, text);
-  } catch (const std::bad_alloc &) {
-    exhausted = true;
-  }
-  if (stream != stdin) std::fclose(stream);
-  if (exhausted) {
-    std::fputs("quillet: not enough memory to read the description\n", stderr);
-    return status_unreadable;
-  }
-  if (error != 0) {
-    std::fprintf(stderr, "quillet: error reading the description: %s\n", std::strerror(error));
-    return status_unreadable;
-  }
-  return go_on;
-}
-
-// The tool options that change what a description means.
-model_settings settings_from(const quillet_args_info &args_info) {
-  model_settings settings;
-  settings.no_help = args_info.no_help_given != 0;
-  settings.no_version = args_info.no_version_given != 0;
-  settings.strict_hidden = args_info.strict_hidden_given != 0;
-  settings.default_optional = args_info.default_optional_given != 0;
-  return settings;
-}
-
-// Reads the whole description; the reader has reported the problem when it
-// fails.  The option checks see the tool options of the command line (and
-// look into the args text themselves).
-step_outcome read_whole_description(const std::string &text, const quillet_args_info &args_info,
-                                    description &desc, diagnostics &sink) {
-  if (read_description(text, input_file_name(args_info), settings_from(args_info), desc, sink) !=
-      0)
-    return status_failure;
-  return go_on;
-}
-
-// The description's args statement holds further tool options.  They are
-// merged into the command line's: a value given in the text replaces the
-// command line's, and nothing is re-initialised.
-step_outcome merge_description_args(const description &desc, quillet_args_info &args_info) {
-  if (!desc.args) return go_on;
-  if (cmdline_parser_string2(desc.args->c_str(), &args_info, "quillet",
-                             /*override=*/1, /*initialize=*/0,
-                             /*check_required=*/0) != 0) {
-    std::fputs("Error in the args specification of the input_file.\n", stderr);
-    return status_failure;
-  }
-  return go_on;
-}
-
-// Completes the description with the merged tool options.
-step_outcome finalise_model(description &desc, const quillet_args_info &args_info,
-                            diagnostics &sink) {
-  if (quillet_finalise_model(desc, settings_from(args_info), sink) != 0) return status_failure;
-  return go_on;
-}
-
-// --set-package and --set-version replace what the description says.
-void apply_identity_overrides(description &desc, const quillet_args_info &args_info) {
-  if (args_info.set_package_given) desc.package = std::string(args_info.set_package_arg);
-  if (args_info.set_version_given) desc.version = std::string(args_info.set_version_arg);
 }
 
 // The tool's command line as text, every word followed by a blank, with the
@@ -212,9 +110,13 @@ generator_options options_from_tool(const quillet_args_info &args_info,
       given_or_empty(args_info.header_output_dir_given, args_info.header_output_dir_arg);
   options.src_output_dir =
       given_or_empty(args_info.src_output_dir_given, args_info.src_output_dir_arg);
-  if (args_info.unamed_opts_given) options.unamed_opts = std::string(args_info.unamed_opts_arg);
-  options.show_required =
-      given_or_empty(args_info.show_required_given, args_info.show_required_arg);
+  // Both are raw text from the command line; the generator writes them into
+  // string literals (the usage line, the help lines), so they become C string
+  // contents here.  The previews undo the escapes as the program would.
+  if (args_info.unamed_opts_given)
+    options.unamed_opts = c_string_contents(args_info.unamed_opts_arg);
+  options.show_required = c_string_contents(
+      given_or_empty(args_info.show_required_given, args_info.show_required_arg));
   options.command_line = command_line;
   if (args_info.set_package_given) options.set_package = std::string(args_info.set_package_arg);
   if (args_info.set_version_given) options.set_version = std::string(args_info.set_version_arg);
@@ -243,16 +145,11 @@ int preview_or_generate(const description &desc, const quillet_args_info &args_i
 }
 
 int run_steps(int argc, char **argv, quillet_args_info &args_info) {
-  stderr_diagnostics sink;
   if (step_outcome end = parse_tool_command_line(argc, argv, args_info)) return *end;
   if (step_outcome end = answer_tool_help_and_version(args_info)) return *end;
-  std::string text;
-  if (step_outcome end = read_input_text(args_info, text)) return *end;
   description desc;
-  if (step_outcome end = read_whole_description(text, args_info, desc, sink)) return *end;
-  if (step_outcome end = merge_description_args(desc, args_info)) return *end;
-  if (step_outcome end = finalise_model(desc, args_info, sink)) return *end;
-  apply_identity_overrides(desc, args_info);
+  stderr_diagnostics sink;
+  if (int status = load_description(args_info, desc, sink)) return status;
   return preview_or_generate(desc, args_info, rebuild_command_line(argc, argv, desc));
 }
 

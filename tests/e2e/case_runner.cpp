@@ -290,10 +290,12 @@ class case_checker {
     dir_ = pattern;
     for (const section &s : shared) write_file(dir_ + "/" + s.words[0], s.content);
     std::vector<std::string> args;
+    std::vector<std::vector<std::string>> more_args;
     std::string input, expected_out, expected_err, expected_status = "0";
     bool builds = false;
     for (const section &s : c.sections) {
       if (s.kind == "args") args = split_words(s.content);
+      else if (s.kind == "args-also") more_args.push_back(split_words(s.content));
       else if (s.kind == "file" && s.words.size() == 1)
         write_file(dir_ + "/" + s.words[0], s.content);
       else if (s.kind == "stdin") input = repeat(s.content, s.words);
@@ -308,6 +310,16 @@ class case_checker {
     check_status("", expected_status, r);
     compare("stdout", expected_out, r.out);
     compare("stderr", expected_err, r.err);
+    // Further runs of the tool (a second parser for the same program) must
+    // succeed without a word.
+    for (const std::vector<std::string> &also : more_args) {
+      std::vector<std::string> also_argv{"quillet"};
+      also_argv.insert(also_argv.end(), also.begin(), also.end());
+      run_result more = run_program(tool_, also_argv, dir_, "", 60);
+      check_status("args-also: ", "0", more);
+      compare("args-also stdout", "", more.out);
+      compare("args-also stderr", "", more.err);
+    }
     for (const section &s : c.sections) check_files(s);
     if (builds) {
       if (!failures_.empty()) fail("build and runs skipped: the tool run failed");

@@ -1,7 +1,7 @@
 # CPack makes a Debian package of the build; dpkg-deb lists the installed
 # files in it, its control fields name quillet 1.0, and the quillet it holds
 # runs.  Without dpkg-deb the test is skipped.  (Arguments: see common.cmake;
-# CPACK=<cpack>, VERSION=<project version>, WITH_QSP=ON when qsp is built.)
+# CPACK=<cpack>, VERSION=<project version>.)
 
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
@@ -34,11 +34,12 @@ set(expected
     usr/share/doc/quillet/README.md
     usr/share/doc/quillet/examples/wordcount/wordcount.qsp
     usr/share/doc/quillet/examples/codec/codec.qsp
-    usr/share/doc/quillet/examples/echod/echod.qsp)
-if(WITH_QSP)
-  list(APPEND expected usr/bin/qsp usr/share/man/man1/quillet.1
-                       usr/share/bash-completion/completions/quillet)
-endif()
+    usr/share/doc/quillet/examples/echod/echod.qsp
+    usr/bin/qsp
+    usr/share/man/man1/quillet.1
+    usr/share/bash-completion/completions/quillet
+    usr/share/zsh/site-functions/_quillet
+    usr/share/fish/vendor_completions.d/quillet.fish)
 foreach(file ${expected})
   string(REPLACE "." "\\." pattern "${file}")
   package_require("${contents}" " \\./${pattern}\n" "the package holds no ${file}")

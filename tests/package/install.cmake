@@ -4,8 +4,7 @@
 # generated again exactly when the description or the tool changes; a
 # description that writes other files fails the build; version requests are
 # checked; a project without C compiles the parser as C++; an installed
-# example builds on its own.  (Arguments: see common.cmake; WITH_QSP=ON when
-# qsp is built.)
+# example builds on its own.  (Arguments: see common.cmake.)
 
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
@@ -33,12 +32,10 @@ foreach(example wordcount codec echod)
                         share/doc/quillet/examples/${example}/${example}.qsp
                         share/doc/quillet/examples/${example}/session.txt)
 endforeach()
-if(WITH_QSP)
-  list(APPEND installed bin/qsp share/man/man1/quillet.1
-                        share/bash-completion/completions/quillet
-                        share/zsh/site-functions/_quillet
-                        share/fish/vendor_completions.d/quillet.fish)
-endif()
+list(APPEND installed bin/qsp share/man/man1/quillet.1
+                      share/bash-completion/completions/quillet
+                      share/zsh/site-functions/_quillet
+                      share/fish/vendor_completions.d/quillet.fish)
 package_require_files("${prefix}" ${installed})
 
 # The consumer, through find_package.
@@ -46,7 +43,7 @@ set(consumer "${WORK}/consumer")
 set(build "${WORK}/consumer-build")
 package_copy_consumer("${consumer}")
 package_configure(output "${consumer}" "${build}" "-DCMAKE_PREFIX_PATH=${prefix}"
-                  "-DCMAKE_INSTALL_PREFIX=${WORK}/consumer-prefix" -DCONSUMER_FAKE_QSP=ON)
+                  "-DCMAKE_INSTALL_PREFIX=${WORK}/consumer-prefix")
 package_build(output "${build}")
 package_require("${output}" "${package_generating}" "the first build generated no parser")
 package_program(greet "${build}" greet)
@@ -88,22 +85,15 @@ foreach(bad renamed preview)
   package_require("${output}" "${bad}\\.qsp" "the message of '${bad}' names no description")
 endforeach()
 
-# The manual page and completion scripts, installed with the program.
+# The manual page and completion scripts, installed with the program.  The
+# options that change what the description means reach qsp: the synopsis
+# shows the operands that --unamed-opts=NAME names.
 package_run(output COMMAND "${CMAKE_COMMAND}" --install "${build}" ${package_config_args})
-file(READ "${build}/qsp-used.txt" qsp_used)
 package_require_files("${WORK}/consumer-prefix" bin/greet share/man/man1/greet.1
                       share/bash-completion/completions/greet share/zsh/site-functions/_greet
                       share/fish/vendor_completions.d/greet.fish)
-if(qsp_used STREQUAL "fake")
-  # qsp gets the options that change what the description means, and only
-  # those.
-  file(READ "${WORK}/consumer-prefix/share/man/man1/greet.1" page)
-  package_require("${page}" "^fake-qsp man --section=1 -o [^ ]+greet\\.1 --unamed-opts=NAME [^ ]+greet\\.qsp\n$"
-                  "quillet_add_docs ran qsp man with other arguments")
-  file(READ "${WORK}/consumer-prefix/share/zsh/site-functions/_greet" script)
-  package_require("${script}" "^fake-qsp completion zsh --command=greet -o [^ ]+_greet --unamed-opts=NAME [^ ]+greet\\.qsp\n$"
-                  "quillet_add_docs ran qsp completion with other arguments")
-endif()
+file(READ "${WORK}/consumer-prefix/share/man/man1/greet.1" page)
+package_require("${page}" "\\\\fINAME\\\\fR" "the manual page shows no NAME operands")
 
 # Options that would take the outputs out of the function's hands are
 # refused when the project is configured, abbreviated or not.

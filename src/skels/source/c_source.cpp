@@ -840,6 +840,26 @@ failure:
   ${parser_name}_release (&local_args_info);
   return (EXIT_FAILURE);
 }
+$if(has_cmd_list)
+
+/* Adds a copy of ARG to the front of the synthetic command line.  */
+static int
+push_cmd_line (const char *arg)
+{
+  struct line_list *node = (struct line_list *) malloc (sizeof (struct line_list));
+  if (!node)
+    return EXIT_FAILURE;
+  node->string_arg = quillet_strdup (arg);
+  if (!node->string_arg)
+    {
+      free (node);
+      return EXIT_FAILURE;
+    }
+  node->next = cmd_line_list;
+  cmd_line_list = node;
+  return 0;
+}
+$endif
 $if(conf_parser)
 
 $[conf_parser_functions]

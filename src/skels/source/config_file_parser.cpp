@@ -3,8 +3,8 @@
 namespace {
 
 // The reader keeps C89 declarations at the head of each block, like the rest
-// of the generated source.  push_cmd_line is defined here and reused by the
-// string parser, which follows in the same file.
+// of the generated source.  push_cmd_line, which adds a word to the
+// synthetic command line, comes with the line list in the frame.
 const char *const config_file_parser_text = R"(
 #ifndef CONFIG_FILE_LINE_SIZE
 #define CONFIG_FILE_LINE_SIZE 2048
@@ -24,24 +24,6 @@ const char *const config_file_parser_text = R"(
 /* How deep the file being read is nested in include lines; a deeper include
    is refused, which also ends an include cycle.  */
 static int config_file_depth = 0;
-
-/* Adds a copy of ARG to the front of the synthetic command line.  */
-static int
-push_cmd_line (const char *arg)
-{
-  struct line_list *node = (struct line_list *) malloc (sizeof (struct line_list));
-  if (!node)
-    return EXIT_FAILURE;
-  node->string_arg = quillet_strdup (arg);
-  if (!node->string_arg)
-    {
-      free (node);
-      return EXIT_FAILURE;
-    }
-  node->next = cmd_line_list;
-  cmd_line_list = node;
-  return 0;
-}
 
 static int
 _${parser_name}_configfile (const char *filename, int *my_argc)

@@ -17,10 +17,9 @@ const char *const custom_getopt_gen_text = R"text(
  * getopt_long in its permuting mode: the options come first, then the other
  * arguments.
  *
- * It is part of quillet and distributed under the same MIT licence:
- * permission is granted, free of charge, to use, copy, modify, merge,
- * publish and distribute it, alone or as part of a generated parser.  It is
- * provided "as is", without warranty of any kind.
+ * Like all the fixed text of quillet's output, it carries no copyright
+ * claim: use, copy, modify and distribute it freely, alone or as part of a
+ * generated parser.  It is provided "as is", without warranty of any kind.
  *
  * Repeated calls: the scan state is kept between calls, and setting
  * custom_optind to 0 before a call starts a fresh scan, whatever an earlier

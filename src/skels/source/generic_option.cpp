@@ -12,6 +12,10 @@ namespace {
 // override is not counted twice).  With check_ambiguity an option that is
 // held already is left to update_arg, which rejects it.
 //
+// A single option's storing call follows an empty line of its own, after
+// its group lines when it has any (so an option outside groups has two
+// empty lines before it).
+//
 // A `case` ends with its "break;" and no newline; a long-only branch ends
 // with its closing brace and a newline.
 const char *const generic_option_text = R"(
@@ -55,8 +59,8 @@ $if(in_group)
       && ! local_args_info.${group_name}_group_counter
       && ! (check_ambiguity && args_info->${var_name}_given))
     reset_group_${group_name} (args_info);
-
 $endif
+
 $if(arg_type == "ARG_FLAG")
   if (update_arg((void *)&(args_info->${var_name}_flag), 0, &(args_info->${var_name}_given),
       &(local_args_info.${var_name}_given), optarg, 0, 0, ${arg_type},

@@ -3,26 +3,6 @@
 namespace {
 
 const char *const string_parser_text = R"(
-$if(define_push)
-/* Adds a copy of ARG to the front of the synthetic command line.  */
-static int
-push_cmd_line (const char *arg)
-{
-  struct line_list *node = (struct line_list *) malloc (sizeof (struct line_list));
-  if (!node)
-    return EXIT_FAILURE;
-  node->string_arg = quillet_strdup (arg);
-  if (!node->string_arg)
-    {
-      free (node);
-      return EXIT_FAILURE;
-    }
-  node->next = cmd_line_list;
-  cmd_line_list = node;
-  return 0;
-}
-
-$endif
 /* Splits CMDLINE_ at spaces and tabs into a new argument vector in
    *ARGV_PTR, PROG_NAME first when given; returns the number of words.  The
    words belong to the line list.  *ARGV_PTR is null when memory ran out.  */
@@ -142,8 +122,7 @@ void string_parser_gen_class::generate_string_parser(std::ostream &stream,
                                                      unsigned indent) const {
   using T = string_parser_gen_class;
   static const skel::layout<T> layout("string_parser", string_parser_text,
-                                      {{"define_push", &T::define_push},
-                                       {"parser_name", &T::parser_name},
+                                      {{"parser_name", &T::parser_name},
                                        {"struct_name", &T::struct_name},
                                        {"final_return", &T::final_return}});
   layout.write(*this, stream, indent);

@@ -12,7 +12,6 @@ struct string_parser_gen_class : skel::gen_base {
   std::string parser_name;
   std::string struct_name;
   std::string final_return;  // the end of every public parse function
-  bool define_push = false;  // no configuration-file parser defined push_cmd_line
 
   void generate_string_parser(std::ostream &stream, unsigned indent) const;
 };

@@ -43,9 +43,11 @@ quillet_option &multiple(quillet_option &option) {
 }
 
 // An update_arg call of an option without argument, as every branch of
-// such an option writes it (at indent 2).
+// such an option writes it (at indent 2), after the empty line that comes
+// before the storing call of every single option.
 std::string plain_update(const std::string &var, const std::string &long_name, char short_name) {
-  return "    if (update_arg( 0 , \n"
+  return "  \n"
+         "    if (update_arg( 0 , \n"
          "         0 , &(args_info->" + var + "_given),\n"
          "        &(local_args_info." + var + "_given), optarg, 0, 0, ARG_NO,\n"
          "        check_ambiguity, override, 0, 0,\n"
@@ -92,6 +94,7 @@ const branch_case branch_cases[] = {
      true,
      "  case 'f':\t/* verbose flag.  */\n"
      "  \n"
+     "  \n"
      "    if (update_arg((void *)&(args_info->verbose_flag), 0, &(args_info->verbose_given),\n"
      "        &(local_args_info.verbose_given), optarg, 0, 0, ARG_FLAG,\n"
      "        check_ambiguity, override, 1, 0, \"verbose\", 'f',\n"
@@ -110,6 +113,7 @@ const branch_case branch_cases[] = {
      },
      true,
      "  case 'c':\t/* the color.  */\n"
+     "  \n"
      "  \n"
      "    if (update_arg( (void *)&(args_info->color_arg), \n"
      "         &(args_info->color_orig), &(args_info->color_given),\n"
@@ -219,6 +223,7 @@ const branch_case branch_cases[] = {
      "  /* a.  */\n"
      "  if (strcmp (long_options[option_index].name, \"alpha\") == 0)\n"
      "  {\n"
+     "  \n"
      "  \n"
      "    if (update_arg( (void *)&(args_info->alpha_arg), \n"
      "         &(args_info->alpha_orig), &(args_info->alpha_given),\n"

@@ -52,17 +52,13 @@ TEST(InputParsersTest, ConfigFileParserCarriesItsEntryPointsAndMessages) {
   EXPECT_FALSE(contains(render(true, true).config, "exit (EXIT_FAILURE)"));
 }
 
-TEST(InputParsersTest, StringParserDefinesThePushHelperOnlyAlone) {
-  const rendered_parsers both = render(true, false);
-  const rendered_parsers alone = render(false, false);
-  EXPECT_TRUE(contains(both.config, "push_cmd_line (const char *arg)\n{"));
-  EXPECT_FALSE(contains(both.string, "push_cmd_line (const char *arg)\n{"));
-  EXPECT_TRUE(contains(alone.string, "push_cmd_line (const char *arg)\n{"));
+TEST(InputParsersTest, StringParserCarriesItsEntryPoints) {
+  const std::string text = render(false, false).string;
   for (const char *piece :
        {"cmd_create_argv(const char *cmdline_, char ***argv_ptr, const char *prog_name)\n",
         "return cmd_string2(cmdline, args_info, prog_name, 0, 1, 1);",
         "cmd_string_ext(const char *cmdline, struct args *args_info, const char *prog_name,\n"})
-    EXPECT_TRUE(contains(alone.string, piece)) << piece;
+    EXPECT_TRUE(contains(text, piece)) << piece;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gen/features.h"
+#include "gen/option_roles.h"
 #include "gen/storage.h"
 #include "option_records.h"
 #include "text/help_text.h"
@@ -44,7 +45,7 @@ struct model {
 
   bool needs_update_arg() {
     feat = compute_features(desc, options);
-    return update_arg_needed(gen_context{desc, options, feat, names});
+    return uses_update_arg(gen_context{desc, options, feat, names});
   }
 };
 

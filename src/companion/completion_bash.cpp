@@ -1,0 +1,279 @@
+// The bash completion script: one function registered with `complete -F`.
+// It rebuilds the words the way the command sees them (bash splits
+// "--name=value" and "a:b" at the characters of COMP_WORDBREAKS), reads
+// the words before the cursor as the parser does and fills COMPREPLY with
+// the part of each candidate that follows bash's own current word.
+// Candidates are written as typed words (bash_word), so a value with
+// blanks or dollars is inserted quoted and never expanded, and the script
+// matches them with [[ == ]] against quoted words only: no word list is
+// ever handed to compgen -W, which would expand it.
+#include "companion/completion.h"
+
+#include <string>
+#include <vector>
+
+#include "companion/completion_table.h"
+#include "companion/shell_quote.h"
+
+namespace {
+
+const char *const bash_script = R"(# bash completion for @COMMAND@, written by qsp from its option description.
+# Source it, or install it as a bash-completion file named @COMMAND@.
+
+# Sets `found` to the option that the long name $1 selects: the option of
+# that name, else the only option whose name starts with $1; -1 for none.
+@FUNCTION@_long() {
+  local i count=0
+  found=-1
+  for (( i = 0; i < ${#longs[@]}; i++ )); do
+    [[ -n ${longs[i]} ]] || continue
+    if [[ ${longs[i]} == "$1" ]]; then
+      found=$i
+      return
+    fi
+    if [[ ${longs[i]} == "$1"* ]]; then
+      found=$i
+      (( count++ ))
+    fi
+  done
+  (( count == 1 )) || found=-1
+}
+
+# Sets `found` to the option whose short name is $1; -1 for none.
+@FUNCTION@_short() {
+  local i
+  found=-1
+  for (( i = 0; i < ${#shorts[@]}; i++ )); do
+    if [[ ${shorts[i]} == "$1" ]]; then
+      found=$i
+      return
+    fi
+  done
+}
+
+# Records that option $1 was given.
+@FUNCTION@_use() {
+  used[$1]=1
+  if [[ ${groups[$1]} != 0 && -z ${groupby[groups[$1]]} ]]; then
+    groupby[groups[$1]]=$1
+  fi
+  if [[ ${modes[$1]} != 0 ]]; then
+    modeused[modes[$1]]=1
+  fi
+}
+
+# Succeeds when option $1 may still be given: it is not hidden, not given
+# already unless repeatable, no other member of its group was given, and no
+# option of another mode.
+@FUNCTION@_offered() {
+  local m
+  [[ ${hidden[$1]} == 0 ]] || return 1
+  [[ ${repeat[$1]} == 1 || -z ${used[$1]} ]] || return 1
+  if [[ ${groups[$1]} != 0 && -n ${groupby[groups[$1]]} && ${groupby[groups[$1]]} != "$1" ]]; then
+    return 1
+  fi
+  if [[ ${modes[$1]} != 0 ]]; then
+    for m in "${!modeused[@]}"; do
+      [[ $m == "${modes[$1]}" ]] || return 1
+    done
+  fi
+  return 0
+}
+
+# Adds the candidates for the argument of option $1 (-1: an operand), $2
+# being the text before it in the word and $3 the argument typed so far.
+@FUNCTION@_argument() {
+  local k f
+  if [[ $1 == -1 || ${kinds[$1]} == f ]]; then
+    while IFS= read -r f; do
+      cands+=("$2$f")
+    done < <(compgen -f -- "$3")
+    # bash marks directories and quotes names when what it inserts is
+    # the file name alone.
+    (( ${#2} > ${#strip} )) || files=1
+  elif [[ ${kinds[$1]} == v ]]; then
+    for (( k = vstart[$1]; k < vstart[$1] + vcount[$1]; k++ )); do
+      cands+=("$2${values[k]}")
+    done
+  fi
+}
+
+@FUNCTION@() {
+  # One entry per option, in the description's order: long and short name,
+  # argument (n none, r required, o optional only attached), what completes
+  # it (v accepted values, f file names, n nothing), where its values start
+  # in `values` and how many there are, mode and group numbers (0: none),
+  # repeatable, hidden.
+@TABLES@
+  local -a words=() cands=() used=() groupby=() modeused=()
+  local line=${COMP_LINE:0:COMP_POINT} w cur strip name c found
+  local i k n=-1 p=0 q expect=-1 ddash=0 files=0 attached=0 nocase=0
+  COMPREPLY=()
+  # Names and values compare exactly, whatever the user's shell options.
+  if shopt -q nocasematch; then
+    nocase=1
+    shopt -u nocasematch
+  fi
+
+  # The words up to the cursor, with the pieces bash split at
+  # COMP_WORDBREAKS joined again.
+  for (( i = 0; i <= COMP_CWORD; i++ )); do
+    w=${COMP_WORDS[i]}
+    q=$p
+    while [[ ${line:p:1} == [[:space:]] ]]; do
+      (( p++ ))
+    done
+    (( i < COMP_CWORD )) || w=${line:p}
+    if (( i > 0 && p == q )); then
+      words[n]+=$w
+    else
+      words[++n]=$w
+    fi
+    (( p += ${#w} ))
+  done
+  cur=${words[n]}
+  strip=
+  if [[ $cur == *"$2" ]]; then
+    strip=${cur:0:${#cur}-${#2}}
+  fi
+
+  # The words before the current one, as the parser reads them.
+  for (( i = 1; i < n; i++ )); do
+    w=${words[i]}
+    if (( expect >= 0 )); then
+      expect=-1
+      continue
+    fi
+    case $w in
+      --)
+        ddash=1
+        break
+        ;;
+      --*)
+        name=${w:2}
+        @FUNCTION@_long "${name%%=*}"
+        if (( found >= 0 )); then
+          @FUNCTION@_use "$found"
+          [[ ${args[found]} == r && $w != *=* ]] && expect=$found
+        fi
+        ;;
+      -?*)
+        for (( k = 1; k < ${#w}; k++ )); do
+          @FUNCTION@_short "${w:k:1}"
+          (( found >= 0 )) || continue
+          @FUNCTION@_use "$found"
+          [[ ${args[found]} == n ]] && continue
+          [[ ${args[found]} == r ]] && (( k + 1 == ${#w} )) && expect=$found
+          break
+        done
+        ;;
+    esac
+  done
+
+  # The current word.
+  if (( expect >= 0 )); then
+    @FUNCTION@_argument "$expect" '' "$cur"
+  elif (( ddash )) || [[ $cur != -* ]]; then
+    @FUNCTION@_argument -1 '' "$cur"
+  elif [[ $cur == --*=* ]]; then
+    name=${cur:2}
+    @FUNCTION@_long "${name%%=*}"
+    if (( found >= 0 )) && [[ ${args[found]} != n ]]; then
+      @FUNCTION@_argument "$found" "${cur%%=*}=" "${cur#*=}"
+    fi
+  else
+    if [[ $cur != --* ]]; then
+      for (( k = 1; k < ${#cur} - 1; k++ )); do
+        @FUNCTION@_short "${cur:k:1}"
+        (( found >= 0 )) || continue
+        [[ ${args[found]} == n ]] && continue
+        @FUNCTION@_argument "$found" "${cur:0:k+1}" "${cur:k+1}"
+        attached=1
+        break
+      done
+    fi
+    if (( ! attached )); then
+      for (( i = 0; i < ${#longs[@]}; i++ )); do
+        @FUNCTION@_offered "$i" || continue
+        [[ -n ${shorts[i]} ]] && cands+=("-${shorts[i]}")
+        [[ -n ${longs[i]} ]] || continue
+        cands+=("--${longs[i]}")
+        [[ ${args[i]} == n ]] || cands+=("--${longs[i]}=")
+      done
+    fi
+  fi
+
+  for w in "${cands[@]}"; do
+    [[ $w == "$cur"* ]] && COMPREPLY+=("${w:${#strip}}")
+  done
+  if (( files )); then
+    compopt -o filenames 2>/dev/null
+  elif (( ${#COMPREPLY[@]} == 1 )) && [[ ${COMPREPLY[0]} == *= ]]; then
+    compopt -o nospace 2>/dev/null
+  fi
+  (( ! nocase )) || shopt -s nocasematch
+  return 0
+}
+
+complete -F @FUNCTION@ -- @COMMAND_WORD@
+)";
+
+const char *arg_code(completion_arg arg) {
+  switch (arg) {
+    case completion_arg::required: return "r";
+    case completion_arg::optional: return "o";
+    default: return "n";
+  }
+}
+
+const char *value_code(completion_value value) {
+  switch (value) {
+    case completion_value::values: return "v";
+    case completion_value::files: return "f";
+    default: return "n";
+  }
+}
+
+std::string tables(const completion_table &table) {
+  std::vector<std::string> longs, shorts, args, kinds, vstart, vcount, modes, groups,
+      repeat, hidden, values;
+  for (const completion_entry &entry : table.options) {
+    longs.push_back(sh_single_quoted(bash_word(entry.long_name)));
+    shorts.push_back(sh_single_quoted(entry.short_name ? std::string(1, entry.short_name) : ""));
+    args.push_back(arg_code(entry.arg));
+    kinds.push_back(value_code(entry.value));
+    vstart.push_back(std::to_string(values.size()));
+    vcount.push_back(std::to_string(entry.values.size()));
+    for (const std::string &value : entry.values)
+      values.push_back(sh_single_quoted(bash_word(value)));
+    modes.push_back(std::to_string(entry.mode));
+    groups.push_back(std::to_string(entry.group));
+    repeat.push_back(entry.repeatable ? "1" : "0");
+    hidden.push_back(entry.hidden ? "1" : "0");
+  }
+  std::string out;
+  const struct {
+    const char *name;
+    const std::vector<std::string> &words;
+  } arrays[] = {{"longs", longs},   {"shorts", shorts}, {"args", args},
+                {"kinds", kinds},   {"vstart", vstart}, {"vcount", vcount},
+                {"modes", modes},   {"groups", groups}, {"repeat", repeat},
+                {"hidden", hidden}, {"values", values}};
+  for (const auto &array : arrays) {
+    if (!out.empty()) out += '\n';
+    const std::string head = std::string("  local -a ") + array.name + "=(";
+    write_array(out, head, array.words, false, 4, "", ")");
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string completion_bash(const description &desc, const completion_options &options) {
+  const completion_table table = make_completion_table(desc, options);
+  return fill_script("bash completion", bash_script,
+                     {{"COMMAND", table.command},
+                      {"COMMAND_WORD", sh_single_quoted(table.command)},
+                      {"FUNCTION", "_qsp_complete_" + table.identifier},
+                      {"TABLES", tables(table)}});
+}

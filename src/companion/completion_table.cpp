@@ -1,0 +1,151 @@
+#include "companion/completion_table.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "companion/shell_quote.h"
+#include "model/option_facts.h"
+#include "text/decode.h"
+
+namespace {
+
+bool is_command_name(const std::string &name) {
+  if (name.empty() || name[0] == '-') return false;
+  for (char c : name) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit && c != '.' && c != '_' && c != '+' && c != '-') return false;
+  }
+  return true;
+}
+
+std::string command_name(const description &desc, const completion_options &options) {
+  std::string name = options.command;
+  if (name.empty()) {
+    if (!desc.package)
+      throw std::invalid_argument(
+          "no command name to complete: the description has no package");
+    name = decode_c_escapes(*desc.package);
+  }
+  if (!is_command_name(name))
+    throw std::invalid_argument(
+        "'" + name +
+        "' is no command name to complete: use letters, digits, '.', '_', '+' and '-', "
+        "not starting with '-'");
+  return name;
+}
+
+template <class Map>
+unsigned number_in(const Map &map, const maybe_text &name) {
+  if (!name) return 0;
+  unsigned number = 1;
+  for (const auto &entry : map) {
+    if (entry.first == *name) return number;
+    ++number;
+  }
+  return 0;
+}
+
+completion_entry entry_of(const quillet_option &option, const description &desc) {
+  completion_entry entry;
+  entry.long_name = option.long_name ? decode_c_escapes(*option.long_name) : std::string();
+  entry.short_name = option.short_name;
+  if (is_typed(option))
+    entry.arg = option.arg_optional ? completion_arg::optional : completion_arg::required;
+  if (entry.arg != completion_arg::none) {
+    if (has_accepted_values(option))
+      entry.value = completion_value::values;
+    else if (option.arg_type == ARG_STRING)
+      entry.value = completion_value::files;
+  }
+  if (entry.value == completion_value::values) {
+    std::set<std::string> seen;
+    for (const std::string &value : option.accepted_values->values()) {
+      std::string decoded = decode_c_escapes(value);
+      if (!decoded.empty() && seen.insert(decoded).second)
+        entry.values.push_back(std::move(decoded));
+    }
+  }
+  entry.mode = number_in(desc.modes, option.mode_name);
+  entry.group = number_in(desc.groups, option.group_name);
+  entry.repeatable = option.multiple;
+  entry.hidden = option.hidden;
+  if (!option.hidden && option.description)
+    entry.help = single_line(decode_c_escapes(*option.description));
+  return entry;
+}
+
+}  // namespace
+
+completion_table make_completion_table(const description &desc,
+                                       const completion_options &options) {
+  completion_table table;
+  table.command = command_name(desc, options);
+  table.identifier = table.command;
+  for (char &c : table.identifier)
+    if (c == '.' || c == '+' || c == '-') c = '_';
+  for (const auto &option : desc.options) table.options.push_back(entry_of(*option, desc));
+  return table;
+}
+
+std::string fill_script(const char *script_name, const char *text,
+                        const std::map<std::string, std::string> &fields) {
+  std::string out;
+  std::set<std::string> used;
+  const std::string source = text;
+  std::size_t pos = 0;
+  while (pos < source.size()) {
+    const std::size_t at = source.find('@', pos);
+    if (at == std::string::npos) break;
+    std::size_t end = at + 1;
+    while (end < source.size() && ((source[end] >= 'A' && source[end] <= 'Z') || source[end] == '_'))
+      ++end;
+    if (end == at + 1 || end >= source.size() || source[end] != '@') {
+      out.append(source, pos, at + 1 - pos);
+      pos = at + 1;
+      continue;
+    }
+    const std::string name = source.substr(at + 1, end - at - 1);
+    const auto field = fields.find(name);
+    if (field == fields.end())
+      throw std::logic_error(std::string(script_name) + ": no field for @" + name + "@");
+    out.append(source, pos, at - pos);
+    out += field->second;
+    used.insert(name);
+    pos = end + 1;
+  }
+  out.append(source, pos, std::string::npos);
+  for (const auto &field : fields)
+    if (!used.count(field.first))
+      throw std::logic_error(std::string(script_name) + ": field " + field.first + " is not used");
+  return out;
+}
+
+void write_array(std::string &out, const std::string &head,
+                 const std::vector<std::string> &words, bool blank_after_head,
+                 unsigned indent, const std::string &continuation,
+                 const std::string &tail) {
+  std::size_t line_start = out.rfind('\n');
+  line_start = line_start == std::string::npos ? 0 : line_start + 1;
+  out += head;
+  bool first = true;
+  for (const std::string &word : words) {
+    const std::size_t column = out.size() - line_start;
+    const std::size_t first_break = word.find('\n');
+    const std::size_t width = first_break == std::string::npos ? word.size() : first_break;
+    const bool blank = !first || blank_after_head;
+    if (!first && column + 1 + width + continuation.size() > 79) {
+      out += continuation;
+      out += '\n';
+      line_start = out.size();
+      out.append(indent, ' ');
+    } else if (blank) {
+      out += ' ';
+    }
+    out += word;
+    const std::size_t last_break = word.rfind('\n');
+    if (last_break != std::string::npos) line_start = out.size() - (word.size() - last_break - 1);
+    first = false;
+  }
+  out += tail;
+}

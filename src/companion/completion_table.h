@@ -1,0 +1,65 @@
+// What the three completion scripts know of a command's options, derived
+// once from a finished description: decoded names, values and help texts,
+// and the facts the scripts' word scanners need.
+#ifndef QUILLET_COMPANION_COMPLETION_TABLE_H
+#define QUILLET_COMPANION_COMPLETION_TABLE_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "companion/completion.h"
+
+// How the parser takes an option's argument.
+enum class completion_arg {
+  none,      // no argument
+  required,  // --name=value, --name value, -ovalue, -o value
+  optional   // only attached: --name=value, -ovalue
+};
+
+// What completes the argument.
+enum class completion_value {
+  nothing,  // numeric arguments, and options without one
+  values,   // the accepted values
+  files     // string arguments without accepted values
+};
+
+struct completion_entry {
+  std::string long_name;   // decoded
+  char short_name = 0;     // 0: none
+  completion_arg arg = completion_arg::none;
+  completion_value value = completion_value::nothing;
+  std::vector<std::string> values;  // decoded, in order, without repeats and empty ones
+  unsigned mode = 0;   // 1-based number of the option's mode in name order; 0: none
+  unsigned group = 0;  // the same for its group
+  bool repeatable = false;  // may be given more than once
+  bool hidden = false;      // never offered, but known to the scanner
+  std::string help;         // decoded, on one line; empty for hidden options
+};
+
+struct completion_table {
+  std::string command;     // checked command name
+  std::string identifier;  // the command name with every '.', '+' and '-' as '_'
+  std::vector<completion_entry> options;  // in list order
+};
+
+// Throws std::invalid_argument as completion.h says.
+completion_table make_completion_table(const description &desc,
+                                       const completion_options &options);
+
+// Fills the holes @NAME@ of a fixed script text from `fields`; throws
+// std::logic_error for a hole without field or a field without hole.
+std::string fill_script(const char *script_name, const char *text,
+                        const std::map<std::string, std::string> &fields);
+
+// Appends `words` to `out` as the elements of an array literal: `head`,
+// the words separated by blanks (and by one blank from `head` when
+// `blank_after_head`), then `tail`.  A word that would pass column 79
+// starts a new line indented by `indent` blanks, the line before it ending
+// in `continuation`.
+void write_array(std::string &out, const std::string &head,
+                 const std::vector<std::string> &words, bool blank_after_head,
+                 unsigned indent, const std::string &continuation,
+                 const std::string &tail);
+
+#endif

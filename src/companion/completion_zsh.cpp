@@ -1,0 +1,225 @@
+// The zsh completion script: a completion function for compsys, loadable
+// from $fpath as _<command> or sourced after compinit.  It reads the words
+// before the cursor (unquoted with the (Q) flag, which expands nothing) as
+// the parser does and hands the candidates to _describe, compadd and
+// _files, which quote what they insert.  Option names reach _describe with
+// their colons escaped; values reach compadd as plain words.
+#include "companion/completion.h"
+
+#include <string>
+#include <vector>
+
+#include "companion/completion_table.h"
+#include "companion/shell_quote.h"
+
+namespace {
+
+const char *const zsh_script = R"(#compdef @COMMAND@
+# zsh completion for @COMMAND@, written by qsp from its option description.
+# Install it as _@COMMAND@ in a directory of $fpath, or source it after
+# compinit.
+
+# Sets `found` to the option that the long name $1 selects: the option of
+# that name, else the only option whose name starts with $1; 0 for none.
+@FUNCTION@_long() {
+  local -i i count=0
+  found=0
+  for (( i = 1; i <= $#longs; i++ )); do
+    [[ -n $longs[i] ]] || continue
+    if [[ $longs[i] == "$1" ]]; then
+      found=i
+      return
+    fi
+    if [[ $longs[i] == "$1"* ]]; then
+      found=i
+      (( count++ ))
+    fi
+  done
+  (( count == 1 )) || found=0
+}
+
+# Sets `found` to the option whose short name is $1; 0 for none.
+@FUNCTION@_short() {
+  found=${shorts[(ie)$1]}
+  (( found <= $#shorts )) || found=0
+}
+
+# Records that option $1 was given.
+@FUNCTION@_use() {
+  used[$1]=1
+  if (( groups[$1] && ! groupby[groups[$1]] )); then
+    groupby[groups[$1]]=$1
+  fi
+  if (( modes[$1] )); then
+    modeused[modes[$1]]=1
+  fi
+}
+
+# Succeeds when option $1 may still be given: it is not hidden, not given
+# already unless repeatable, no other member of its group was given, and no
+# option of another mode.
+@FUNCTION@_offered() {
+  local -i m
+  (( ! hidden[$1] )) || return 1
+  (( repeat[$1] || ! used[$1] )) || return 1
+  if (( groups[$1] && groupby[groups[$1]] && groupby[groups[$1]] != $1 )); then
+    return 1
+  fi
+  if (( modes[$1] )); then
+    for (( m = 1; m <= $#modeused; m++ )); do
+      (( ! modeused[m] || m == modes[$1] )) || return 1
+    done
+  fi
+  return 0
+}
+
+# Completes the argument of option $1 (0: an operand) that follows the
+# first $2 characters of the current word.
+@FUNCTION@_argument() {
+  local -a choices
+  (( $2 )) && compset -p $2
+  if (( $1 == 0 )) || [[ $kinds[$1] == f ]]; then
+    _files
+  elif [[ $kinds[$1] == v ]]; then
+    choices=("${(@)values[vstart[$1],vstart[$1]+vcount[$1]-1]}")
+    compadd -a choices
+  else
+    return 1
+  fi
+}
+
+@FUNCTION@() {
+  local -a longs shorts args kinds helps values
+  local -a vstart vcount modes groups repeat hidden
+  # One entry per option, in the description's order: long and short name,
+  # argument (n none, r required, o optional only attached), what completes
+  # it (v accepted values, f file names, n nothing), where its values start
+  # in `values` and how many there are, mode and group numbers (0: none),
+  # repeatable, hidden; the help texts.
+@TABLES@
+  local -a used groupby modeused plain attached
+  local w cur=$PREFIX name
+  local -i i k found expect=0 ddash=0
+
+  # The words before the current one, as the parser reads them.
+  for (( i = 2; i < CURRENT; i++ )); do
+    w=${(Q)words[i]}
+    if (( expect )); then
+      expect=0
+      continue
+    fi
+    case $w in
+      (--)
+        ddash=1
+        break
+        ;;
+      (--*)
+        name=${w#--}
+        @FUNCTION@_long "${name%%=*}"
+        if (( found )); then
+          @FUNCTION@_use $found
+          [[ $args[found] == r && $w != *=* ]] && expect=found
+        fi
+        ;;
+      (-?*)
+        for (( k = 2; k <= $#w; k++ )); do
+          @FUNCTION@_short "$w[k]"
+          (( found )) || continue
+          @FUNCTION@_use $found
+          [[ $args[found] == n ]] && continue
+          [[ $args[found] == r ]] && (( k == $#w )) && expect=found
+          break
+        done
+        ;;
+    esac
+  done
+
+  # The current word.
+  if (( expect )); then
+    @FUNCTION@_argument $expect 0
+    return
+  fi
+  if (( ddash )) || [[ $cur != -* ]]; then
+    @FUNCTION@_argument 0 0
+    return
+  fi
+  if [[ $cur == --*=* ]]; then
+    name=${cur#--}
+    @FUNCTION@_long "${name%%=*}"
+    (( found )) && [[ $args[found] != n ]] || return 1
+    name=${cur%%=*}
+    @FUNCTION@_argument $found $(( $#name + 1 ))
+    return
+  fi
+  if [[ $cur != --* ]]; then
+    for (( k = 2; k < $#cur; k++ )); do
+      @FUNCTION@_short "$cur[k]"
+      (( found )) || continue
+      [[ $args[found] == n ]] && continue
+      @FUNCTION@_argument $found $k
+      return
+    done
+  fi
+  for (( i = 1; i <= $#longs; i++ )); do
+    @FUNCTION@_offered $i || continue
+    [[ -n $shorts[i] ]] && plain+=("-$shorts[i]:$helps[i]")
+    [[ -n $longs[i] ]] || continue
+    name=${${longs[i]//\\/\\\\}//:/\\:}
+    plain+=("--$name:$helps[i]")
+    [[ $args[i] == n ]] || attached+=("--$name=:$helps[i]")
+  done
+  _describe -t options option plain -- attached -S ''
+}
+
+if [[ $funcstack[1] == @FUNCTION@ ]]; then
+  @FUNCTION@ "$@"
+else
+  compdef @FUNCTION@ @COMMAND@
+fi
+)";
+
+std::string tables(const completion_table &table) {
+  std::vector<std::string> longs, shorts, args, kinds, helps, values, vstart, vcount, modes,
+      groups, repeat, hidden;
+  for (const completion_entry &entry : table.options) {
+    longs.push_back(sh_single_quoted(entry.long_name));
+    shorts.push_back(sh_single_quoted(entry.short_name ? std::string(1, entry.short_name) : ""));
+    args.push_back(entry.arg == completion_arg::required   ? "r"
+                   : entry.arg == completion_arg::optional ? "o"
+                                                           : "n");
+    kinds.push_back(entry.value == completion_value::values  ? "v"
+                    : entry.value == completion_value::files ? "f"
+                                                             : "n");
+    helps.push_back(sh_single_quoted(entry.help));
+    vstart.push_back(std::to_string(values.size() + 1));
+    vcount.push_back(std::to_string(entry.values.size()));
+    for (const std::string &value : entry.values) values.push_back(sh_single_quoted(value));
+    modes.push_back(std::to_string(entry.mode));
+    groups.push_back(std::to_string(entry.group));
+    repeat.push_back(entry.repeatable ? "1" : "0");
+    hidden.push_back(entry.hidden ? "1" : "0");
+  }
+  std::string out;
+  const struct {
+    const char *name;
+    const std::vector<std::string> &words;
+  } arrays[] = {{"longs", longs},   {"shorts", shorts}, {"args", args},
+                {"kinds", kinds},   {"helps", helps},   {"values", values},
+                {"vstart", vstart}, {"vcount", vcount}, {"modes", modes},
+                {"groups", groups}, {"repeat", repeat}, {"hidden", hidden}};
+  for (const auto &array : arrays) {
+    if (!out.empty()) out += '\n';
+    write_array(out, std::string("  ") + array.name + "=(", array.words, false, 4, "", ")");
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string completion_zsh(const description &desc, const completion_options &options) {
+  const completion_table table = make_completion_table(desc, options);
+  return fill_script("zsh completion", zsh_script,
+                     {{"COMMAND", table.command},
+                      {"FUNCTION", "_" + table.command},
+                      {"TABLES", tables(table)}});
+}

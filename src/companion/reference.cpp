@@ -1,0 +1,377 @@
+#include "companion/reference.h"
+
+#include <cstddef>
+
+#include "model/option_facts.h"
+#include "text/decode.h"
+
+namespace {
+
+bool is_blank(char c) { return c == ' '; }
+
+bool is_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+std::string strip_trailing_blanks(std::string line) {
+  while (!line.empty() && is_blank(line.back())) line.pop_back();
+  return line;
+}
+
+// One line of a multi-line text: tabs expanded, control characters dropped,
+// trailing blanks removed.
+std::string clean_line(const std::string &line) {
+  std::string out;
+  std::size_t column = 0;
+  for (char c : line) {
+    if (c == '\t') {
+      do {
+        out += ' ';
+        ++column;
+      } while (column % 8 != 0);
+    } else if (!is_control(static_cast<unsigned char>(c))) {
+      out += c;
+      ++column;
+    }
+  }
+  return strip_trailing_blanks(out);
+}
+
+// A number of occurrences as written: "0" (or no text) means no bound.
+bool is_bound(const maybe_text &count) {
+  if (!count) return false;
+  for (char c : *count)
+    if (c != '0') return true;
+  return false;
+}
+
+std::string times(const std::string &count) {
+  return count + (count == "1" ? " time" : " times");
+}
+
+// The shown text made fit for one line (see inline_text).
+std::string make_inline(const std::string &shown) {
+  std::string out;
+  for (char c : shown) {
+    if (c == '\n' || c == '\r' || c == '\t')
+      out += ' ';
+    else if (!is_control(static_cast<unsigned char>(c)))
+      out += c;
+  }
+  return out;
+}
+
+std::string long_form(const std::string &long_name) { return "--" + inline_text(long_name); }
+
+usage_item item_of(const quillet_option &option) {
+  usage_item item;
+  item.optional = !option.required;
+  if (option.short_name) item.short_name = std::string("-") + option.short_name;
+  item.long_name = long_form(option.long_name.value_or(""));
+  item.argument = make_inline(argument_of(option));
+  item.argument_optional = is_typed(option) && option.arg_optional;
+  return item;
+}
+
+// The items of the required options, then of the others, in list order,
+// leaving out hidden ones and those `keep` rejects.
+template <class Keep>
+std::vector<usage_item> items_of(const option_list &options, Keep keep) {
+  std::vector<usage_item> items;
+  for (bool required_pass : {true, false})
+    for (const auto &option : options) {
+      if (option->hidden || !keep(*option)) continue;
+      if (static_cast<bool>(option->required) != required_pass) continue;
+      items.push_back(item_of(*option));
+    }
+  return items;
+}
+
+std::string group_description(const description &desc, const quillet_option &option) {
+  auto found = desc.groups.find(*option.group_name);
+  if (found != desc.groups.end()) return found->second.desc;
+  return option.group_desc.value_or("");
+}
+
+bool group_required(const description &desc, const std::string &name) {
+  auto found = desc.groups.find(name);
+  return found != desc.groups.end() && found->second.required;
+}
+
+std::string mode_description(const description &desc, const quillet_option &option) {
+  auto found = desc.modes.find(*option.mode_name);
+  if (found != desc.modes.end()) return found->second.desc;
+  return option.mode_desc.value_or("");
+}
+
+// A value as shown among the facts: in double quotes when it is empty or
+// starts or ends with a blank, which would not show otherwise.
+std::string shown_value(const std::string &written) {
+  const std::string value = inline_text(written);
+  if (value.empty() || value.front() == ' ' || value.back() == ' ') return '"' + value + '"';
+  return value;
+}
+
+bool has_text(const maybe_text &text) { return text && !paragraphs_of(*text).empty(); }
+
+}  // namespace
+
+bool next_utf8(const std::string &text, std::size_t &at, unsigned &code_point) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(at);
+  std::size_t length = 0;
+  unsigned minimum = 0;
+  if (lead < 0x80) {
+    code_point = lead;
+    ++at;
+    return true;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code_point = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code_point = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code_point = lead & 0x07, minimum = 0x10000;
+  } else {
+    ++at;
+    return false;
+  }
+  if (at + length > text.size()) {
+    ++at;
+    return false;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) {
+      ++at;
+      return false;
+    }
+    code_point = (code_point << 6) | (byte(at + i) & 0x3F);
+  }
+  if (code_point < minimum || code_point > 0x10FFFF ||
+      (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+    ++at;
+    return false;
+  }
+  at += length;
+  return true;
+}
+
+std::string shown_text(const std::string &written) {
+  std::string text = decode_c_escapes(written);
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string::npos) text.erase(nul);
+  return text;
+}
+
+std::string inline_text(const std::string &written) { return make_inline(shown_text(written)); }
+
+std::string one_line(const std::string &written) {
+  std::string out;
+  for (char c : inline_text(written)) {
+    if (is_blank(c) && (out.empty() || is_blank(out.back()))) continue;
+    out += c;
+  }
+  return strip_trailing_blanks(out);
+}
+
+std::vector<std::string> text_lines(const std::string &written) {
+  const std::string text = shown_text(written);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(clean_line(text.substr(start, end - start)));
+    if (end == text.size()) break;
+    // A carriage return and line feed end one line together.
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
+text_paragraphs paragraphs_of(const std::string &written) {
+  text_paragraphs result;
+  std::vector<std::string> current;
+  for (const std::string &line : text_lines(written)) {
+    if (line.empty()) {
+      if (!current.empty()) result.push_back(std::move(current));
+      current.clear();
+    } else if (current.empty() || is_blank(line[0])) {
+      current.push_back(line);
+    } else {
+      current.back() += " " + line;
+    }
+  }
+  if (!current.empty()) result.push_back(std::move(current));
+  return result;
+}
+
+std::string program_name(const description &desc) {
+  if (desc.package) {
+    std::string name = one_line(*desc.package);
+    if (!name.empty()) return name;
+  }
+  if (desc.input_name && *desc.input_name != "-") {
+    std::string name = *desc.input_name;
+    const std::size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    name = one_line(name);
+    if (!name.empty()) return name;
+  }
+  return "program";
+}
+
+synopsis build_synopsis(const description &desc, const reference_options &options) {
+  synopsis result;
+  result.program = program_name(desc);
+  if (desc.usage) {
+    for (const std::string &line : text_lines(*desc.usage))
+      if (!line.empty()) result.explicit_lines.push_back(line);
+    return result;
+  }
+  result.operands = options.operands;
+  result.lines.push_back(
+      items_of(desc.options, [](const quillet_option &option) { return !option.mode_name; }));
+  for (const auto &mode : desc.modes) {
+    std::vector<usage_item> items = items_of(desc.options, [&](const quillet_option &option) {
+      return option.mode_name && *option.mode_name == mode.first;
+    });
+    if (!items.empty()) result.lines.push_back(std::move(items));
+  }
+  return result;
+}
+
+std::vector<reference_entry> build_entries(const description &desc,
+                                           const reference_options &options) {
+  std::vector<reference_entry> entries;
+  const maybe_text none;
+  const maybe_text *section = &none;
+  const maybe_text *group = &none;
+  const maybe_text *mode = &none;
+  auto add_text = [&](const maybe_text &text) {
+    if (!has_text(text)) return;
+    reference_entry entry{reference_entry::text, {}, {}, {}, *text, nullptr};
+    entries.push_back(std::move(entry));
+  };
+
+  for (const auto &owned : desc.options) {
+    const quillet_option &option = *owned;
+    const bool listed = !option.hidden || options.include_hidden;
+    if (option.section && *section != option.section &&
+        (listed || has_text(option.text_before) || has_text(option.text_after))) {
+      section = &option.section;
+      group = &none;
+      mode = &none;
+      entries.push_back({reference_entry::section, *option.section,
+                         option.section_desc.value_or(""), {}, {}, nullptr});
+    }
+    if (listed && option.group_name && *group != option.group_name) {
+      group = &option.group_name;
+      const bool required = group_required(desc, *option.group_name);
+      entries.push_back({reference_entry::group, *option.group_name,
+                         group_description(desc, option),
+                         {{{span_kind::text, required
+                                                 ? "Exactly one of these options must be given."
+                                                 : "At most one of these options may be given."}}},
+                         {}, nullptr});
+    }
+    if (listed && option.mode_name && *mode != option.mode_name) {
+      mode = &option.mode_name;
+      std::vector<span_line> rule;
+      if (desc.modes.size() > 1)
+        rule.push_back({{span_kind::text, "Options of different modes cannot be used together."}});
+      entries.push_back({reference_entry::mode, *option.mode_name,
+                         mode_description(desc, option), std::move(rule), {}, nullptr});
+    }
+    add_text(option.text_before);
+    if (listed) entries.push_back({reference_entry::option, {}, {}, {}, {}, &option});
+    add_text(option.text_after);
+  }
+  add_text(desc.pending_text);
+  return entries;
+}
+
+std::string heading_label(const std::string &label, const std::string &written_name) {
+  const std::string name = one_line(written_name);
+  return name.empty() ? label : label + ": " + name;
+}
+
+std::string argument_of(const quillet_option &option) {
+  if (!is_typed(option)) return {};
+  if (option.type_label) return shown_text(*option.type_label);
+  if (!is_valid_arg_type(option.arg_type) || !arg_names[option.arg_type]) return {};
+  return arg_names[option.arg_type];
+}
+
+span_line option_tag(const quillet_option &option) {
+  span_line tag;
+  if (option.short_name) {
+    tag.push_back({span_kind::name, std::string("-") + option.short_name});
+    tag.push_back({span_kind::text, ", "});
+  }
+  tag.push_back({span_kind::name, long_form(option.long_name.value_or(""))});
+  if (is_typed(option)) {
+    tag.push_back({span_kind::text, option.arg_optional ? "[=" : "="});
+    tag.push_back({span_kind::argument, make_inline(argument_of(option))});
+    if (option.arg_optional) tag.push_back({span_kind::text, "]"});
+  }
+  return tag;
+}
+
+std::vector<span_line> option_facts(const description &desc, const quillet_option &option) {
+  std::vector<span_line> facts;
+  if (has_accepted_values(option)) {
+    span_line line{{span_kind::text, "Accepted values: "}};
+    bool first = true;
+    for (const std::string &value : option.accepted_values->values()) {
+      if (!first) line.push_back({span_kind::text, ", "});
+      first = false;
+      line.push_back({span_kind::value, shown_value(value)});
+    }
+    line.push_back({span_kind::text, "."});
+    facts.push_back(std::move(line));
+  }
+  if (option.arg_type == ARG_FLAG && option.flag_default >= 0)
+    facts.push_back({{span_kind::text, "Default: "},
+                     {span_kind::value, option.flag_default ? "on" : "off"},
+                     {span_kind::text, "."}});
+  else if (is_typed(option) && option.default_value)
+    facts.push_back({{span_kind::text, "Default: "},
+                     {span_kind::value, shown_value(*option.default_value)},
+                     {span_kind::text, "."}});
+  if (option.required) {
+    if (option.mode_name)
+      facts.push_back({{span_kind::text, "Mandatory when mode "},
+                       {span_kind::value, inline_text(*option.mode_name)},
+                       {span_kind::text, " is used."}});
+    else
+      facts.push_back({{span_kind::text, "Mandatory."}});
+  }
+  if (option.multiple) {
+    const bool has_min = is_bound(option.multiple_min);
+    const bool has_max = is_bound(option.multiple_max);
+    std::string text = "May be given more than once";
+    if (has_min && has_max && *option.multiple_min == *option.multiple_max)
+      text += "; when given, exactly " + times(*option.multiple_min);
+    else if (has_min && has_max)
+      text += "; when given, " + *option.multiple_min + " to " + times(*option.multiple_max);
+    else if (has_min)
+      text += "; when given, at least " + times(*option.multiple_min);
+    else if (has_max)
+      text += "; when given, at most " + times(*option.multiple_max);
+    facts.push_back({{span_kind::text, text + "."}});
+  }
+  if (option.depends_on) {
+    span_line line{{span_kind::text, "Requires "},
+                   {span_kind::name, long_form(*option.depends_on)}};
+    for (const auto &other : desc.options)
+      if (other->long_name == option.depends_on && other->short_name) {
+        line.push_back({span_kind::text, " ("});
+        line.push_back({span_kind::name, std::string("-") + other->short_name});
+        line.push_back({span_kind::text, ")"});
+        break;
+      }
+    line.push_back({span_kind::text, "."});
+    facts.push_back(std::move(line));
+  }
+  return facts;
+}

@@ -1,0 +1,141 @@
+// What the manual page and the Markdown reference say about a description,
+// independent of their markup: the texts as the described program shows
+// them, the synopsis, the walk over the options with its headings and free
+// texts, and the facts stated for each option.  The renderers only escape
+// and mark up what this unit hands them.
+#ifndef QUILLET_COMPANION_REFERENCE_H
+#define QUILLET_COMPANION_REFERENCE_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/description.h"
+
+// ---- Texts ---------------------------------------------------------------
+
+// The text a description string stands for: its C escapes decoded, cut at
+// the first NUL (where the program's own string would end).
+std::string shown_text(const std::string &written);
+
+// The shown text made fit for one line: line feeds, carriage returns and
+// tabs become blanks, other control characters are dropped.  Blanks are
+// kept as they are.
+std::string inline_text(const std::string &written);
+
+// The inline text with every run of blanks made one blank and no blank at
+// either end: for headings, titles and the name line.
+std::string one_line(const std::string &written);
+
+// The lines of a multi-line text as shown: a line feed, a carriage return
+// or both end a line; tabs are expanded to the next multiple of eight
+// columns, other control characters dropped and trailing blanks removed.
+// Empty lines are kept.
+std::vector<std::string> text_lines(const std::string &written);
+
+// A multi-line text as paragraphs for a reflowing output: empty lines
+// separate paragraphs (none at either end); within a paragraph a line is
+// joined to the one before with a blank, unless it starts with a blank,
+// which keeps it a line of its own (with its leading blanks).  What the
+// terminal help wraps by hand thus flows, and indented lines stay lines.
+using text_paragraphs = std::vector<std::vector<std::string>>;
+text_paragraphs paragraphs_of(const std::string &written);
+
+// Reads the UTF-8 character at `at` into `code_point` and moves `at` past
+// it.  A byte that does not start a well-formed, shortest-form sequence of a
+// code point (surrogates and values above U+10FFFF excluded) is consumed
+// alone and the result is false.
+bool next_utf8(const std::string &text, std::size_t &at, unsigned &code_point);
+
+// ---- Marked-up pieces ----------------------------------------------------
+
+// A piece of a generated sentence: plain words, an option name, a value
+// written by the user, or an argument placeholder.  Each renderer escapes
+// the text and marks up the kinds in its own way.
+enum class span_kind { text, name, value, argument };
+struct span {
+  span_kind kind;
+  std::string text;  // inline text, not yet escaped
+};
+using span_line = std::vector<span>;
+
+// ---- Synopsis ------------------------------------------------------------
+
+// One option in the synopsis, as in the usage line with long help:
+// "[-c WORD|--long=WORD]" with the brackets when it is not required; an
+// optional argument is bracketed as well.
+struct usage_item {
+  bool optional = false;
+  std::string short_name;  // "-c", or empty
+  std::string long_name;   // "--long"
+  std::string argument;    // empty for an option without argument
+  bool argument_optional = false;
+};
+
+struct synopsis {
+  std::string program;  // the program name, first on every line
+  // The description's usage text, line by line, when it has one; the lines
+  // below are then empty.
+  std::vector<std::string> explicit_lines;
+  // Built from the options: the first line holds the options of no mode,
+  // each further line the options of one mode, in ascending name order (a
+  // mode without listed options has none).
+  std::vector<std::vector<usage_item>> lines;
+  // The word for non-option arguments, shown "[WORD]..." after the first
+  // line's options; empty when the program takes none.
+  std::string operands;
+};
+
+// What the renderers need to know besides the description.
+struct reference_options {
+  bool include_hidden = false;  // hidden options are listed too
+  std::string operands;         // word for non-option arguments, or empty
+};
+
+// The program name: the package, else the description file's name without
+// directory and extension, else "program".
+std::string program_name(const description &desc);
+
+synopsis build_synopsis(const description &desc, const reference_options &options);
+
+// ---- The options, in order -----------------------------------------------
+
+// One element of the options reference, in the order of the option list:
+// a section heading (with its description), a group or mode heading (with
+// its description and rule), a free text, or an option.
+struct reference_entry {
+  enum kind_type { section, group, mode, text, option } kind;
+  std::string name;               // section, group or mode name (written form)
+  std::string description;        // its description (written form), may be empty
+  std::vector<span_line> rule;    // group or mode: what the heading implies
+  std::string free_text;          // text: the text (written form)
+  const quillet_option *item = nullptr;  // option: the option
+};
+
+// The entries of the options reference.  A section heading is written
+// before the first option of the section that is listed or carries a free
+// text; a group or mode heading before a listed option whose group or mode
+// differs from the last heading's (the headings start over in each
+// section); the free texts before and after an option are written whether
+// the option itself is listed or not.
+std::vector<reference_entry> build_entries(const description &desc,
+                                           const reference_options &options);
+
+// The heading of a group or mode entry: "Group: name", or the label alone
+// for an empty name.
+std::string heading_label(const std::string &label, const std::string &written_name);
+
+// The option's heading: "-c, --long=WORD" (or "[=WORD]" for an optional
+// argument) as spans.
+span_line option_tag(const quillet_option &option);
+
+// The facts stated under an option's description, one line each: accepted
+// values, default, "Mandatory." for a required option, occurrences of a
+// multiple option, and the option it depends on.
+std::vector<span_line> option_facts(const description &desc, const quillet_option &option);
+
+// The argument word of a typed option (its type label, else its type's
+// upper-case name), as shown text; empty for an option without argument.
+std::string argument_of(const quillet_option &option);
+
+#endif

@@ -1,0 +1,190 @@
+#include "qsp/commands.h"
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "companion/completion.h"
+#include "companion/diff.h"
+#include "companion/json.h"
+#include "companion/lint.h"
+#include "companion/man_page.h"
+#include "companion/markdown.h"
+#include "qsp/commands/completion_cmdline.h"
+#include "qsp/commands/diff_cmdline.h"
+#include "qsp/commands/json_cmdline.h"
+#include "qsp/commands/lint_cmdline.h"
+#include "qsp/commands/man_cmdline.h"
+#include "qsp/commands/markdown_cmdline.h"
+#include "qsp/model_options.h"
+
+namespace {
+
+// The words that are no options must be exactly `count`.
+template <class Args>
+bool operands_are(const Args &args, unsigned count, const char *command, const char *what) {
+  if (args.inputs_num == count) return true;
+  std::fprintf(stderr, "%s: expected %s\nRun %s --help to see the list of options.\n", command,
+               what, command);
+  return false;
+}
+
+// A command's run once its own options are parsed: the description read,
+// the text made, the text written.  `make` returns the text and may set the
+// status a successful write ends with.
+template <class Args, class Make>
+int with_description(Args &args, const char *path, Make make) {
+  const model_options options = model_options_of(args);
+  description desc;
+  quillet_args_info tool;
+  int status = load_for_command(path, options, desc, tool);
+  if (status == 0) {
+    int result = 0;
+    const std::string text = make(desc, tool, options, result);
+    status = write_command_output(options, text);
+    if (status == 0) status = result;
+  }
+  cmdline_parser_free(&tool);
+  return status;
+}
+
+}  // namespace
+
+int run_man(int argc, char **argv) {
+  man_args args;
+  man_parser(argc, argv, &args);
+  int status = 1;
+  if (operands_are(args, 1, argv[0], "one description file"))
+    status = with_description(
+        args, args.inputs[0],
+        [&args](const description &desc, const quillet_args_info &tool,
+                const model_options &, int &) {
+          man_options man;
+          man.section = args.section_arg;
+          if (args.date_given) man.date = args.date_arg;
+          if (args.source_given) man.source = args.source_arg;
+          if (args.manual_given) man.manual = args.manual_arg;
+          man.include_hidden = args.all_given && !tool.strict_hidden_given;
+          man.operands = operands_word(tool);
+          return render_man_page(desc, man);
+        });
+  man_parser_free(&args);
+  return status;
+}
+
+int run_markdown(int argc, char **argv) {
+  markdown_args args;
+  markdown_parser(argc, argv, &args);
+  int status = 1;
+  if (operands_are(args, 1, argv[0], "one description file"))
+    status = with_description(args, args.inputs[0],
+                              [&args](const description &desc, const quillet_args_info &tool,
+                                      const model_options &, int &) {
+                                markdown_options markdown;
+                                markdown.include_hidden =
+                                    args.all_given && !tool.strict_hidden_given;
+                                markdown.operands = operands_word(tool);
+                                return render_markdown(desc, markdown);
+                              });
+  markdown_parser_free(&args);
+  return status;
+}
+
+int run_json(int argc, char **argv) {
+  json_args args;
+  json_parser(argc, argv, &args);
+  int status = 1;
+  if (operands_are(args, 1, argv[0], "one description file"))
+    status = with_description(args, args.inputs[0],
+                              [&args](const description &desc, const quillet_args_info &,
+                                      const model_options &, int &) {
+                                json_options json;
+                                json.pretty = !args.compact_given;
+                                return render_json(desc, json);
+                              });
+  json_parser_free(&args);
+  return status;
+}
+
+int run_completion(int argc, char **argv) {
+  completion_args args;
+  completion_parser(argc, argv, &args);
+  int status = 1;
+  if (operands_are(args, 2, argv[0], "a shell (bash, zsh or fish) and one description file")) {
+    const std::string shell = args.inputs[0];
+    std::string (*script)(const description &, const completion_options &) =
+        shell == "bash" ? completion_bash
+        : shell == "zsh" ? completion_zsh
+        : shell == "fish" ? completion_fish
+                          : nullptr;
+    if (!script) {
+      std::fprintf(stderr, "%s: unknown shell '%s' (bash, zsh or fish)\n", argv[0],
+                   shell.c_str());
+    } else {
+      status = with_description(
+          args, args.inputs[1],
+          [&args, script](const description &desc, const quillet_args_info &,
+                          const model_options &, int &result) {
+            completion_options completion;
+            if (args.command_given) completion.command = args.command_arg;
+            try {
+              return script(desc, completion);
+            } catch (const std::invalid_argument &error) {
+              std::fprintf(stderr, "qsp completion: %s\n", error.what());
+              result = 1;
+              return std::string();
+            }
+          });
+    }
+  }
+  completion_parser_free(&args);
+  return status;
+}
+
+int run_lint(int argc, char **argv) {
+  lint_args args;
+  lint_parser(argc, argv, &args);
+  int status = 1;
+  if (operands_are(args, 1, argv[0], "one description file"))
+    status = with_description(args, args.inputs[0],
+                              [&args](const description &desc, const quillet_args_info &tool,
+                                      const model_options &, int &result) {
+                                const std::string show_required =
+                                    tool.show_required_given && tool.show_required_arg
+                                        ? tool.show_required_arg
+                                        : "";
+                                std::ostringstream out;
+                                const bool warned =
+                                    write_lint_report(out, lint_description(desc, show_required));
+                                if (warned && args.werror_given) result = 1;
+                                return out.str();
+                              });
+  lint_parser_free(&args);
+  return status;
+}
+
+int run_diff(int argc, char **argv) {
+  diff_args args;
+  diff_parser(argc, argv, &args);
+  int status = 1;
+  if (operands_are(args, 2, argv[0], "the old and the new description file")) {
+    const model_options options = model_options_of(args);
+    description old_desc, new_desc;
+    quillet_args_info old_tool, new_tool;
+    status = load_for_command(args.inputs[0], options, old_desc, old_tool);
+    cmdline_parser_free(&old_tool);
+    if (status == 0) {
+      status = load_for_command(args.inputs[1], options, new_desc, new_tool);
+      cmdline_parser_free(&new_tool);
+    }
+    if (status == 0) {
+      std::ostringstream out;
+      const bool breaks = write_diff_report(out, diff_descriptions(old_desc, new_desc));
+      status = write_command_output(options, out.str());
+      if (status == 0 && breaks) status = 1;
+    }
+  }
+  diff_parser_free(&args);
+  return status;
+}

@@ -1,0 +1,125 @@
+#include "tool/load_description.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <optional>
+
+#include "model/finalise.h"
+#include "model/settings.h"
+#include "reader/read_description.h"
+#include "tool/input.h"
+
+void stderr_diagnostics::report(const std::string &line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+namespace {
+
+constexpr int status_failure = 1;
+constexpr int status_unreadable = 2;  // the description cannot be read
+
+// Each step either lets the next one start (no value) or ends the reading
+// with an exit status.
+using step_outcome = std::optional<int>;
+constexpr step_outcome go_on = std::nullopt;
+
+// The name the reports show for the description: the --input path as
+// given; none for standard input.
+maybe_text input_file_name(const quillet_args_info &args_info) {
+  if (!args_info.input_arg) return std::nullopt;
+  return std::string(args_info.input_arg);
+}
+
+// The whole description text: the file named by --input, else standard
+// input.
+step_outcome read_input_text(const quillet_args_info &args_info, std::string &text) {
+  std::FILE *stream = stdin;
+  if (const char *path = args_info.input_arg) {
+    stream = std::fopen(path, "r");
+    if (!stream) {
+      std::fprintf(stderr, "Error opening input file: %s\n", path);
+      return status_failure;
+    }
+  }
+  int error = 0;
+  bool exhausted = false;
+  try {
+    error = read_whole_stream(stream, text);
+  } catch (const std::bad_alloc &) {
+    exhausted = true;
+  }
+  if (stream != stdin) std::fclose(stream);
+  if (exhausted) {
+    std::fputs("quillet: not enough memory to read the description\n", stderr);
+    return status_unreadable;
+  }
+  if (error != 0) {
+    std::fprintf(stderr, "quillet: error reading the description: %s\n", std::strerror(error));
+    return status_unreadable;
+  }
+  return go_on;
+}
+
+// The tool options that change what a description means.
+model_settings settings_from(const quillet_args_info &args_info) {
+  model_settings settings;
+  settings.no_help = args_info.no_help_given != 0;
+  settings.no_version = args_info.no_version_given != 0;
+  settings.strict_hidden = args_info.strict_hidden_given != 0;
+  settings.default_optional = args_info.default_optional_given != 0;
+  return settings;
+}
+
+// Reads the whole description; the reader has reported the problem when it
+// fails.  The option checks see the tool options of the command line (and
+// look into the args text themselves).
+step_outcome read_whole_description(const std::string &text, const quillet_args_info &args_info,
+                                    description &desc, diagnostics &sink) {
+  if (read_description(text, input_file_name(args_info), settings_from(args_info), desc, sink) !=
+      0)
+    return status_failure;
+  return go_on;
+}
+
+// The description's args statement holds further tool options.  They are
+// merged into the command line's: a value given in the text replaces the
+// command line's, and nothing is re-initialised.
+step_outcome merge_description_args(const description &desc, quillet_args_info &args_info) {
+  if (!desc.args) return go_on;
+  if (cmdline_parser_string2(desc.args->c_str(), &args_info, "quillet",
+                             /*override=*/1, /*initialize=*/0,
+                             /*check_required=*/0) != 0) {
+    std::fputs("Error in the args specification of the input_file.\n", stderr);
+    return status_failure;
+  }
+  return go_on;
+}
+
+// Completes the description with the merged tool options.
+step_outcome finalise_model(description &desc, const quillet_args_info &args_info,
+                            diagnostics &sink) {
+  if (quillet_finalise_model(desc, settings_from(args_info), sink) != 0) return status_failure;
+  return go_on;
+}
+
+// --set-package and --set-version replace what the description says.
+void apply_identity_overrides(description &desc, const quillet_args_info &args_info) {
+  if (args_info.set_package_given) desc.package = std::string(args_info.set_package_arg);
+  if (args_info.set_version_given) desc.version = std::string(args_info.set_version_arg);
+}
+
+}  // namespace
+
+int load_description(quillet_args_info &args_info, description &desc, diagnostics &sink) {
+  std::string text;
+  if (step_outcome end = read_input_text(args_info, text)) return *end;
+  if (step_outcome end = read_whole_description(text, args_info, desc, sink)) return *end;
+  if (step_outcome end = merge_description_args(desc, args_info)) return *end;
+  if (step_outcome end = finalise_model(desc, args_info, sink)) return *end;
+  apply_identity_overrides(desc, args_info);
+  return 0;
+}

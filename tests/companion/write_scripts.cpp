@@ -1,0 +1,144 @@
+// Writes the completion scripts of the shell tests: for the descriptions
+// "prog" (values, modes, groups, hidden options), "hostile" (values, names
+// and help texts full of shell syntax) and "empty" (no option),
+// <name>.bash, <name>.zsh and <name>.fish into the directory given as the
+// only argument.  The
+// descriptions are built as a finished description looks: the automatic
+// options at the front, variable names derived.
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "companion/completion.h"
+#include "model/description.h"
+
+namespace {
+
+struct option_spec {
+  const char *long_name;
+  char short_name;
+  const char *help;
+  int type = ARG_NO;
+  std::vector<std::string> values = {};
+};
+
+quillet_option &add(description &desc, const option_spec &spec) {
+  auto option = std::make_unique<quillet_option>();
+  option->long_name = spec.long_name;
+  option->short_name = spec.short_name;
+  option->description = spec.help;
+  option->arg_type = spec.type;
+  option->required = 0;
+  option->required_explicit = true;
+  if (!spec.values.empty()) {
+    option->accepted_values = std::make_unique<AcceptedValues>();
+    for (const std::string &value : spec.values) option->accepted_values->insert(value);
+  }
+  std::string var = spec.long_name;
+  for (char &c : var)
+    if (c == '-' || c == '.') c = '_';
+  option->var_name = var;
+  desc.options.push_back(std::move(option));
+  return *desc.options.back();
+}
+
+void in_mode(quillet_option &option, const description &desc, const char *mode) {
+  option.mode_name = mode;
+  option.mode_desc = desc.modes.at(mode).desc;
+}
+
+void in_group(quillet_option &option, const description &desc, const char *group) {
+  option.group_name = group;
+  option.group_desc = desc.groups.at(group).desc;
+  option.required = 0;
+}
+
+// Values of every kind, the three ways of taking an argument, a repeatable
+// option, a flag, a group, two modes with a hidden member, a hidden option
+// with an argument, and long names that share their first letters.
+description prog() {
+  description desc;
+  desc.package = "prog";
+  desc.version = "1.0";
+  desc.groups["source"] = Group{"where the input comes from", false};
+  desc.modes["client"] = Mode{"connect to a server"};
+  desc.modes["server"] = Mode{"serve"};
+  add(desc, {"help", 'h', "Print help and exit"});
+  add(desc, {"full-help", 0, "Print help, including hidden options, and exit"});
+  add(desc, {"version", 'V', "Print version and exit"});
+  add(desc, {"format", 'f', "Output format", ARG_STRING, {"json", "xml", "yaml"}});
+  add(desc, {"level", 'l', "Level", ARG_ENUM, {"low", "lower", "high"}});
+  add(desc, {"output", 'o', "Output file", ARG_STRING});
+  add(desc, {"count", 'c', "How many", ARG_INT});
+  add(desc, {"verbose", 'v', "More output"}).multiple = true;
+  add(desc, {"quiet", 'q', "Less output", ARG_FLAG}).flag_default = 0;
+  add(desc, {"color", 0, "When to colour", ARG_STRING, {"always", "never", "auto"}})
+      .arg_optional = true;
+  add(desc, {"log", 'L', "Log file", ARG_STRING}).arg_optional = true;
+  add(desc, {"secret", 'S', "Secret level", ARG_INT}).hidden = true;
+  in_group(add(desc, {"stdin", 0, "Read standard input"}), desc, "source");
+  in_group(add(desc, {"path", 'P', "Read a file", ARG_STRING}), desc, "source");
+  in_mode(add(desc, {"port", 'p', "Port to serve", ARG_INT}), desc, "server");
+  in_mode(add(desc, {"bind", 'b', "Address", ARG_STRING, {"localhost", "any"}}), desc,
+          "server");
+  in_mode(add(desc, {"connect", 'C', "Server", ARG_STRING, {"alpha", "beta"}}), desc,
+          "client");
+  quillet_option &trace = add(desc, {"trace", 0, "Trace the connection"});
+  in_mode(trace, desc, "client");
+  trace.hidden = true;
+  return desc;
+}
+
+// Texts as the reader keeps them: C escapes as written (\" \\ \t), and a
+// line feed that the reader made of \n.
+description hostile() {
+  description desc;
+  desc.package = "hostile";
+  add(desc, {"help", 'h', "Print help and exit"});
+  add(desc, {"value", 'x',
+             "Runs $(touch pwned3) and `touch pwned4`; it's \\\"quoted\\\" [a]:b \\\\ c\\td",
+             ARG_STRING,
+             {"$(touch pwned1)", "`touch pwned2`", "it's", "say \\\"hi\\\"", "a:b", "[x]",
+              "semi;colon", "back\\\\slash", "new\nline", "tab\\there", "*glob?", "~home",
+              "!bang", "#hash", "a b"}});
+  add(desc, {"x[1]:y", 0, "Colon $(touch pwned5) 'name'"});
+  add(desc, {"it's", 0, "Quote in the name"});
+  add(desc, {"back\\\\slash", 0, "Backslash in the name"});
+  return desc;
+}
+
+// No option at all (as with --no-help and --no-version).
+description empty() {
+  description desc;
+  desc.package = "empty";
+  return desc;
+}
+
+bool write(const std::string &path, const std::string &text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) std::cerr << "write_scripts: cannot write " << path << "\n";
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::cerr << "usage: write_scripts DIRECTORY\n";
+    return 1;
+  }
+  const std::string dir = argv[1];
+  bool ok = true;
+  for (const auto &entry : {std::make_pair("prog", prog()), std::make_pair("hostile", hostile()),
+                            std::make_pair("empty", empty())}) {
+    const completion_options options{entry.first};
+    ok = write(dir + "/" + entry.first + ".bash", completion_bash(entry.second, options)) && ok;
+    ok = write(dir + "/" + entry.first + ".zsh", completion_zsh(entry.second, options)) && ok;
+    ok = write(dir + "/" + entry.first + ".fish", completion_fish(entry.second, options)) && ok;
+  }
+  return ok ? 0 : 1;
+}

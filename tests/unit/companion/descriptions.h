@@ -1,0 +1,325 @@
+// Finished descriptions for the documentation outputs, built directly as
+// the reader and finalisation would leave them: automatic options at the
+// front, variable names set, texts kept as written (C escapes included).
+#ifndef QUILLET_TESTS_COMPANION_DESCRIPTIONS_H
+#define QUILLET_TESTS_COMPANION_DESCRIPTIONS_H
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/description.h"
+#include "option_records.h"
+
+namespace companion_fixtures {
+
+// An option as the description defines it, on line `line` of the file.
+inline quillet_option &define(description &desc, const std::string &long_name, char short_name,
+                              const std::string &help, int type, int required, int line) {
+  quillet_option &option =
+      append_finished_option(desc.options, long_name, short_name, help, type, required);
+  option.def_file = desc.input_name;
+  option.def_line = line;
+  ++desc.defined_options;
+  return option;
+}
+
+inline quillet_option &flag(description &desc, const std::string &long_name, char short_name,
+                            const std::string &help, int state, int line) {
+  quillet_option &option = define(desc, long_name, short_name, help, ARG_FLAG, 0, line);
+  option.flag_default = state;
+  return option;
+}
+
+inline void values(quillet_option &option, const std::vector<std::string> &list) {
+  option.accepted_values = std::make_unique<AcceptedValues>();
+  for (const std::string &value : list) option.accepted_values->insert(value);
+}
+
+inline void in_section(quillet_option &option, const std::string &name,
+                       const maybe_text &desc = std::nullopt) {
+  option.section = name;
+  option.section_desc = desc;
+}
+
+// Puts the automatic options in front, as finalisation does: help, then
+// detailed-help and full-help when asked for, then version.
+inline void add_automatic_options(description &desc, bool full_help, bool detailed_help) {
+  option_list automatic;
+  append_finished_option(automatic, "help", 'h', "Print help and exit");
+  if (detailed_help)
+    append_finished_option(automatic, "detailed-help", 0,
+                           "Print help, including all details and hidden options, and exit");
+  if (full_help)
+    append_finished_option(automatic, "full-help", 0,
+                           "Print help, including hidden options, and exit");
+  append_finished_option(automatic, "version", 'V', "Print version and exit");
+  for (auto &option : desc.options) automatic.push_back(std::move(option));
+  desc.options = std::move(automatic);
+}
+
+// examples/sample.qsp.
+inline description sample() {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("examples/sample.qsp");
+  desc.package = "sample";
+  desc.version = "1.0";
+  desc.purpose = "Count the words of the given files";
+  flag(desc, "lines", 'l', "count lines instead of words", 0, 6);
+  quillet_option &min_len = define(desc, "min-len", 'm', "ignore words shorter than this",
+                                   ARG_INT, 0, 7);
+  min_len.default_value = "1";
+  min_len.has_default = 1;
+  quillet_option &format = define(desc, "format", 'f', "output format", ARG_STRING, 0, 8);
+  values(format, {"plain", "json"});
+  format.default_value = "plain";
+  format.has_default = 1;
+  quillet_option &output = define(desc, "output", 'o', "write the counts to this file",
+                                  ARG_STRING, 0, 9);
+  output.type_label = "FILE";
+  add_automatic_options(desc, false, false);
+  return desc;
+}
+
+// Every element a reference shows: a description and version text, groups
+// (required or not, with and without description), modes, a multiple option
+// with each kind of bound, a dependency, hidden options with free texts, a
+// required option, an optional argument, details and sections.
+inline description every_element() {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("tar.qsp");
+  desc.package = "tar-lite";
+  desc.version = "2.1";
+  desc.purpose = "Store and extract\nfiles";
+  desc.description_text =
+      "Keeps files in one archive.\n\nRun it with one mode at a time:\n  create or extract.";
+  desc.versiontext = "Copyright 2026 the authors.\nNo warranty.";
+  desc.groups["compression"] = Group{"how to pack", false};
+  desc.groups["target"] = Group{"", true};
+  desc.modes["create"] = Mode{"make an archive"};
+  desc.modes["extract"] = Mode{""};
+
+  quillet_option &file = define(desc, "file", 'f', "archive file", ARG_STRING, 1, 10);
+  file.type_label = "ARCHIVE";
+  in_section(file, "Common");
+  quillet_option &verbose = define(desc, "verbose", 'v', "more output", ARG_NO, 0, 11);
+  verbose.multiple = true;
+  verbose.multiple_min = "0";
+  verbose.multiple_max = "3";
+  in_section(verbose, "Common");
+  quillet_option &trace = define(desc, "trace", 0, "trace every call", ARG_NO, 0, 12);
+  trace.hidden = true;
+  trace.text_after = "Tracing is for developers.";
+  in_section(trace, "Common");
+
+  quillet_option &gzip = define(desc, "gzip", 'z', "pack with gzip", ARG_NO, 0, 16);
+  gzip.group_name = "compression";
+  gzip.group_desc = "how to pack";
+  in_section(gzip, "Packing", "How members are stored.");
+  quillet_option &level = define(desc, "level", 'L', "compression level", ARG_INT, 0, 17);
+  level.group_name = "compression";
+  level.group_desc = "how to pack";
+  level.arg_optional = true;
+  level.default_value = "6";
+  level.has_default = 1;
+  in_section(level, "Packing", "How members are stored.");
+  quillet_option &to = define(desc, "to", 't', "extract into", ARG_STRING, 0, 18);
+  to.group_name = "target";
+  to.group_desc = "";
+  in_section(to, "Packing", "How members are stored.");
+
+  quillet_option &add = define(desc, "add", 'a', "add a member", ARG_STRING, 1, 22);
+  add.mode_name = "create";
+  add.mode_desc = "make an archive";
+  add.multiple = true;
+  add.multiple_min = "1";
+  add.multiple_max = "0";
+  add.details = "Members are added\nin the order given.";
+  in_section(add, "Modes");
+  quillet_option &exclude = define(desc, "exclude", 0, "leave a member out", ARG_STRING, 0, 23);
+  exclude.mode_name = "create";
+  exclude.mode_desc = "make an archive";
+  exclude.multiple = true;
+  exclude.multiple_min = "2";
+  exclude.multiple_max = "4";
+  exclude.depends_on = "add";
+  in_section(exclude, "Modes");
+  quillet_option &member = define(desc, "member", 'm', "member to extract", ARG_STRING, 0, 24);
+  member.mode_name = "extract";
+  member.mode_desc = "";
+  member.multiple = true;
+  member.multiple_min = "2";
+  member.multiple_max = "2";
+  member.depends_on = "file";
+  member.text_before = "Members are named as stored.";
+  in_section(member, "Modes");
+
+  add_automatic_options(desc, true, true);
+  return desc;
+}
+
+// Texts and names that are markup in roff or Markdown, and C escapes.
+inline description hostile() {
+  description desc;
+  desc.package = "evil-prog";
+  desc.version = "0.1-\\\"beta\\\"";
+  desc.purpose = ".TH not a title \\\\ really";
+  // One paragraph for each line-start case; the long paragraph is broken
+  // right before ".dotted" in the manual page.
+  desc.description_text =
+      ".SH FAKE\n\n'quoted line\n\n\\\\fBnot bold\\\\fR -- and \\\\e\n\n# not a heading\n\n"
+      "- not a list\n\n1. not a list either\n\n2) nor this\n\n+ plus\n\n===\n\n"
+      "<b>html</b> &amp; *em* _em_ `code` [link](x) | pipe ~~strike~~ $math$\n"
+      "   indented\\tand\\ttabbed   \n\n"
+      "word word word word word word word word word word word word word word word word "
+      ".dotted 'quoted\n\ncaf\\303\\251 \\xff end";
+  quillet_option &dotted = define(desc, "dot-opt", 'd', ".starts with a dot", ARG_STRING, 0, 3);
+  dotted.type_label = "\\\"ARG\\\"";
+  dotted.default_value = "-\\\\x";
+  dotted.has_default = 1;
+  dotted.details = "'starts with a quote\n\n.and a dot";
+  quillet_option &choice = define(desc, "choice", 0, "a `tick` and **stars**", ARG_STRING, 1, 5);
+  values(choice, {"a,b", "`x`", "*", "", " pad "});
+  quillet_option &dep = define(desc, "x-y", 'x', "needs --dot-opt", ARG_NO, 0, 7);
+  dep.depends_on = "dot-opt";
+  in_section(dep, "-- odd \"section\" \\\\");
+  dep.text_before = ".text before\n\n'second";
+  add_automatic_options(desc, false, false);
+  return desc;
+}
+
+// src/tool/cmdline.qsp as the reader leaves it (the scanner has turned each
+// \n into a line feed and joined the continued lines), with the version the
+// build sets.
+inline description tool() {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("src/tool/cmdline.qsp");
+  desc.package = "quillet";
+  desc.version = "1.0";
+  desc.purpose =
+      "This program generates a C function that uses getopt_long function\n"
+      "to parse the command line options, validate them and fill a struct.";
+  desc.usage = "quillet [OPTIONS]...";
+  desc.args = "--string-parser --no-handle-help --no-handle-version --no-handle-error";
+  int line = 17;
+  std::string section = "Main options";
+  auto option = [&](const std::string &long_name, char short_name, const std::string &help,
+                    int type = ARG_NO, const char *label = nullptr,
+                    const char *default_value = nullptr) -> quillet_option & {
+    quillet_option &added = define(desc, long_name, short_name, help, type, 0, line);
+    line += 2;
+    if (label) added.type_label = label;
+    if (default_value) {
+      added.default_value = default_value;
+      added.has_default = 1;
+    }
+    in_section(added, section);
+    return added;
+  };
+  option("input", 'i', "input file (default std input)", ARG_STRING, "filename").text_before = "";
+  option("func-name", 'f', "name of generated function", ARG_STRING, "name", "cmdline_parser");
+  option("arg-struct-name", 'a', "name of generated args info struct", ARG_STRING, "name",
+         "quillet_args_info");
+  option("file-name", 'F', "name of generated file", ARG_STRING, "name", "cmdline");
+  option("output-dir", 0, "output directory", ARG_STRING, "path").details =
+      "\nif this option is not specified, the files are generated in the current directory.\n";
+  option("header-output-dir", 0, "header output directory", ARG_STRING, "path");
+  option("src-output-dir", 0, "source output directory", ARG_STRING, "path");
+  option("c-extension", 'c', "extension of c file", ARG_STRING, "ext", "c");
+  option("header-extension", 'H', "extension of header file", ARG_STRING, "ext", "h");
+  option("long-help", 'l', "long usage line in help").details =
+      "\nThe usage line will print all the options, e.g.,\n\n"
+      "sample1 -iINT|--int-opt=INT [-h|--help]\n";
+  option("default-optional", 0,
+         "by default, an option is considered optional if not specified otherwise");
+  quillet_option &unamed = option("unamed-opts", 'u',
+                                  "accept options without names (e.g., file names)",
+                                  ARG_STRING, nullptr, "FILES");
+  unamed.arg_optional = true;
+  unamed.text_after =
+      "\nThe parser generated is thought to be used to parse the command line arguments.\n"
+      "However, you can also generate parsers for configuration files, or strings that\n"
+      "contain the arguments to parse, by using the following two options.\n";
+  option("conf-parser", 'C', "generate a config file parser");
+  option("string-parser", 'S', "generate a string parser (the string contains the command line)");
+  section = "Additional options";
+  option("include-getopt", 'G', "adds the code for getopt_long in the generated C file");
+  option("no-handle-help", 'n', "do not handle --help|-h automatically").details =
+      "\nIf --no-handle-help is specified, the command line option --help|-h will not be "
+      "handled automatically, so the programmer will be able to print some other "
+      "information; then the function for printing the standard help output can be used; "
+      "this function is called <parser-name>_print_help.\n\nNotice that, although the "
+      "programmer can handle --help|-h manually, the parser will return after finding such "
+      "option: the other command line options, if any, will be ignored.  In case you want to "
+      "have full control on --help|-h, you should use --ho-help.\n";
+  option("no-help", 0, "do not add --help|-h automatically").details =
+      "\nWith this option you can disable the automatic addition of options --help|-h. The "
+      "programmer will then be able to add this option in the input file and handle it as he "
+      "sees fit.  Notice that --no-help will also disable the automatic options "
+      "--detailed-help and --full-help.\n\nThe programmer can still define options with "
+      "short character h as he wants, but he cannot define options help, unless he "
+      "specifies --no-help (otherwise an error will be printed).\n";
+  option("no-handle-version", 'N', "do not handle --version|-V automatically");
+  option("no-version", 0, "do not add --version|-V automatically").details =
+      "\nSee above the details about --no-handle-help and --no-help, respectively.\n";
+  option("no-handle-error", 'e', "do not exit on errors").details =
+      "\nWith this option, if the generated parser encounters an error (e.g., an unknown "
+      "option) it does not make the main program exit; instead, the parser function returns "
+      "a value different 0, and the main program can print a help message.\n";
+  quillet_option &show_required =
+      option("show-required", 0,
+             "in the output of help will specify which options are mandatory, by using the "
+             "optional passed string",
+             ARG_STRING, nullptr, "(mandatory)");
+  show_required.arg_optional = true;
+  option("strict-hidden", 0, "completely hide hidden options");
+  option("gen-version", 'g', "put quillet version in the generated file", ARG_FLAG)
+      .flag_default = 1;
+  option("set-package", 0, "set the package name (override package defined in the .qsp file)",
+         ARG_STRING);
+  option("set-version", 0, "set the version number (override version defined in the .qsp file)",
+         ARG_STRING);
+  option("show-help", 0, "show the output of --help instead of generating code");
+  option("show-full-help", 0,
+         "show the output of --full-help (i.e., including hidden options) instead of "
+         "generating code");
+  option("show-detailed-help", 0,
+         "show the output of --detailed-help (i.e., including details and hidden options) "
+         "instead of generating code");
+  option("show-version", 0, "show the output of --version instead of generating code")
+      .text_after = "\nPlease refer to the info manual for further explanations.";
+  add_automatic_options(desc, false, true);
+  return desc;
+}
+
+// Empty and degenerate texts: an empty section, group and mode name, an
+// option without description, a group description and a type label with
+// line breaks and markup, a tag longer than a line, a line indented past
+// the width of a line, a text that is only blank lines, and no package (the
+// file name stands in).
+inline description degenerate() {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("odd.name.qsp");
+  desc.purpose = "\n\n";
+  desc.description_text = "";
+  desc.versiontext = "\n.only versiontext\n";
+  desc.groups[""] = Group{".dot first\n'quote next\n  \\fIindented", false};
+  desc.modes[""] = Mode{"\n"};
+  quillet_option &bare = define(desc, "bare", 0, "", ARG_NO, 0, 1);
+  in_section(bare, "");
+  quillet_option &labelled = define(desc, "labelled", 'q', "d", ARG_STRING, 0, 2);
+  labelled.type_label = "two\nlines \"and\" .dot with a label long enough to pass eighty bytes";
+  labelled.group_name = "";
+  in_section(labelled, "");
+  quillet_option &moded = define(desc, "moded", 0, "\n\n", ARG_NO, 0, 3);
+  moded.mode_name = "";
+  moded.details = "only details\n" + std::string(85, ' ') + "deep and long";
+  moded.text_after = "\n\n\n";
+  in_section(moded, "");
+  return desc;
+}
+
+}  // namespace companion_fixtures
+
+#endif

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "companion/descriptions.h"
+#include "companion/json.h"
+
+using namespace companion_fixtures;
+
+namespace {
+
+TEST(JsonString, EscapesAndEncoding) {
+  struct row {
+    std::string text;
+    const char *literal;
+  } rows[] = {
+      {"plain", "\"plain\""},
+      {"q\"b\\s/", "\"q\\\"b\\\\s/\""},
+      {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
+      {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\\u007f\""},
+      {"caf\xC3\xA9 \xE2\x82\xAC", "\"caf\xC3\xA9 \xE2\x82\xAC\""},
+      {"bad\xFF\xC3", "\"bad\\ufffd\\ufffd\""},
+  };
+  for (const row &r : rows) EXPECT_EQ(json_string(r.text), r.literal) << r.text;
+}
+
+TEST(Json, EmptyDescriptionPretty) {
+  EXPECT_EQ(render_json(description(), {}),
+            "{\n"
+            "  \"format\": \"quillet-description\",\n"
+            "  \"format_version\": 1,\n"
+            "  \"file\": null,\n"
+            "  \"package\": null,\n"
+            "  \"version\": null,\n"
+            "  \"purpose\": null,\n"
+            "  \"description\": null,\n"
+            "  \"usage\": null,\n"
+            "  \"versiontext\": null,\n"
+            "  \"args\": null,\n"
+            "  \"groups\": [],\n"
+            "  \"modes\": [],\n"
+            "  \"options\": []\n"
+            "}\n");
+}
+
+TEST(Json, EveryFieldOfAnOption) {
+  description desc;
+  desc.input_name = std::make_shared<const std::string>("x.qsp");
+  desc.package = "p\\\"q";
+  desc.args = "--show-required=\\\"x\\\"";  // as written: parsed as options, not C
+  desc.groups["g"] = Group{"group \\t desc", true};
+  desc.modes["m"] = Mode{""};
+  quillet_option &level = define(desc, "level-x", 'L', "how \\\"much\\\"", ARG_INT, 0, 4);
+  level.type_label = "N";
+  level.arg_optional = true;
+  values(level, {"1", "0x10"});
+  level.default_value = "1";
+  level.has_default = 1;
+  level.group_name = "g";
+  level.multiple = true;
+  level.multiple_min = "02";
+  level.multiple_max = "0";
+  in_section(level, "S", std::string("sd"));
+  level.depends_on = "other";
+  level.hidden = true;
+  level.details = "d\\n";
+  level.text_before = "tb";
+  level.text_after = "ta";
+  flag(desc, "on", 0, "f", 1, 5).mode_name = "m";
+  add_automatic_options(desc, false, false);
+  json_options compact;
+  compact.pretty = false;
+  const std::string none =
+      "\"values\":null,\"default\":null,\"flag_state\":null,\"required\":false,"
+      "\"multiple\":false,\"min_occurrences\":null,\"max_occurrences\":null,\"group\":null,"
+      "\"mode\":null,\"section\":null,\"section_description\":null,\"depends_on\":null,"
+      "\"hidden\":false,\"details\":null,\"text_before\":null,\"text_after\":null,";
+  EXPECT_EQ(
+      render_json(desc, compact),
+      "{\"format\":\"quillet-description\",\"format_version\":1,\"file\":\"x.qsp\","
+      "\"package\":\"p\\\"q\",\"version\":null,\"purpose\":null,\"description\":null,"
+      "\"usage\":null,\"versiontext\":null,\"args\":\"--show-required=\\\\\\\"x\\\\\\\"\","
+      "\"groups\":[{\"name\":\"g\",\"description\":\"group \\t desc\",\"required\":true}],"
+      "\"modes\":[{\"name\":\"m\",\"description\":\"\"}],"
+      "\"options\":["
+      "{\"long_name\":\"help\",\"short_name\":\"h\",\"description\":\"Print help and exit\","
+      "\"variable\":\"help\",\"type\":\"none\",\"argument\":\"none\",\"type_label\":null," +
+          none +
+          "\"automatic\":true,\"line\":null},"
+          "{\"long_name\":\"version\",\"short_name\":\"V\",\"description\":\"Print version and "
+          "exit\",\"variable\":\"version\",\"type\":\"none\",\"argument\":\"none\","
+          "\"type_label\":null," +
+          none +
+          "\"automatic\":true,\"line\":null},"
+          "{\"long_name\":\"level-x\",\"short_name\":\"L\",\"description\":\"how \\\"much\\\"\","
+          "\"variable\":\"level_x\",\"type\":\"int\",\"argument\":\"optional\","
+          "\"type_label\":\"N\",\"values\":[\"1\",\"0x10\"],\"default\":\"1\","
+          "\"flag_state\":null,\"required\":false,\"multiple\":true,\"min_occurrences\":2,"
+          "\"max_occurrences\":null,\"group\":\"g\",\"mode\":null,\"section\":\"S\","
+          "\"section_description\":\"sd\",\"depends_on\":\"other\",\"hidden\":true,"
+          "\"details\":\"d\\n\",\"text_before\":\"tb\",\"text_after\":\"ta\","
+          "\"automatic\":false,\"line\":4},"
+          "{\"long_name\":\"on\",\"short_name\":null,\"description\":\"f\",\"variable\":\"on\","
+          "\"type\":\"flag\",\"argument\":\"none\",\"type_label\":null,\"values\":null,"
+          "\"default\":null,\"flag_state\":\"on\",\"required\":false,\"multiple\":false,"
+          "\"min_occurrences\":null,\"max_occurrences\":null,\"group\":null,\"mode\":\"m\","
+          "\"section\":null,\"section_description\":null,\"depends_on\":null,\"hidden\":false,"
+          "\"details\":null,\"text_before\":null,\"text_after\":null,\"automatic\":false,"
+          "\"line\":5}]}\n");
+}
+
+TEST(Json, PrettyNesting) {
+  const std::string out = render_json(sample(), {});
+  EXPECT_NE(out.find("  \"options\": [\n    {\n      \"long_name\": \"help\",\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("      \"values\": [\n        \"plain\",\n        \"json\"\n      ],\n"),
+            std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 12), "    }\n  ]\n}\n");
+}
+
+TEST(Json, TextsAreDecodedButNotCut) {
+  const std::string out = render_json(hostile(), {});
+  EXPECT_NE(out.find("\"version\": \"0.1-\\\"beta\\\"\""), std::string::npos);
+  EXPECT_NE(out.find("caf\xC3\xA9 \\ufffd end"), std::string::npos);
+  EXPECT_NE(out.find("\"type_label\": \"\\\"ARG\\\"\""), std::string::npos);
+}
+
+}  // namespace

@@ -57,6 +57,9 @@ endforeach()
 quillet_add_docs(quillet ${PROJECT_SOURCE_DIR}/src/tool/cmdline.qsp
                  MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}"
                  COMPLETIONS bash zsh fish)
+# qsp's manual page, from the description of the program as a whole.
+quillet_add_docs(qsp ${PROJECT_BINARY_DIR}/src/qsp/generated/qsp.qsp
+                 MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}")
 
 if(QUILLET_IS_TOP_LEVEL)
   set(CPACK_PACKAGE_NAME quillet)

@@ -19,28 +19,13 @@
 
 namespace {
 
-// A text of the description as C string contents: its escapes are kept as
-// written, and a line break it holds is written as an escape.
-std::string with_line_breaks_escaped(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else
-      out += c;
-  }
-  return out;
-}
-
 // The package or version as a C string literal: the tool option's raw text
 // when it was given, else the description's text; `fallback` without either.
 std::string literal_or(const maybe_text &from_description, const maybe_text &from_tool,
                        const char *fallback) {
   if (from_tool) return "\"" + literal_text(c_string_contents(*from_tool)) + "\"";
   if (from_description)
-    return "\"" + literal_text(with_line_breaks_escaped(*from_description)) + "\"";
+    return "\"" + description_literal(*from_description) + "\"";
   return fallback;
 }
 

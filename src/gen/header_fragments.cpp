@@ -69,7 +69,9 @@ void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool de
   for (const auto &option : ctx.desc.options) {
     if (!has_accepted_values(*option)) continue;
     values.var_name = var_name_of(*option);
-    values.values = literal_text(option->accepted_values->toString(false));
+    // The values keep their C escapes; a line break in one is written as
+    // an escape, like every description text in a literal.
+    values.values = description_literal(option->accepted_values->toString(false));
     values.long_name = comment_text(text_of(option->long_name));
     values.generate_accepted_values(stream, 0);
     written = true;

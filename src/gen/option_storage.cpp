@@ -43,6 +43,19 @@ bool is_decimal_constant(const std::string &text) {
   return i == text.size();
 }
 
+// The text, without its leading blanks and sign, names an infinity or a
+// NaN the way strtod reads them ("inf", "infinity", "nan", "nan(...)", in
+// any case).
+bool is_infinity_or_nan(const std::string &text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::string word;
+  for (; i < text.size(); ++i) word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+  return word == "inf" || word == "infinity" || word == "nan" ||
+         (word.size() > 4 && word.compare(0, 4, "nan(") == 0 && word.back() == ')');
+}
+
 // A numeric default as a C expression of the option's type.  An empty text
 // (which the conversion reads as 0) is 0; a floating default that is no
 // decimal constant (inf, nan, a hexadecimal form) is converted at run time
@@ -52,10 +65,15 @@ bool is_decimal_constant(const std::string &text) {
 std::string numeric_default(const std::string &text, int type) {
   if (text.empty()) return "0";
   if (is_floating_arg_type(type)) {
-    if (is_decimal_constant(text)) return text;
-    const char *conversion = type == ARG_LONGDOUBLE ? "strtold"
-                             : type == ARG_FLOAT    ? "(float) strtod"
-                                                    : "strtod";
+    // A long double constant needs its suffix to keep the precision that
+    // the conversion of an argument gives.
+    if (is_decimal_constant(text)) return type == ARG_LONGDOUBLE ? text + "L" : text;
+    // Infinities and NaNs are exact in double, and strtod is C90; only a
+    // hexadecimal long double needs strtold.
+    const char *conversion = type == ARG_LONGDOUBLE
+                                 ? (is_infinity_or_nan(text) ? "(long double) strtod" : "strtold")
+                             : type == ARG_FLOAT ? "(float) strtod"
+                                                 : "strtod";
     return std::string(conversion) + " (\"" + description_literal(text) + "\", 0)";
   }
   if (type == ARG_SHORT || type == ARG_INT) {

@@ -59,17 +59,7 @@ std::string literal_text(const std::string &contents) {
 }
 
 std::string description_literal(const std::string &text) {
-  std::string contents;
-  contents.reserve(text.size());
-  for (char c : text) {
-    if (c == '\n')
-      contents += "\\n";
-    else if (c == '\r')
-      contents += "\\r";
-    else
-      contents += c;
-  }
-  return literal_text(contents);
+  return literal_text(line_breaks_escaped(text));
 }
 
 std::string format_text(const std::string &text) {
@@ -78,6 +68,19 @@ std::string format_text(const std::string &text) {
   for (char c : text) {
     out += c;
     if (c == '%') out += '%';
+  }
+  return out;
+}
+
+std::string line_breaks_escaped(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
   }
   return out;
 }

@@ -17,13 +17,17 @@ std::string comment_text(const std::string &text);
 // backslash, double quote, line feed and carriage return escaped.
 std::string c_string_contents(const std::string &raw);
 
+// A text of the description as C string contents: its escapes are kept as
+// written, and each line feed or carriage return it holds is written as an
+// escape ("\n", "\r").
+std::string line_breaks_escaped(const std::string &text);
+
 // C string contents as written into a literal: a '?' that follows a '?' is
 // written "\?", so that no trigraph can form.  Applied at emission only.
 std::string literal_text(const std::string &contents);
 
 // A description text (which keeps the C escapes it was written with) as the
-// contents of a literal: only its line feeds and carriage returns, which a
-// literal cannot hold, are escaped; then literal_text.
+// contents of a literal: line_breaks_escaped, then literal_text.
 std::string description_literal(const std::string &text);
 
 // Text placed inside a printf format: every '%' doubled.

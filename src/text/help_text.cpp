@@ -29,7 +29,9 @@ std::string option_part(const quillet_option &option) {
   part += "--" + option.long_name.value_or("");
   if (is_typed(option)) {
     if (option.arg_optional) part += '[';
-    part += '=' + argument_word(option);
+    // A type label is description text: a line break in it must not
+    // break the help literal.
+    part += '=' + line_breaks_escaped(argument_word(option));
     if (option.arg_optional) part += ']';
   }
   return part;

@@ -659,6 +659,8 @@ update_arg(void *field, char **orig_field,
   if (field_given)
     (*field_given)++;
 
+  /* the value itself, where there is a field for it */
+  if (field)
   switch(arg_type) {
   case ARG_FLAG:
     *((int *)field) = !*((int *)field);

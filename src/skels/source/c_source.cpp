@@ -802,8 +802,12 @@ $endif
       while (optind < argc)
         {
 $if(!include_getopt)
-          if (argv[optind] != argv[0])
+          /* the program name is left out once, as it was counted */
+          if (found_prog_name && argv[optind] == argv[0])
+            found_prog_name = 0;
+          else
 $endif
+          if ((unsigned int) i < inputs_num)
             {
               inputs[i] = quillet_strdup (argv[optind]);
               if (!inputs[i])

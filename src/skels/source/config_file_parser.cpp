@@ -20,10 +20,17 @@ const char *const config_file_parser_text = R"(
 #ifndef CONFIG_FILE_INCLUDE_DEPTH
 #define CONFIG_FILE_INCLUDE_DEPTH 32
 #endif
+#ifndef CONFIG_FILE_INCLUDE_MAX
+#define CONFIG_FILE_INCLUDE_MAX 256
+#endif
 
 /* How deep the file being read is nested in include lines; a deeper include
    is refused, which also ends an include cycle.  */
 static int config_file_depth = 0;
+/* How many files one parse has included so far: a file that includes
+   itself (or a chain of files) twice per level would otherwise be read an
+   exponential number of times before the depth limit stops it.  */
+static int config_file_includes = 0;
 
 static int
 _${parser_name}_configfile (const char *filename, int *my_argc)
@@ -133,10 +140,17 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
                        ${package_macro_name}, filename, line_num);
               result = EXIT_FAILURE;
             }
+          else if (config_file_includes >= CONFIG_FILE_INCLUDE_MAX)
+            {
+              fprintf (stderr, "%s:%s:%d: too many includes in configuration file\n",
+                       ${package_macro_name}, filename, line_num);
+              result = EXIT_FAILURE;
+            }
           else
             {
               /* The included lines take the place of this one; reading
                  goes on after a failed include, but the failure stays.  */
+              ++config_file_includes;
               ++config_file_depth;
               if (_${parser_name}_configfile (arg, my_argc) == EXIT_FAILURE)
                 result = EXIT_FAILURE;
@@ -199,6 +213,7 @@ ${parser_name}_config_file (const char *filename,
   char **my_argv_arg;
   char *additional_error;
 
+  config_file_includes = 0;
   /* the program name: the package, so messages start with it */
   result = push_cmd_line (${package_macro_name});
   if (result != EXIT_FAILURE)

@@ -104,6 +104,8 @@ $if(has_values)
     val = possible_values[found];
 $endif
 
+  /* the value itself, where there is a field for it */
+  if (field)
   switch(arg_type) {
 $if(has_flag)
   case ARG_FLAG:
@@ -189,7 +191,12 @@ $if(has_longdouble)
       {
         long double number;
         errno = 0;
+#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || (defined(__cplusplus) && __cplusplus >= 201103L)
         number = strtold (val, &stop_char);
+#else
+        /* C90 has no strtold: the value is read with double precision */
+        number = strtod (val, &stop_char);
+#endif
         if (errno == ERANGE && (number > 1 || number < -1))
           out_of_range = 1;
         else

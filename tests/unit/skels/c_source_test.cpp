@@ -256,7 +256,7 @@ TEST(CSourceTest, EachConditionSwitchesItsItems) {
       {"unnamed options", [](c_source_gen_class &s) { s.handle_unnamed = true; },
        {"  args_info->inputs = 0;\n  args_info->inputs_num = 0;\n}\n",
         "      i = optind;\n      while (i < argc)\n        if (argv[i++] == argv[0]) {\n",
-        "          if (argv[optind] != argv[0])\n", "no_memory:\n"}},
+        "          if (found_prog_name && argv[optind] == argv[0])\n", "no_memory:\n"}},
       {"the generic '?' case", [](c_source_gen_class &s) { s.handle_question_mark = true; },
        {"        case '?':\t/* Invalid option.  */\n"
         "          /* `getopt_long' already printed an error message.  */\n"

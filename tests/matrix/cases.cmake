@@ -1,0 +1,93 @@
+# The compile matrix: one matrix_case per description.  Together the cases
+# use every kind of option, every option property and every switch of the
+# tool that changes the generated code.  Each is compiled, analysed, linked
+# with main.c and run by matrix.cmake in every pass (tests/matrix/README.md).
+#
+#   matrix_case(<name>
+#     QSP <description>             relative to tests/matrix
+#     ARGS <tool argument>...       besides "-i <description>"
+#     HEADER <path> SOURCE <path>   the files the tool writes, relative to the
+#                                   case's directory (a directory part is
+#                                   created first)
+#     [PARSER <name>] [STRUCT <name>]   cmdline_parser, quillet_args_info
+#     [FILES <file>...]             copied from tests/matrix into the case's directory
+#     [CONFIG <file>]               parsed after the command line
+#     [STRING <text>]               parsed last (no quotes or backslashes)
+#     [CFLAGS <flag>...]            for every compilation of the case
+#     [NO_C89 <reason>]             C90 cannot compile this case
+#     RUNS "<status> <argument>..." ...)   the program's runs and their exit statuses
+
+matrix_case(kinds
+  QSP kinds.qsp
+  ARGS --long-help --unamed-opts=FILE --show-required
+  HEADER cmdline.h SOURCE cmdline.c
+  RUNS "0 -r x -s hello --int=7 -c blue -I 1 -I 2 -m a -m b --lds=1e3 -v -vv FILE1 FILE2"
+       "0 -r x --opt --optlist --optlist=z -T x -w al --dep 3 -s q --ldouble=1e-3 -L -5 --short=-2 -e 1 -e 2 -u 1 --from 9"
+       "1 -r x --int=nope"
+       "1 -I 1 -c purple"
+       "0 --help" "0 --full-help" "0 --detailed-help" "0 --version")
+
+matrix_case(groups
+  QSP groups.qsp
+  ARGS --default-optional --strict-hidden
+  HEADER cmdline.h SOURCE cmdline.c
+  NO_C89 "the mode check initialises its arrays from run-time values"
+  RUNS "0 -F in -p -a --sort=size -v"
+       "0 --urls a,b -U c --fancy=3 -N entry --value=4"
+       "1 -F in --stdin"
+       "1 --file in -a -N x"
+       "1 -p"
+       "0 --help")
+
+matrix_case(conf
+  QSP conf.qsp
+  ARGS --conf-parser --include-getopt -f my-parser.v2 -a my_args -F out/dir/cmd -c cc -H hh
+  HEADER out/dir/cmd.hh SOURCE out/dir/cmd.cc
+  PARSER my_parser_v2 STRUCT my_args
+  FILES conf.conf conf-more.conf
+  CONFIG conf.conf
+  RUNS "0 -n cli --ratio=2 extra"
+       "0 -q --mode=sl"
+       "1 --size=x"
+       "1 --mode=medium")
+
+matrix_case(noexit
+  QSP noexit.qsp
+  ARGS --string-parser --no-handle-error --no-handle-help --no-handle-version
+       --set-package=renamed --set-version=9
+  HEADER cmdline.h SOURCE cmdline.c
+  STRING "-c 2 -t a -t b --level=2"
+  RUNS "0 -c 1 -t x"
+       "1 -t a -t b -t c -t d"
+       "1 -c x --dry"
+       "1 --nope"
+       "0 --help" "0 --version")
+
+matrix_case(bare
+  QSP bare.qsp
+  ARGS --no-help --no-version --gen-version -F bare
+  HEADER bare.h SOURCE bare.c
+  FILES config.h
+  CFLAGS -DHAVE_CONFIG_H
+  RUNS "0 -v" "0" "1 --help" "1 -x")
+
+# Every feature and every switch at once: the fuzz targets' parser.
+matrix_case(every
+  QSP ../fuzz/parser.qsp
+  ARGS --conf-parser --string-parser --include-getopt --unamed-opts --long-help
+       --default-optional --no-handle-error --no-handle-help --no-handle-version
+       -f fz_parser -a fz_args
+  HEADER cmdline.h SOURCE cmdline.c
+  PARSER fz_parser STRUCT fz_args
+  FILES every.conf
+  CONFIG every.conf
+  STRING "-m one -m two --tags=x"
+  NO_C89 "the mode check initialises its arrays from run-time values"
+  RUNS "0 -M m --ga -s x -i 4 -c gree -w alpha -n 10 -o -O5 --dep 2 -I 1 -I 2 -e 3 -e 4 --from 1 F1"
+       "0 -M m --gb=2 -r --rb=z -v -v --lls 5 --fls 2.5 --optlist --optlist=q -P two --detail"
+       "1 -M m --ga --gb 1"
+       "1 -M m --ga -r -W --wb 1"
+       "1"
+       # help and version return at once; the required group then fails the
+       # configuration file and the string
+       "1 --help" "1 --full-help" "1 --detailed-help" "1 --version")

@@ -1,4 +1,4 @@
-# The manual pages of the bundled example and of quillet's own description,
+# The manual pages of the bundled examples and of quillet's own description,
 # written by qsp, must pass groff and mandoc without a message.
 # Arguments: -DQSP=<qsp> -DSOURCE_DIR=<project root> -DWORK_DIR=<scratch>
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -8,7 +8,8 @@ if(NOT GROFF AND NOT MANDOC)
   message("skipped: neither groff nor mandoc is installed")
   return()
 endif()
-foreach(description examples/sample.qsp src/tool/cmdline.qsp)
+foreach(description examples/wordcount/wordcount.qsp examples/codec/codec.qsp
+                    examples/echod/echod.qsp src/tool/cmdline.qsp)
   get_filename_component(name ${description} NAME_WE)
   set(page ${WORK_DIR}/${name}.1)
   execute_process(COMMAND ${QSP} man --date 2026-01-01 -o ${page} ${SOURCE_DIR}/${description}

@@ -1,0 +1,125 @@
+# quillet installed into a scratch prefix, and used from there: the files
+# land where they belong; the consumer project finds the package, builds its
+# program with a parser generated at build time, and runs it; the parser is
+# generated again exactly when the description or the tool changes; a
+# description that writes other files fails the build; version requests are
+# checked; a project without C compiles the parser as C++; an installed
+# example builds on its own.  (Arguments: see common.cmake.)
+
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(prefix "${WORK}/prefix")
+
+package_run(output COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+                           ${package_config_args})
+set(installed
+    bin/quillet
+    lib/cmake/quillet/quilletConfig.cmake
+    lib/cmake/quillet/quilletConfigVersion.cmake
+    lib/cmake/quillet/quilletTargets.cmake
+    lib/cmake/quillet/QuilletFunctions.cmake
+    lib/cmake/quillet/QuilletCheckOutputs.cmake
+    share/doc/quillet/README.md)
+file(GLOB manual RELATIVE "${SOURCE_DIR}/docs" "${SOURCE_DIR}/docs/*.md")
+foreach(page ${manual})
+  list(APPEND installed share/doc/quillet/${page})
+endforeach()
+foreach(example wordcount codec echod)
+  list(APPEND installed share/doc/quillet/examples/${example}/CMakeLists.txt
+                        share/doc/quillet/examples/${example}/main.c
+                        share/doc/quillet/examples/${example}/${example}.qsp
+                        share/doc/quillet/examples/${example}/session.txt)
+endforeach()
+list(APPEND installed bin/qsp share/man/man1/quillet.1
+                      share/bash-completion/completions/quillet
+                      share/zsh/site-functions/_quillet
+                      share/fish/vendor_completions.d/quillet.fish)
+package_require_files("${prefix}" ${installed})
+
+# The consumer, through find_package.
+set(consumer "${WORK}/consumer")
+set(build "${WORK}/consumer-build")
+package_copy_consumer("${consumer}")
+package_configure(output "${consumer}" "${build}" "-DCMAKE_PREFIX_PATH=${prefix}"
+                  "-DCMAKE_INSTALL_PREFIX=${WORK}/consumer-prefix")
+package_build(output "${build}")
+package_require("${output}" "${package_generating}" "the first build generated no parser")
+package_program(greet "${build}" greet)
+package_expect_output("${package_greeting}" "${greet}" --times=2 --shout World Moon)
+
+package_build(output "${build}")
+package_forbid("${output}" "${package_generating}" "a build with nothing changed generated the parser again")
+
+package_touch("${consumer}/greet.qsp")
+package_build(output "${build}")
+package_require("${output}" "${package_generating}" "touching the description did not regenerate the parser")
+
+file(READ "${consumer}/greet.qsp" description)
+string(REPLACE "version \"1.0\"" "version \"2.5\"" description "${description}")
+package_touch()
+file(WRITE "${consumer}/greet.qsp" "${description}")
+package_build(output "${build}")
+package_expect_output("greet 2.5\n" "${greet}" --version)
+
+package_touch("${prefix}/bin/quillet")
+package_build(output "${build}")
+package_require("${output}" "${package_generating}" "a newer quillet did not regenerate the parser")
+
+# Other OPTIONS, another parser: the configuration-file parser appears, and
+# goes again with the option.
+package_configure(output "${consumer}" "${build}" -DCONSUMER_EXTRA_OPTIONS=--conf-parser)
+package_build(output "${build}")
+package_require("${output}" "${package_generating}" "new OPTIONS did not regenerate the parser")
+file(READ "${build}/greet_options.h" header)
+package_require("${header}" "greet_parser_config_file" "--conf-parser did not reach quillet")
+package_configure(output "${consumer}" "${build}" -DCONSUMER_EXTRA_OPTIONS=)
+package_build(output "${build}")
+file(READ "${build}/greet_options.h" header)
+package_forbid("${header}" "greet_parser_config_file" "dropping --conf-parser did not regenerate the parser")
+
+foreach(bad renamed preview)
+  package_build(output "${build}" --target ${bad} EXPECT_FAILURE)
+  package_require("${output}" "quillet did not write" "building '${bad}' failed without the message")
+  package_require("${output}" "${bad}\\.qsp" "the message of '${bad}' names no description")
+endforeach()
+
+# The manual page and completion scripts, installed with the program.  The
+# options that change what the description means reach qsp: the synopsis
+# shows the operands that --unamed-opts=NAME names.
+package_run(output COMMAND "${CMAKE_COMMAND}" --install "${build}" ${package_config_args})
+package_require_files("${WORK}/consumer-prefix" bin/greet share/man/man1/greet.1
+                      share/bash-completion/completions/greet share/zsh/site-functions/_greet
+                      share/fish/vendor_completions.d/greet.fish)
+file(READ "${WORK}/consumer-prefix/share/man/man1/greet.1" page)
+package_require("${page}" "\\\\fINAME\\\\fR" "the manual page shows no NAME operands")
+
+# Options that would take the outputs out of the function's hands are
+# refused when the project is configured, abbreviated or not.
+foreach(reserved "--file=x" "-Fx" "--output-dir=/tmp" "--show-h" "-lix.qsp")
+  package_configure(output "${consumer}" "${build}" "-DCONSUMER_EXTRA_OPTIONS=${reserved}"
+                    EXPECT_FAILURE)
+  package_require("${output}" "OPTIONS may not contain --" "'${reserved}' was not refused")
+endforeach()
+
+# Version checks: 1.x is compatible, 2.0 is not.
+package_configure(output "${consumer}" "${WORK}/too-new" "-DCMAKE_PREFIX_PATH=${prefix}"
+                  -DCONSUMER_QUILLET_VERSION=2.0 EXPECT_FAILURE)
+package_require("${output}" "compatible with requested version \"2\\.0\"|requested version \"2\\.0\""
+                "asking for quillet 2.0 failed for another reason")
+
+# A C++ project: the generated source compiles as C++.
+package_configure(output "${consumer}" "${WORK}/cxx-build" "-DCMAKE_PREFIX_PATH=${prefix}"
+                  -DCONSUMER_LANGUAGES=CXX)
+package_build(output "${WORK}/cxx-build")
+package_program(greet "${WORK}/cxx-build" greet)
+package_expect_output("${package_greeting}" "${greet}" --times=2 --shout World Moon)
+
+# An installed example, built on its own against the installed package.
+package_configure(output "${prefix}/share/doc/quillet/examples/wordcount" "${WORK}/wordcount-build"
+                  "-DCMAKE_PREFIX_PATH=${prefix}")
+package_build(output "${WORK}/wordcount-build")
+package_program(wordcount "${WORK}/wordcount-build" wordcount)
+set(notes "${prefix}/share/doc/quillet/examples/wordcount/notes.txt")
+package_expect_output("       3 ${notes}\n" "${wordcount}" --lines "${notes}")

@@ -218,47 +218,21 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
 complete -F @FUNCTION@ -- @COMMAND_WORD@
 )";
 
-const char *arg_code(completion_arg arg) {
-  switch (arg) {
-    case completion_arg::required: return "r";
-    case completion_arg::optional: return "o";
-    default: return "n";
-  }
-}
-
-const char *value_code(completion_value value) {
-  switch (value) {
-    case completion_value::values: return "v";
-    case completion_value::files: return "f";
-    default: return "n";
-  }
-}
-
 std::string tables(const completion_table &table) {
-  std::vector<std::string> longs, shorts, args, kinds, vstart, vcount, modes, groups,
-      repeat, hidden, values;
-  for (const completion_entry &entry : table.options) {
-    longs.push_back(sh_single_quoted(bash_word(entry.long_name)));
-    shorts.push_back(sh_single_quoted(entry.short_name ? std::string(1, entry.short_name) : ""));
-    args.push_back(arg_code(entry.arg));
-    kinds.push_back(value_code(entry.value));
-    vstart.push_back(std::to_string(values.size()));
-    vcount.push_back(std::to_string(entry.values.size()));
-    for (const std::string &value : entry.values)
-      values.push_back(sh_single_quoted(bash_word(value)));
-    modes.push_back(std::to_string(entry.mode));
-    groups.push_back(std::to_string(entry.group));
-    repeat.push_back(entry.repeatable ? "1" : "0");
-    hidden.push_back(entry.hidden ? "1" : "0");
-  }
+  column_style style;
+  style.long_name = [](const std::string &name) { return sh_single_quoted(bash_word(name)); };
+  style.short_name = style.help = sh_single_quoted;
+  style.value = [](const std::string &value) { return sh_single_quoted(bash_word(value)); };
+  style.first_value = 0;
+  const completion_columns c = make_columns(table, style);
   std::string out;
   const struct {
     const char *name;
     const std::vector<std::string> &words;
-  } arrays[] = {{"longs", longs},   {"shorts", shorts}, {"args", args},
-                {"kinds", kinds},   {"vstart", vstart}, {"vcount", vcount},
-                {"modes", modes},   {"groups", groups}, {"repeat", repeat},
-                {"hidden", hidden}, {"values", values}};
+  } arrays[] = {{"longs", c.longs},   {"shorts", c.shorts}, {"args", c.args},
+                {"kinds", c.kinds},   {"vstart", c.vstart}, {"vcount", c.vcount},
+                {"modes", c.modes},   {"groups", c.groups}, {"repeat", c.repeat},
+                {"hidden", c.hidden}, {"values", c.values}};
   for (const auto &array : arrays) {
     if (!out.empty()) out += '\n';
     const std::string head = std::string("  local -a ") + array.name + "=(";

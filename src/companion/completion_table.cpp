@@ -149,3 +149,48 @@ void write_array(std::string &out, const std::string &head,
   }
   out += tail;
 }
+
+namespace {
+
+const char *arg_code(completion_arg arg) {
+  switch (arg) {
+    case completion_arg::required: return "r";
+    case completion_arg::optional: return "o";
+    default: return "n";
+  }
+}
+
+const char *value_code(completion_value value) {
+  switch (value) {
+    case completion_value::values: return "v";
+    case completion_value::files: return "f";
+    default: return "n";
+  }
+}
+
+}  // namespace
+
+completion_columns make_columns(const completion_table &table, const column_style &style) {
+  completion_columns c;
+  for (const completion_entry &entry : table.options) {
+    c.longs.push_back(style.long_name(entry.long_name));
+    c.shorts.push_back(
+        style.short_name(entry.short_name ? std::string(1, entry.short_name) : ""));
+    c.args.push_back(arg_code(entry.arg));
+    c.kinds.push_back(value_code(entry.value));
+    c.helps.push_back(style.help(entry.help));
+    c.vstart.push_back(std::to_string(c.values.size() + style.first_value));
+    std::size_t kept = 0;
+    for (const std::string &value : entry.values) {
+      if (style.keeps_value && !style.keeps_value(value)) continue;
+      c.values.push_back(style.value(value));
+      ++kept;
+    }
+    c.vcount.push_back(std::to_string(kept));
+    c.modes.push_back(std::to_string(entry.mode));
+    c.groups.push_back(std::to_string(entry.group));
+    c.repeat.push_back(entry.repeatable ? "1" : "0");
+    c.hidden.push_back(entry.hidden ? "1" : "0");
+  }
+  return c;
+}

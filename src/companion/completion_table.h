@@ -4,6 +4,7 @@
 #ifndef QUILLET_COMPANION_COMPLETION_TABLE_H
 #define QUILLET_COMPANION_COMPLETION_TABLE_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,24 @@ struct completion_table {
 // Throws std::invalid_argument as completion.h says.
 completion_table make_completion_table(const description &desc,
                                        const completion_options &options);
+
+// The table as the scripts hold it: one column per fact, one word per option
+// (the accepted values of all options one after another, each option
+// pointing at its own by start and count), every text already a literal of
+// the script's shell.
+struct completion_columns {
+  std::vector<std::string> longs, shorts, args, kinds, helps, values, vstart, vcount, modes,
+      groups, repeat, hidden;
+};
+
+// How a shell writes the columns.
+struct column_style {
+  std::function<std::string(const std::string &)> long_name, short_name, help, value;
+  std::function<bool(const std::string &)> keeps_value;  // empty: every value is kept
+  std::size_t first_value = 1;  // the index of the first value in the shell's arrays
+};
+
+completion_columns make_columns(const completion_table &table, const column_style &style);
 
 // Fills the holes @NAME@ of a fixed script text from `fields`; throws
 // std::logic_error for a hole without field or a field without hole.

@@ -179,34 +179,17 @@ fi
 )";
 
 std::string tables(const completion_table &table) {
-  std::vector<std::string> longs, shorts, args, kinds, helps, values, vstart, vcount, modes,
-      groups, repeat, hidden;
-  for (const completion_entry &entry : table.options) {
-    longs.push_back(sh_single_quoted(entry.long_name));
-    shorts.push_back(sh_single_quoted(entry.short_name ? std::string(1, entry.short_name) : ""));
-    args.push_back(entry.arg == completion_arg::required   ? "r"
-                   : entry.arg == completion_arg::optional ? "o"
-                                                           : "n");
-    kinds.push_back(entry.value == completion_value::values  ? "v"
-                    : entry.value == completion_value::files ? "f"
-                                                             : "n");
-    helps.push_back(sh_single_quoted(entry.help));
-    vstart.push_back(std::to_string(values.size() + 1));
-    vcount.push_back(std::to_string(entry.values.size()));
-    for (const std::string &value : entry.values) values.push_back(sh_single_quoted(value));
-    modes.push_back(std::to_string(entry.mode));
-    groups.push_back(std::to_string(entry.group));
-    repeat.push_back(entry.repeatable ? "1" : "0");
-    hidden.push_back(entry.hidden ? "1" : "0");
-  }
+  column_style style;
+  style.long_name = style.short_name = style.help = style.value = sh_single_quoted;
+  const completion_columns c = make_columns(table, style);
   std::string out;
   const struct {
     const char *name;
     const std::vector<std::string> &words;
-  } arrays[] = {{"longs", longs},   {"shorts", shorts}, {"args", args},
-                {"kinds", kinds},   {"helps", helps},   {"values", values},
-                {"vstart", vstart}, {"vcount", vcount}, {"modes", modes},
-                {"groups", groups}, {"repeat", repeat}, {"hidden", hidden}};
+  } arrays[] = {{"longs", c.longs},   {"shorts", c.shorts}, {"args", c.args},
+                {"kinds", c.kinds},   {"helps", c.helps},   {"values", c.values},
+                {"vstart", c.vstart}, {"vcount", c.vcount}, {"modes", c.modes},
+                {"groups", c.groups}, {"repeat", c.repeat}, {"hidden", c.hidden}};
   for (const auto &array : arrays) {
     if (!out.empty()) out += '\n';
     write_array(out, std::string("  ") + array.name + "=(", array.words, false, 4, "", ")");

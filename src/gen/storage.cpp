@@ -257,18 +257,28 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
 
 // The value conversion and storage functions.
 
+namespace {
+
+// The flags of the number types other than int, which every conversion
+// template has: each type's code is written only when an option has it.
+template <class Template>
+void set_number_types(Template &fragment, const bool *has) {
+  fragment.has_short = has[ARG_SHORT];
+  fragment.has_long = has[ARG_LONG];
+  fragment.has_float = has[ARG_FLOAT];
+  fragment.has_double = has[ARG_DOUBLE];
+  fragment.has_longdouble = has[ARG_LONGDOUBLE];
+  fragment.has_longlong = has[ARG_LONGLONG];
+}
+
+}  // namespace
 
 void generate_generic_list_support(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   const features &f = ctx.feat;
   if (!f.has_multiple_options_with_type && !f.has_multiple_options_with_default) return;
   generic_list_gen_class list;
   list.has_int = f.has_arg_type[ARG_INT] || f.has_arg_type[ARG_ENUM];
-  list.has_short = f.has_arg_type[ARG_SHORT];
-  list.has_long = f.has_arg_type[ARG_LONG];
-  list.has_float = f.has_arg_type[ARG_FLOAT];
-  list.has_double = f.has_arg_type[ARG_DOUBLE];
-  list.has_longdouble = f.has_arg_type[ARG_LONGDOUBLE];
-  list.has_longlong = f.has_arg_type[ARG_LONGLONG];
+  set_number_types(list, f.has_arg_type);
   list.with_list = f.has_multiple_options_with_type;
   write_lines(stream, indent, list, &generic_list_gen_class::generate_generic_list);
 }
@@ -304,12 +314,7 @@ void generate_update_arg(std::ostream &stream, unsigned indent, const gen_contex
   update.stores_values = update.has_typed || update.has_flag;
   update.has_string = has[ARG_STRING];
   update.has_int = has[ARG_INT];
-  update.has_short = has[ARG_SHORT];
-  update.has_long = has[ARG_LONG];
-  update.has_float = has[ARG_FLOAT];
-  update.has_double = has[ARG_DOUBLE];
-  update.has_longdouble = has[ARG_LONGDOUBLE];
-  update.has_longlong = has[ARG_LONGLONG];
+  set_number_types(update, has);
   update.has_enum = has[ARG_ENUM];
   for (int type = ARG_INT; type <= ARG_LONGLONG; ++type)
     if (has[type]) update.has_numeric = true;
@@ -328,12 +333,7 @@ void generate_multiple_list_functions(std::ostream &stream, unsigned indent,
   functions.has_int = has[ARG_INT];
   functions.has_enum = has[ARG_ENUM];
   functions.has_int_array = has[ARG_INT] || has[ARG_ENUM];
-  functions.has_short = has[ARG_SHORT];
-  functions.has_long = has[ARG_LONG];
-  functions.has_float = has[ARG_FLOAT];
-  functions.has_double = has[ARG_DOUBLE];
-  functions.has_longdouble = has[ARG_LONGDOUBLE];
-  functions.has_longlong = has[ARG_LONGLONG];
+  set_number_types(functions, has);
   functions.has_string = has[ARG_STRING];
   write_lines(stream, indent, functions,
               &multiple_list_functions_gen_class::generate_multiple_list_functions);

@@ -16,7 +16,8 @@
 #
 #   quillet_add_docs(<target> <file.qsp> [MAN] [SECTION <n>]
 #                    [MAN_OPTIONS <qsp man options>...]
-#                    [COMPLETIONS <shell>...] [NAME <program>]
+#                    [COMPLETIONS <shell>...]
+#                    [SUBCOMMANDS <name> <command.qsp>...] [NAME <program>]
 #                    [OPTIONS <tool options>...])
 #
 # With the companion program qsp installed beside quillet (the target
@@ -25,7 +26,10 @@
 # (bash, zsh, fish) at build time, in the target <program>_docs that every
 # build makes, and installs them where man and the shells look.  <program> is <target>'s output name
 # unless NAME gives it.  MAN_OPTIONS go to `qsp man` as they are (--date,
-# --source, --manual, --all).  OPTIONS take the same list as quillet_add_parser:
+# --source, --manual, --all).  SUBCOMMANDS, pairs of a command's name and
+# the description of its options, make the completions those of a program
+# whose first word is one of these commands (as "git commit").  OPTIONS take
+# the same list as quillet_add_parser:
 # the options among them that change what the description means
 # (--default-optional, --no-help, --no-version, --show-required,
 # --strict-hidden, --unamed-opts) reach qsp, so that the manual describes
@@ -321,7 +325,8 @@ endfunction()
 
 function(quillet_add_docs target description)
   set(caller "quillet_add_docs(${target})")
-  cmake_parse_arguments(PARSE_ARGV 2 arg "MAN" "NAME;SECTION" "COMPLETIONS;OPTIONS;MAN_OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MAN" "NAME;SECTION"
+                        "COMPLETIONS;SUBCOMMANDS;OPTIONS;MAN_OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -339,6 +344,32 @@ function(quillet_add_docs target description)
   if((DEFINED arg_SECTION OR DEFINED arg_MAN_OPTIONS) AND NOT arg_MAN)
     message(FATAL_ERROR "${caller}: SECTION and MAN_OPTIONS are for the manual page (MAN)")
   endif()
+  if(DEFINED arg_SUBCOMMANDS AND NOT arg_COMPLETIONS)
+    message(FATAL_ERROR "${caller}: SUBCOMMANDS are for the completion scripts (COMPLETIONS)")
+  endif()
+  # Each command as --subcommand=<name>=<absolute description>, and the
+  # descriptions the scripts depend on.
+  set(subcommand_words "")
+  set(subcommand_files "")
+  set(rest ${arg_SUBCOMMANDS})
+  list(LENGTH rest count)
+  while(count GREATER 0)
+    if(count EQUAL 1)
+      message(FATAL_ERROR "${caller}: SUBCOMMANDS takes pairs of a name and a description")
+    endif()
+    list(POP_FRONT rest name file)
+    list(LENGTH rest count)
+    if(NOT name MATCHES "^[A-Za-z0-9._+][A-Za-z0-9._+-]*$")
+      message(FATAL_ERROR "${caller}: '${name}' is no command name (letters, digits, '.', '_', "
+                          "'+' and '-', not starting with '-')")
+    endif()
+    get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
+      message(FATAL_ERROR "${caller}: there is no description ${file} for the command ${name}")
+    endif()
+    list(APPEND subcommand_words "--subcommand=${name}=${file}")
+    list(APPEND subcommand_files "${file}")
+  endwhile()
   if(DEFINED arg_SECTION)
     set(section "${arg_SECTION}")
   else()
@@ -372,7 +403,7 @@ function(quillet_add_docs target description)
   include(GNUInstallDirs)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/quillet-docs/${program}")
   set(options_file "${dir}.quillet-options")
-  _quillet_options_file("${options_file}" ${model} ${arg_MAN_OPTIONS})
+  _quillet_options_file("${options_file}" ${model} ${arg_MAN_OPTIONS} ${subcommand_words})
   set(outputs "")
   if(arg_MAN)
     set(page "${dir}/${program}.${section}")
@@ -402,8 +433,8 @@ function(quillet_add_docs target description)
       OUTPUT "${script}"
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}/${shell}"
       COMMAND quillet::qsp completion ${shell} "--command=${program}" -o "${script}"
-              ${model} "${description}"
-      DEPENDS "${description}" quillet::qsp "${options_file}"
+              ${model} ${subcommand_words} "${description}"
+      DEPENDS "${description}" ${subcommand_files} quillet::qsp "${options_file}"
       COMMENT "Writing the ${shell} completions of ${program}"
       VERBATIM)
     list(APPEND outputs "${script}")

@@ -7,8 +7,8 @@
 #   share/doc/quillet/        README.md, the manual (docs/*.md), the examples
 #   share/man/man1/, share/bash-completion/completions/, share/zsh/site-functions/,
 #   share/fish/vendor_completions.d/
-#                             quillet's manual page and completion scripts,
-#                             written by qsp at build time
+#                             quillet's and qsp's manual pages and completion
+#                             scripts, written by qsp at build time
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -57,9 +57,13 @@ endforeach()
 quillet_add_docs(quillet ${PROJECT_SOURCE_DIR}/src/tool/cmdline.qsp
                  MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}"
                  COMPLETIONS bash zsh fish)
-# qsp's manual page, from the description of the program as a whole.
+# qsp's manual page, from the description of the program as a whole, and
+# its completion scripts, which complete each command from the description
+# its parser is generated from.
+get_property(qsp_subcommands GLOBAL PROPERTY QUILLET_QSP_SUBCOMMANDS)
 quillet_add_docs(qsp ${PROJECT_BINARY_DIR}/src/qsp/generated/qsp.qsp
-                 MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}")
+                 MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}"
+                 COMPLETIONS bash zsh fish SUBCOMMANDS ${qsp_subcommands})
 
 if(QUILLET_IS_TOP_LEVEL)
   set(CPACK_PACKAGE_NAME quillet)

@@ -9,26 +9,43 @@
 // operands after "--"), offers no option once an option of another mode was
 // given, no other member of a group once one member was given, and no
 // option that may appear only once when it was given already.
+//
+// A program whose first word selects a command (as "qsp man FILE") gets the
+// command names, with each command's purpose as their help, in place of the
+// first operand; the words after a command are completed from that
+// command's own description, and a first word that is no command leaves the
+// whole line to the program's own options.
 #ifndef QUILLET_COMPANION_COMPLETION_H
 #define QUILLET_COMPANION_COMPLETION_H
 
 #include <string>
+#include <vector>
 
 #include "model/description.h"
+
+// A command of the program: the first word that selects it, a command name
+// as below, and the finished description of the options that follow it.
+struct completion_subcommand {
+  std::string name;
+  const description *desc = nullptr;  // not owned
+};
 
 struct completion_options {
   // The command the script completes.  Empty: the description's package.
   // A command name is made of letters, digits, '.', '_', '+' and '-', and
   // does not start with '-'.
   std::string command;
+  // The program's commands in the order they are offered; none: the
+  // program takes no command.
+  std::vector<completion_subcommand> subcommands;
 };
 
 // The completion script for each shell.  `desc` is a finished description
 // (automatic options in place, variable names derived); its texts keep the
 // C escapes the author wrote and are decoded here.  Throws
 // std::invalid_argument when there is no command name (none given and no
-// package) or the name is not a command name as above; the message says
-// which.
+// package), when that name or a subcommand's is not a command name as
+// above, or when two subcommands have one name; the message says which.
 std::string completion_bash(const description &desc, const completion_options &options);
 std::string completion_zsh(const description &desc, const completion_options &options);
 std::string completion_fish(const description &desc, const completion_options &options);

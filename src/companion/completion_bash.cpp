@@ -99,15 +99,9 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
 }
 
 @FUNCTION@() {
-  # One entry per option, in the description's order: long and short name,
-  # argument (n none, r required, o optional only attached), what completes
-  # it (v accepted values, f file names, n nothing), where its values start
-  # in `values` and how many there are, mode and group numbers (0: none),
-  # repeatable, hidden.
-@TABLES@
   local -a words=() cands=() used=() groupby=() modeused=()
   local line=${COMP_LINE:0:COMP_POINT} w cur strip name c found
-  local i k n=-1 p=0 q expect=-1 ddash=0 files=0 attached=0 nocase=0
+  local i k n=-1 p=0 q first=1 expect=-1 ddash=0 files=0 attached=0 nocase=0
   COMPREPLY=()
   # Names and values compare exactly, whatever the user's shell options.
   if shopt -q nocasematch; then
@@ -137,8 +131,17 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
     strip=${cur:0:${#cur}-${#2}}
   fi
 
+  # The program's commands (none: it takes none), selected by the first
+  # word.  Then the options of the command given there, else the program's
+  # own, one entry per option in the description's order: long and short
+  # name, argument (n none, r required, o optional only attached), what
+  # completes it (v accepted values, f file names, n nothing), where its
+  # values start in `values` and how many there are, mode and group numbers
+  # (0: none), repeatable, hidden.  `first` is the first word they read.
+@TABLES@
+
   # The words before the current one, as the parser reads them.
-  for (( i = 1; i < n; i++ )); do
+  for (( i = first; i < n; i++ )); do
     w=${words[i]}
     if (( expect >= 0 )); then
       expect=-1
@@ -171,7 +174,9 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
   done
 
   # The current word.
-  if (( expect >= 0 )); then
+  if (( n == 1 && ${#subcommands[@]} )) && [[ $cur != -* ]]; then
+    cands+=("${subcommands[@]}")
+  elif (( expect >= 0 )); then
     @FUNCTION@_argument "$expect" '' "$cur"
   elif (( ddash )) || [[ $cur != -* ]]; then
     @FUNCTION@_argument -1 '' "$cur"
@@ -218,13 +223,15 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
 complete -F @FUNCTION@ -- @COMMAND_WORD@
 )";
 
-std::string tables(const completion_table &table) {
+// The option arrays of one command, each line indented by `indent`.
+std::string option_arrays(const std::vector<completion_entry> &options,
+                          const std::string &indent) {
   column_style style;
   style.long_name = [](const std::string &name) { return sh_single_quoted(bash_word(name)); };
   style.short_name = style.help = sh_single_quoted;
   style.value = [](const std::string &value) { return sh_single_quoted(bash_word(value)); };
   style.first_value = 0;
-  const completion_columns c = make_columns(table, style);
+  const completion_columns c = make_columns(options, style);
   std::string out;
   const struct {
     const char *name;
@@ -235,9 +242,27 @@ std::string tables(const completion_table &table) {
                 {"hidden", c.hidden}, {"values", c.values}};
   for (const auto &array : arrays) {
     if (!out.empty()) out += '\n';
-    const std::string head = std::string("  local -a ") + array.name + "=(";
-    write_array(out, head, array.words, false, 4, "", ")");
+    write_array(out, indent + "local -a " + array.name + "=(", array.words, false,
+                indent.size() + 2, "", ")");
   }
+  return out;
+}
+
+std::string tables(const completion_table &table) {
+  std::vector<std::string> names;
+  for (const completion_command &command : table.subcommands)
+    names.push_back(sh_single_quoted(command.name));
+  std::string out;
+  write_array(out, "  local -a subcommands=(", names, false, 4, "", ")\n");
+  if (table.subcommands.empty()) return out + option_arrays(table.options, "  ");
+  out += "  case ${words[1]} in\n";
+  for (const completion_command &command : table.subcommands) {
+    out += "    " + sh_single_quoted(command.name) + ")\n";
+    out += "      first=2\n";
+    out += option_arrays(command.options, "      ") + "\n      ;;\n";
+  }
+  out += "    *)\n" + option_arrays(table.options, "      ") + "\n      ;;\n";
+  out += "  esac";
   return out;
 }
 

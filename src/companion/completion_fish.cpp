@@ -50,15 +50,19 @@ function @FUNCTION@_long
 end
 
 function @FUNCTION@
-    # One entry per option, in the description's order: long and short name,
-    # argument (n none, r required, o optional only attached), what completes
-    # it (v accepted values, f file names, n nothing), where its values start
-    # in `values` and how many there are, mode and group numbers (0: none),
-    # repeatable, hidden; the help texts.
-@TABLES@
     set -l words (commandline -opc)
     set -l cur (commandline -ct | string unescape 2>/dev/null)
     or set cur (commandline -ct)
+    set -l first 2
+    # The program's commands and their help (none: it takes none), selected
+    # by the first word.  Then the options of the command given there, else
+    # the program's own, one entry per option in the description's order:
+    # long and short name, argument (n none, r required, o optional only
+    # attached), what completes it (v accepted values, f file names, n
+    # nothing), where its values start in `values` and how many there are,
+    # mode and group numbers (0: none), repeatable, hidden; the help texts.
+    # `first` is the first word they read.
+@TABLES@
     set -l used
     set -l groupby
     set -l modeused
@@ -66,7 +70,7 @@ function @FUNCTION@
     set -l ddash 0
 
     # The words before the current one, as the parser reads them.
-    for w in $words[2..-1]
+    for w in $words[$first..-1]
         if test $expect -ne 0
             set expect 0
             continue
@@ -107,7 +111,7 @@ function @FUNCTION@
         end
     end
 
-    # The current word: the argument of an option (0: an operand, -1:
+    # The current word: a command, the argument of an option (0: an operand, -1:
     # options), the text before that argument in the word, and what was
     # typed of it.
     set -l option -1
@@ -136,7 +140,13 @@ function @FUNCTION@
         end
     end
 
-    if test $option -eq -1
+    if test (count $words) -eq 1; and test (count $subcommands) -ne 0
+        and not string match -q -- '-*' "$cur"
+        for i in (seq (count $subcommands))
+            @FUNCTION@_starts "$cur" "$subcommands[$i]"
+            and printf '%s\t%s\n' $subcommands[$i] $subcommand_helps[$i]
+        end
+    else if test $option -eq -1
         for i in (seq (count $longs))
             test $hidden[$i] -eq 0; or continue
             test $repeat[$i] -eq 1; or test -z "$used[$i]"; or continue
@@ -175,7 +185,13 @@ end
 complete -c @COMMAND_WORD@ -f -a '(@FUNCTION@)'
 )";
 
-std::string tables(const completion_table &table) {
+const char *const array_names[] = {"longs",  "shorts", "args",  "kinds",  "helps",  "values",
+                                   "vstart", "vcount", "modes", "groups", "repeat", "hidden"};
+
+// The option arrays of one command, each line indented by `indent`: `set`
+// followed by `scope` and the array's name.
+std::string option_arrays(const std::vector<completion_entry> &options,
+                          const std::string &indent, const std::string &scope) {
   column_style style;
   style.long_name = style.short_name = style.help = style.value = fish_single_quoted;
   // fish reads candidates one a line: a value with a line feed or a tab
@@ -183,19 +199,40 @@ std::string tables(const completion_table &table) {
   style.keeps_value = [](const std::string &value) {
     return value.find_first_of("\n\t") == std::string::npos;
   };
-  const completion_columns c = make_columns(table, style);
+  const completion_columns c = make_columns(options, style);
+  const std::vector<std::string> *columns[] = {&c.longs,  &c.shorts, &c.args,   &c.kinds,
+                                               &c.helps,  &c.values, &c.vstart, &c.vcount,
+                                               &c.modes,  &c.groups, &c.repeat, &c.hidden};
   std::string out;
-  const struct {
-    const char *name;
-    const std::vector<std::string> &words;
-  } arrays[] = {{"longs", c.longs},   {"shorts", c.shorts}, {"args", c.args},
-                {"kinds", c.kinds},   {"helps", c.helps},   {"values", c.values},
-                {"vstart", c.vstart}, {"vcount", c.vcount}, {"modes", c.modes},
-                {"groups", c.groups}, {"repeat", c.repeat}, {"hidden", c.hidden}};
-  for (const auto &array : arrays) {
+  for (std::size_t i = 0; i < sizeof columns / sizeof columns[0]; ++i) {
     if (!out.empty()) out += '\n';
-    write_array(out, std::string("    set -l ") + array.name, array.words, true, 8, " \\", "");
+    write_array(out, indent + "set " + scope + array_names[i], *columns[i], true,
+                indent.size() + 4, " \\", "");
   }
+  return out;
+}
+
+std::string tables(const completion_table &table) {
+  std::vector<std::string> names, helps;
+  for (const completion_command &command : table.subcommands) {
+    names.push_back(fish_single_quoted(command.name));
+    helps.push_back(fish_single_quoted(command.help));
+  }
+  std::string out;
+  write_array(out, "    set -l subcommands", names, true, 8, " \\", "\n");
+  write_array(out, "    set -l subcommand_helps", helps, true, 8, " \\", "\n");
+  if (table.subcommands.empty()) return out + option_arrays(table.options, "    ", "-l ");
+  // A variable set inside a block belongs to the block: the arrays are
+  // declared here and filled in the branches.
+  for (const char *name : array_names) out += std::string("    set -l ") + name + "\n";
+  out += "    switch \"$words[2]\"\n";
+  for (const completion_command &command : table.subcommands) {
+    out += "        case " + fish_single_quoted(command.name) + "\n";
+    out += "            set first 3\n";
+    out += option_arrays(command.options, "            ", "") + "\n";
+  }
+  out += "        case '*'\n" + option_arrays(table.options, "            ", "") + "\n";
+  out += "    end";
   return out;
 }
 

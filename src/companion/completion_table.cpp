@@ -19,6 +19,9 @@ bool is_command_name(const std::string &name) {
   return true;
 }
 
+const char *const command_name_rule =
+    ": use letters, digits, '.', '_', '+' and '-', not starting with '-'";
+
 std::string command_name(const description &desc, const completion_options &options) {
   std::string name = options.command;
   if (name.empty()) {
@@ -28,10 +31,8 @@ std::string command_name(const description &desc, const completion_options &opti
     name = decode_c_escapes(*desc.package);
   }
   if (!is_command_name(name))
-    throw std::invalid_argument(
-        "'" + name +
-        "' is no command name to complete: use letters, digits, '.', '_', '+' and '-', "
-        "not starting with '-'");
+    throw std::invalid_argument("'" + name + "' is no command name to complete" +
+                                command_name_rule);
   return name;
 }
 
@@ -75,6 +76,27 @@ completion_entry entry_of(const quillet_option &option, const description &desc)
   return entry;
 }
 
+std::vector<completion_entry> entries_of(const description &desc) {
+  std::vector<completion_entry> entries;
+  entries.reserve(desc.options.size());
+  for (const auto &option : desc.options) entries.push_back(entry_of(*option, desc));
+  return entries;
+}
+
+completion_command command_of(const completion_subcommand &subcommand) {
+  if (!is_command_name(subcommand.name))
+    throw std::invalid_argument("'" + subcommand.name + "' is no subcommand name" +
+                                command_name_rule);
+  if (!subcommand.desc)
+    throw std::invalid_argument("subcommand '" + subcommand.name + "' has no description");
+  completion_command command;
+  command.name = subcommand.name;
+  if (subcommand.desc->purpose)
+    command.help = single_line(decode_c_escapes(*subcommand.desc->purpose));
+  command.options = entries_of(*subcommand.desc);
+  return command;
+}
+
 }  // namespace
 
 completion_table make_completion_table(const description &desc,
@@ -84,7 +106,13 @@ completion_table make_completion_table(const description &desc,
   table.identifier = table.command;
   for (char &c : table.identifier)
     if (c == '.' || c == '+' || c == '-') c = '_';
-  for (const auto &option : desc.options) table.options.push_back(entry_of(*option, desc));
+  table.options = entries_of(desc);
+  std::set<std::string> names;
+  for (const completion_subcommand &subcommand : options.subcommands) {
+    if (!names.insert(subcommand.name).second)
+      throw std::invalid_argument("subcommand '" + subcommand.name + "' is given twice");
+    table.subcommands.push_back(command_of(subcommand));
+  }
   return table;
 }
 
@@ -170,9 +198,10 @@ const char *value_code(completion_value value) {
 
 }  // namespace
 
-completion_columns make_columns(const completion_table &table, const column_style &style) {
+completion_columns make_columns(const std::vector<completion_entry> &options,
+                                const column_style &style) {
   completion_columns c;
-  for (const completion_entry &entry : table.options) {
+  for (const completion_entry &entry : options) {
     c.longs.push_back(style.long_name(entry.long_name));
     c.shorts.push_back(
         style.short_name(entry.short_name ? std::string(1, entry.short_name) : ""));

@@ -38,10 +38,18 @@ struct completion_entry {
   std::string help;         // decoded, on one line; empty for hidden options
 };
 
+// A command of the program, and what follows it.
+struct completion_command {
+  std::string name;  // checked command name
+  std::string help;  // the command's purpose, decoded, on one line
+  std::vector<completion_entry> options;  // in list order
+};
+
 struct completion_table {
   std::string command;     // checked command name
   std::string identifier;  // the command name with every '.', '+' and '-' as '_'
-  std::vector<completion_entry> options;  // in list order
+  std::vector<completion_entry> options;  // the program's own, in list order
+  std::vector<completion_command> subcommands;  // in the order given
 };
 
 // Throws std::invalid_argument as completion.h says.
@@ -64,7 +72,8 @@ struct column_style {
   std::size_t first_value = 1;  // the index of the first value in the shell's arrays
 };
 
-completion_columns make_columns(const completion_table &table, const column_style &style);
+completion_columns make_columns(const std::vector<completion_entry> &options,
+                                const column_style &style);
 
 // Fills the holes @NAME@ of a fixed script text from `fields`; throws
 // std::logic_error for a hole without field or a field without hole.

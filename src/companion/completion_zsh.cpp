@@ -89,20 +89,24 @@ const char *const zsh_script = R"(#compdef @COMMAND@
 }
 
 @FUNCTION@() {
-  local -a longs shorts args kinds helps values
+  local -a subcommands longs shorts args kinds helps values
   local -a vstart vcount modes groups repeat hidden
-  # One entry per option, in the description's order: long and short name,
-  # argument (n none, r required, o optional only attached), what completes
-  # it (v accepted values, f file names, n nothing), where its values start
-  # in `values` and how many there are, mode and group numbers (0: none),
-  # repeatable, hidden; the help texts.
+  local -i first=2
+  # The program's commands with their help (none: it takes none), selected
+  # by the first word.  Then the options of the command given there, else
+  # the program's own, one entry per option in the description's order: long
+  # and short name, argument (n none, r required, o optional only attached),
+  # what completes it (v accepted values, f file names, n nothing), where its
+  # values start in `values` and how many there are, mode and group numbers
+  # (0: none), repeatable, hidden; the help texts.  `first` is the first
+  # word they read.
 @TABLES@
   local -a used groupby modeused plain attached
   local w cur=$PREFIX name
   local -i i k found expect=0 ddash=0
 
   # The words before the current one, as the parser reads them.
-  for (( i = 2; i < CURRENT; i++ )); do
+  for (( i = first; i < CURRENT; i++ )); do
     w=${(Q)words[i]}
     if (( expect )); then
       expect=0
@@ -135,6 +139,10 @@ const char *const zsh_script = R"(#compdef @COMMAND@
   done
 
   # The current word.
+  if (( CURRENT == 2 && $#subcommands )) && [[ $cur != -* ]]; then
+    _describe -t commands command subcommands
+    return
+  fi
   if (( expect )); then
     @FUNCTION@_argument $expect 0
     return
@@ -178,10 +186,12 @@ else
 fi
 )";
 
-std::string tables(const completion_table &table) {
+// The option arrays of one command, each line indented by `indent`.
+std::string option_arrays(const std::vector<completion_entry> &options,
+                          const std::string &indent) {
   column_style style;
   style.long_name = style.short_name = style.help = style.value = sh_single_quoted;
-  const completion_columns c = make_columns(table, style);
+  const completion_columns c = make_columns(options, style);
   std::string out;
   const struct {
     const char *name;
@@ -192,8 +202,29 @@ std::string tables(const completion_table &table) {
                 {"groups", c.groups}, {"repeat", c.repeat}, {"hidden", c.hidden}};
   for (const auto &array : arrays) {
     if (!out.empty()) out += '\n';
-    write_array(out, std::string("  ") + array.name + "=(", array.words, false, 4, "", ")");
+    write_array(out, indent + array.name + "=(", array.words, false, indent.size() + 2, "",
+                ")");
   }
+  return out;
+}
+
+std::string tables(const completion_table &table) {
+  if (table.subcommands.empty()) return option_arrays(table.options, "  ");
+  // _describe reads "name:help"; a command name holds no colon.
+  std::vector<std::string> names;
+  for (const completion_command &command : table.subcommands)
+    names.push_back(sh_single_quoted(command.help.empty() ? command.name
+                                                          : command.name + ":" + command.help));
+  std::string out;
+  write_array(out, "  subcommands=(", names, false, 4, "", ")\n");
+  out += "  case ${(Q)words[2]} in\n";
+  for (const completion_command &command : table.subcommands) {
+    out += "    (" + sh_single_quoted(command.name) + ")\n";
+    out += "      first=3\n";
+    out += option_arrays(command.options, "      ") + "\n      ;;\n";
+  }
+  out += "    (*)\n" + option_arrays(table.options, "      ") + "\n      ;;\n";
+  out += "  esac";
   return out;
 }
 

@@ -1,9 +1,12 @@
 #include "qsp/commands.h"
 
 #include <cstdio>
+#include <deque>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "companion/completion.h"
 #include "companion/diff.h"
@@ -31,8 +34,9 @@ bool operands_are(const Args &args, unsigned count, const char *command, const c
 }
 
 // A command's run once its own options are parsed: the description read,
-// the text made, the text written.  `make` returns the text and may set the
-// status a successful write ends with.
+// the text made, the text written.  `make` returns the text, or nothing
+// when it failed (it has said why; nothing is written and the status is
+// 1), and may set the status a successful write ends with.
 template <class Args, class Make>
 int with_description(Args &args, const char *path, Make make) {
   const model_options options = model_options_of(args);
@@ -41,12 +45,37 @@ int with_description(Args &args, const char *path, Make make) {
   int status = load_for_command(path, options, desc, tool);
   if (status == 0) {
     int result = 0;
-    const std::string text = make(desc, tool, options, result);
-    status = write_command_output(options, text);
+    const std::optional<std::string> text = make(desc, tool, options, result);
+    status = text ? write_command_output(options, *text) : 1;
     if (status == 0) status = result;
   }
   cmdline_parser_free(&tool);
   return status;
+}
+
+// Reads the descriptions of the --subcommand NAME=FILE words into
+// `descriptions`, as the command's own description is read, and names them
+// in `subcommands`.  Returns 0 or the status of the first failure.
+int load_subcommands(const completion_args &args, const model_options &options,
+                     std::deque<description> &descriptions,
+                     std::vector<completion_subcommand> &subcommands) {
+  for (unsigned i = 0; i < args.subcommand_given; ++i) {
+    const std::string word = args.subcommand_arg[i];
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == word.size()) {
+      std::fprintf(stderr, "qsp completion: --subcommand wants NAME=FILE, not '%s'\n",
+                   word.c_str());
+      return 1;
+    }
+    quillet_args_info tool;
+    descriptions.emplace_back();
+    const int status =
+        load_for_command(word.c_str() + equals + 1, options, descriptions.back(), tool);
+    cmdline_parser_free(&tool);
+    if (status != 0) return status;
+    subcommands.push_back({word.substr(0, equals), &descriptions.back()});
+  }
+  return 0;
 }
 
 }  // namespace
@@ -59,7 +88,7 @@ int run_man(int argc, char **argv) {
     status = with_description(
         args, args.inputs[0],
         [&args](const description &desc, const quillet_args_info &tool,
-                const model_options &, int &) {
+                const model_options &, int &) -> std::optional<std::string> {
           man_options man;
           man.section = args.section_arg;
           if (args.date_given) man.date = args.date_arg;
@@ -80,7 +109,8 @@ int run_markdown(int argc, char **argv) {
   if (operands_are(args, 1, argv[0], "one description file"))
     status = with_description(args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &tool,
-                                      const model_options &, int &) {
+                                      const model_options &, int &)
+                                  -> std::optional<std::string> {
                                 markdown_options markdown;
                                 markdown.include_hidden =
                                     args.all_given && !tool.strict_hidden_given;
@@ -98,7 +128,8 @@ int run_json(int argc, char **argv) {
   if (operands_are(args, 1, argv[0], "one description file"))
     status = with_description(args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &,
-                                      const model_options &, int &) {
+                                      const model_options &, int &)
+                                  -> std::optional<std::string> {
                                 json_options json;
                                 json.pretty = !args.compact_given;
                                 return render_json(desc, json);
@@ -118,25 +149,27 @@ int run_completion(int argc, char **argv) {
         : shell == "zsh" ? completion_zsh
         : shell == "fish" ? completion_fish
                           : nullptr;
-    if (!script) {
+    std::deque<description> descriptions;
+    completion_options completion;
+    if (args.command_given) completion.command = args.command_arg;
+    if (!script)
       std::fprintf(stderr, "%s: unknown shell '%s' (bash, zsh or fish)\n", argv[0],
                    shell.c_str());
-    } else {
+    else
+      status = load_subcommands(args, model_options_of(args), descriptions,
+                                completion.subcommands);
+    if (script && status == 0)
       status = with_description(
           args, args.inputs[1],
-          [&args, script](const description &desc, const quillet_args_info &,
-                          const model_options &, int &result) {
-            completion_options completion;
-            if (args.command_given) completion.command = args.command_arg;
+          [script, &completion](const description &desc, const quillet_args_info &,
+                                const model_options &, int &) -> std::optional<std::string> {
             try {
               return script(desc, completion);
             } catch (const std::invalid_argument &error) {
               std::fprintf(stderr, "qsp completion: %s\n", error.what());
-              result = 1;
-              return std::string();
+              return std::nullopt;
             }
           });
-    }
   }
   completion_parser_free(&args);
   return status;
@@ -149,7 +182,8 @@ int run_lint(int argc, char **argv) {
   if (operands_are(args, 1, argv[0], "one description file"))
     status = with_description(args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &tool,
-                                      const model_options &, int &result) {
+                                      const model_options &, int &result)
+                                  -> std::optional<std::string> {
                                 const std::string show_required =
                                     tool.show_required_given && tool.show_required_arg
                                         ? tool.show_required_arg

@@ -1,12 +1,13 @@
 // Writes the completion scripts of the shell tests: for the descriptions
 // "prog" (values, modes, groups, hidden options), "hostile" (values, names
-// and help texts full of shell syntax) and "empty" (no option),
-// <name>.bash, <name>.zsh and <name>.fish into the directory given as the
-// only argument.  The
-// descriptions are built as a finished description looks: the automatic
-// options at the front, variable names derived.
+// and help texts full of shell syntax), "empty" (no option) and "multi" (a
+// program with commands), <name>.bash, <name>.zsh and <name>.fish into the
+// directory given as the only argument.  The descriptions are built as a
+// finished description looks: the automatic options at the front, variable
+// names derived.
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,41 @@ description empty() {
   return desc;
 }
 
+// A program with commands: "build" and "build-all" share their first
+// letters, "run" has no purpose; each has options of its own, and --jobs
+// is an option of two of them with different arguments.
+description multi() {
+  description desc;
+  desc.package = "multi";
+  add(desc, {"help", 'h', "Print help and exit"});
+  add(desc, {"version", 'V', "Print version and exit"});
+  return desc;
+}
+
+description multi_build() {
+  description desc;
+  desc.package = "multi build";
+  desc.purpose = "Build one \\\"target\\\"";
+  add(desc, {"help", 'h', "Print help and exit"});
+  add(desc, {"jobs", 'j', "Parallel jobs", ARG_INT});
+  add(desc, {"target", 't', "What to build", ARG_STRING, {"all", "clean"}});
+  return desc;
+}
+
+description multi_build_all() {
+  description desc;
+  desc.purpose = "Build everything";
+  add(desc, {"keep-going", 'k', "Go on after an error"});
+  return desc;
+}
+
+description multi_run() {
+  description desc;
+  add(desc, {"jobs", 'j', "How to run", ARG_STRING, {"serial", "parallel"}});
+  add(desc, {"verbose", 'v', "More output"}).multiple = true;
+  return desc;
+}
+
 bool write(const std::string &path, const std::string &text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -132,10 +168,15 @@ int main(int argc, char **argv) {
     return 1;
   }
   const std::string dir = argv[1];
+  const description build = multi_build(), build_all = multi_build_all(), run = multi_run();
+  const completion_subcommand commands[] = {
+      {"build", &build}, {"build-all", &build_all}, {"run", &run}};
   bool ok = true;
   for (const auto &entry : {std::make_pair("prog", prog()), std::make_pair("hostile", hostile()),
-                            std::make_pair("empty", empty())}) {
-    const completion_options options{entry.first};
+                            std::make_pair("empty", empty()), std::make_pair("multi", multi())}) {
+    completion_options options{entry.first, {}};
+    if (std::string(entry.first) == "multi")
+      options.subcommands.assign(std::begin(commands), std::end(commands));
     ok = write(dir + "/" + entry.first + ".bash", completion_bash(entry.second, options)) && ok;
     ok = write(dir + "/" + entry.first + ".zsh", completion_zsh(entry.second, options)) && ok;
     ok = write(dir + "/" + entry.first + ".fish", completion_fish(entry.second, options)) && ok;

@@ -37,9 +37,13 @@ set(expected
     usr/share/doc/quillet/examples/echod/echod.qsp
     usr/bin/qsp
     usr/share/man/man1/quillet.1
+    usr/share/man/man1/qsp.1
     usr/share/bash-completion/completions/quillet
     usr/share/zsh/site-functions/_quillet
-    usr/share/fish/vendor_completions.d/quillet.fish)
+    usr/share/fish/vendor_completions.d/quillet.fish
+    usr/share/bash-completion/completions/qsp
+    usr/share/zsh/site-functions/_qsp
+    usr/share/fish/vendor_completions.d/qsp.fish)
 foreach(file ${expected})
   string(REPLACE "." "\\." pattern "${file}")
   package_require("${contents}" " \\./${pattern}\n" "the package holds no ${file}")

@@ -32,11 +32,29 @@ foreach(example wordcount codec echod)
                         share/doc/quillet/examples/${example}/${example}.qsp
                         share/doc/quillet/examples/${example}/session.txt)
 endforeach()
-list(APPEND installed bin/qsp share/man/man1/quillet.1
-                      share/bash-completion/completions/quillet
-                      share/zsh/site-functions/_quillet
-                      share/fish/vendor_completions.d/quillet.fish)
+list(APPEND installed bin/qsp share/man/man1/quillet.1 share/man/man1/qsp.1)
+foreach(program quillet qsp)
+  list(APPEND installed share/bash-completion/completions/${program}
+                        share/zsh/site-functions/_${program}
+                        share/fish/vendor_completions.d/${program}.fish)
+endforeach()
 package_require_files("${prefix}" ${installed})
+
+# qsp's completions offer its commands, then each command's own options.
+find_program(bash_program bash)
+if(bash_program)
+  # Each case: the line, "|", the candidates.
+  foreach(case "qsp m|man\nmarkdown\n" "qsp completion --sub|--subcommand\n--subcommand=\n"
+               "qsp lint --w|--werror\n")
+    string(FIND "${case}" "|" bar)
+    string(SUBSTRING "${case}" 0 ${bar} line)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${case}" ${bar} -1 expected)
+    package_run(output COMMAND "${bash_program}" "${CMAKE_CURRENT_LIST_DIR}/bash_candidates.sh"
+                               "${prefix}/share/bash-completion/completions/qsp" "${line}")
+    package_require("${output}" "^${expected}$" "the installed qsp completion gives for '${line}'")
+  endforeach()
+endif()
 
 # The consumer, through find_package.
 set(consumer "${WORK}/consumer")

@@ -25,7 +25,7 @@ quillet_option &add(description &desc, const std::string &long_name, char short_
 
 std::string error_of(const description &desc, const std::string &command) {
   try {
-    make_completion_table(desc, completion_options{command});
+    make_completion_table(desc, completion_options{command, {}});
   } catch (const std::invalid_argument &error) {
     return error.what();
   }
@@ -35,11 +35,11 @@ std::string error_of(const description &desc, const std::string &command) {
 TEST(CompletionCommand, GivenNameElsePackageDecodedAndChecked) {
   description desc;
   EXPECT_EQ(error_of(desc, ""), "no command name to complete: the description has no package");
-  EXPECT_EQ(make_completion_table(desc, {"my-tool.v2+"}).identifier, "my_tool_v2_");
+  EXPECT_EQ(make_completion_table(desc, {"my-tool.v2+", {}}).identifier, "my_tool_v2_");
 
   desc.package = "t\\x6fol";
   EXPECT_EQ(make_completion_table(desc, {}).command, "tool");
-  EXPECT_EQ(make_completion_table(desc, {"other"}).command, "other");
+  EXPECT_EQ(make_completion_table(desc, {"other", {}}).command, "other");
 
   const std::string rule =
       "' is no command name to complete: use letters, digits, '.', '_', '+' and '-', "
@@ -49,8 +49,8 @@ TEST(CompletionCommand, GivenNameElsePackageDecodedAndChecked) {
   for (const char *bad : {"-x", "a/b", "a$(b)", "it's", "a:b"})
     EXPECT_EQ(error_of(desc, bad), std::string("'") + bad + rule) << bad;
   EXPECT_THROW(completion_bash(desc, {}), std::invalid_argument);
-  EXPECT_THROW(completion_zsh(desc, {"-x"}), std::invalid_argument);
-  EXPECT_THROW(completion_fish(desc, {"a b"}), std::invalid_argument);
+  EXPECT_THROW(completion_zsh(desc, {"-x", {}}), std::invalid_argument);
+  EXPECT_THROW(completion_fish(desc, {"a b", {}}), std::invalid_argument);
 }
 
 TEST(CompletionTable, ArgumentsAndWhatCompletesThem) {
@@ -157,3 +157,36 @@ TEST(CompletionScripts, RegisterTheirFunctionForTheCommand) {
 }
 
 }  // namespace
+
+TEST(CompletionTable, SubcommandsCheckedInOrderWithTheirPurposeAndOptions) {
+  description program, first, second;
+  program.package = "tool";
+  first.purpose = "Builds \\\"it\\\"\n  now";
+  add(first, "jobs", 'j', ARG_INT);
+  add(second, "dry-run", 0);
+  completion_options options{"", {{"build", &first}, {"run", &second}}};
+
+  const completion_table table = make_completion_table(program, options);
+  ASSERT_EQ(table.subcommands.size(), 2u);
+  EXPECT_EQ(table.subcommands[0].name, "build");
+  EXPECT_EQ(table.subcommands[0].help, "Builds \"it\" now");
+  EXPECT_EQ(table.subcommands[0].options.at(0).long_name, "jobs");
+  EXPECT_EQ(table.subcommands[1].help, "");
+  EXPECT_EQ(table.subcommands[1].options.at(0).long_name, "dry-run");
+  EXPECT_TRUE(table.options.empty());
+
+  const auto error_with = [&](std::vector<completion_subcommand> subcommands) {
+    try {
+      make_completion_table(program, completion_options{"", std::move(subcommands)});
+    } catch (const std::invalid_argument &error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(error_with({{"run", &first}, {"run", &second}}), "subcommand 'run' is given twice");
+  EXPECT_EQ(error_with({{"-x", &first}}),
+            "'-x' is no subcommand name: use letters, digits, '.', '_', '+' and '-', "
+            "not starting with '-'");
+  EXPECT_EQ(error_with({{"a b", &first}}).substr(0, 31), "'a b' is no subcommand name: us");
+  EXPECT_EQ(error_with({{"run", nullptr}}), "subcommand 'run' has no description");
+}

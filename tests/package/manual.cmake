@@ -1,14 +1,16 @@
-# quillet's manual page, as qsp writes it at build time: groff (-man -ww) and
-# mandoc (-Tlint) report nothing on it, and man -l shows it.  A checker that
-# is not installed is left out; with none the test is skipped.
+# A manual page as qsp writes it at build time (quillet.1, qsp.1): groff
+# (-man -ww) and mandoc (-Tlint) report nothing on it, and man -l shows it
+# with the program's name.  A checker that is not installed is left out;
+# with none the test is skipped.
 #
-#   cmake -DPAGE=<quillet.1> -P manual.cmake
+#   cmake -DPAGE=<program.1> -P manual.cmake
 
 cmake_minimum_required(VERSION 3.16)
 
 if(NOT EXISTS "${PAGE}")
   message(FATAL_ERROR "no manual page ${PAGE}")
 endif()
+get_filename_component(program "${PAGE}" NAME_WE)
 
 set(checked "")
 find_program(groff groff)
@@ -36,7 +38,7 @@ if(man)
   set(ENV{MANWIDTH} 80)
   execute_process(COMMAND "${man}" -l "${PAGE}"
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-  if(NOT status STREQUAL "0" OR NOT output MATCHES "quillet")
+  if(NOT status STREQUAL "0" OR NOT output MATCHES "${program}")
     message(FATAL_ERROR "man -l ${PAGE} (${status}):\n${output}${errors}")
   endif()
   list(APPEND checked man)

@@ -13,6 +13,7 @@
 #include "gen/option_roles.h"
 #include "gen/output_file.h"
 #include "gen/storage.h"
+#include "gen/usage_settings.h"
 #include "text/c_text.h"
 #include "text/help_text.h"
 #include "text/names.h"
@@ -221,12 +222,7 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
 }
 
 std::string CmdlineParserCreator::generate_usage_string() const {
-  usage_settings settings;
-  settings.package = desc_.package;
-  settings.usage = desc_.usage;
-  settings.unamed_opts = options_.unamed_opts;
-  settings.long_help = options_.long_help;
-  return ::generate_usage_string(desc_.options, mode_options_, settings);
+  return ::generate_usage_string(desc_.options, mode_options_, usage_settings_of(desc_, options_));
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() const {

@@ -59,6 +59,8 @@ class CmdlineParserCreator {
   std::string source_output_path() const;
 
   const features &get_features() const { return features_; }
+  // The lines of the three help views, computed once.
+  const help_views &views() const { return help_views_; }
   const generator_options &options() const { return options_; }
   const generated_names &names() const { return names_; }
   const header_gen_class &header_template() const { return header_; }

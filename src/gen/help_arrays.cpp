@@ -2,22 +2,20 @@
 
 #include "text/help_text.h"
 
-namespace {
-
-std::vector<std::string> view(const gen_context &ctx, bool show_hidden, bool show_details) {
-  return generate_help_option_list(ctx.desc.options, ctx.desc.groups, ctx.desc.modes,
-                                   ctx.options.strict_hidden, ctx.options.show_required,
-                                   show_hidden, show_details);
+help_views compute_help_views(const description &desc, const generator_options &options) {
+  const auto view = [&](bool show_hidden, bool show_details) {
+    return generate_help_option_list(desc.options, desc.groups, desc.modes, options.strict_hidden,
+                                     options.show_required, show_hidden, show_details);
+  };
+  help_views views;
+  views.plain = view(false, false);
+  views.full = view(true, false);
+  views.detailed = view(true, true);
+  return views;
 }
 
-}  // namespace
-
 help_views compute_help_views(const gen_context &ctx) {
-  help_views views;
-  views.plain = view(ctx, false, false);
-  views.full = view(ctx, true, false);
-  views.detailed = view(ctx, true, true);
-  return views;
+  return compute_help_views(ctx.desc, ctx.options);
 }
 
 std::string help_array_size(const gen_context &ctx, const help_views &views) {

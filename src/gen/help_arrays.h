@@ -16,6 +16,7 @@ struct help_views {
   std::vector<std::string> detailed;  // hidden options and details
 };
 
+help_views compute_help_views(const description &desc, const generator_options &options);
 help_views compute_help_views(const gen_context &ctx);
 
 // Entries (the terminator included) of the plain help array as decimal

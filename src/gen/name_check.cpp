@@ -1,5 +1,6 @@
 #include "gen/name_check.h"
 
+#include "gen/literal_length_check.h"
 #include "model/c_literals_check.h"
 #include "model/c_names.h"
 #include "model/c_names_check.h"
@@ -116,20 +117,22 @@ bool check_tool_names(const description &desc, const generator_options &options,
 }
 
 bool check_generation_inputs(const description &desc, const generator_options &options,
-                             std::vector<std::string> &problems) {
+                             std::vector<std::string> &problems, const help_views *views) {
   c_literal_sources sources;
   sources.package_is_raw = options.set_package.has_value();
   sources.version_is_raw = options.set_version.has_value();
   bool sound = check_c_names(desc, problems);
   sound = check_c_literals(desc, problems, sources) && sound;
   sound = check_tool_names(desc, options, problems) && sound;
+  const help_views computed = views ? help_views() : compute_help_views(desc, options);
+  sound = check_literal_lengths(desc, options, views ? *views : computed, problems) && sound;
   return sound;
 }
 
 bool generation_inputs_sound(const description &desc, const generator_options &options,
-                             std::FILE *report) {
+                             std::FILE *report, const help_views *views) {
   std::vector<std::string> problems;
-  const bool sound = check_generation_inputs(desc, options, problems);
+  const bool sound = check_generation_inputs(desc, options, problems, views);
   for (const std::string &problem : problems) std::fprintf(report, "%s\n", problem.c_str());
   return sound;
 }

@@ -1,6 +1,7 @@
 // The names that the tool options give the generated files, and the one
 // check that a run makes before it writes any: the description's C names
-// and literals, then the names of the tool options.
+// and literals, the names of the tool options, then the lengths of the
+// strings the generated code holds.
 #ifndef QUILLET_GEN_NAME_CHECK_H
 #define QUILLET_GEN_NAME_CHECK_H
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gen/help_arrays.h"
 #include "gen/options.h"
 #include "model/description.h"
 
@@ -28,12 +30,14 @@ bool check_tool_names(const description &desc, const generator_options &options,
 std::string include_guard_name(const std::string &file_base);
 
 // Every check that guards the generated C, problems appended in order;
-// true when there is none.
+// true when there is none.  `views`: the help views the generator computed
+// for `desc` and `options`; computed here when null.
 bool check_generation_inputs(const description &desc, const generator_options &options,
-                             std::vector<std::string> &problems);
+                             std::vector<std::string> &problems,
+                             const help_views *views = nullptr);
 
 // The same, each problem written to `report` on a line of its own.
 bool generation_inputs_sound(const description &desc, const generator_options &options,
-                             std::FILE *report);
+                             std::FILE *report, const help_views *views = nullptr);
 
 #endif

@@ -124,7 +124,7 @@ std::string generate_help_option_line(const quillet_option &option,
 std::vector<std::string> generate_help_option_list(
     const option_list &options, const group_map &groups, const mode_map &modes,
     bool strict_hidden, const std::string &show_required, bool show_hidden,
-    bool show_details) {
+    bool show_details, std::vector<help_line_origin> *origins) {
   if (strict_hidden)
     show_hidden = false;
   else if (show_details)
@@ -138,34 +138,37 @@ std::vector<std::string> generate_help_option_list(
   for (const auto &entry : options) {
     const quillet_option &option = *entry;
     const bool visible = !option.hidden || show_hidden;
+    const auto add = [&](help_line_kind kind, std::string line) {
+      lines.push_back(std::move(line));
+      if (origins) origins->push_back({&option, kind});
+    };
 
     if (option.section && option.section != previous_section &&
         (visible || option.text_before || option.text_after)) {
       previous_section = option.section;
-      lines.push_back((first ? "" : "\\n") + wrapped(0, *option.section + ":"));
-      if (option.section_desc)
-        lines.push_back("  " + wrapped(2, *option.section_desc));
+      add(help_line_kind::section, (first ? "" : "\\n") + wrapped(0, *option.section + ":"));
+      if (option.section_desc) add(help_line_kind::section, "  " + wrapped(2, *option.section_desc));
     }
     if (option.group_name && option.group_name != previous_group) {
       previous_group = option.group_name;
-      lines.push_back(heading(
-          "Group", *option.group_name,
-          registered_desc(groups, *option.group_name, option.group_desc)));
+      add(help_line_kind::group,
+          heading("Group", *option.group_name,
+                  registered_desc(groups, *option.group_name, option.group_desc)));
     }
     if (option.mode_name && option.mode_name != previous_mode) {
       previous_mode = option.mode_name;
-      lines.push_back(heading(
-          "Mode", *option.mode_name,
-          registered_desc(modes, *option.mode_name, option.mode_desc)));
+      add(help_line_kind::mode,
+          heading("Mode", *option.mode_name,
+                  registered_desc(modes, *option.mode_name, option.mode_desc)));
     }
-    if (option.text_before) lines.push_back(wrapped(0, *option.text_before));
+    if (option.text_before) add(help_line_kind::text_before, wrapped(0, *option.text_before));
     if (visible) {
       first = false;
-      lines.push_back(generate_help_option_line(option, desc_column, show_required));
+      add(help_line_kind::option, generate_help_option_line(option, desc_column, show_required));
       if (option.details && show_details)
-        lines.push_back("  " + wrapped(2, *option.details));
+        add(help_line_kind::details, "  " + wrapped(2, *option.details));
     }
-    if (option.text_after) lines.push_back(wrapped(0, *option.text_after));
+    if (option.text_after) add(help_line_kind::text_after, wrapped(0, *option.text_after));
   }
   return lines;
 }

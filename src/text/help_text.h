@@ -36,15 +36,25 @@ std::string generate_help_option_line(const quillet_option &option,
                                       unsigned desc_column,
                                       const std::string &show_required);
 
+// Where a help line comes from: the option at which it stands and what of
+// it, or before it, the line shows.
+enum class help_line_kind { section, group, mode, text_before, option, details, text_after };
+
+struct help_line_origin {
+  const quillet_option *option;
+  help_line_kind kind;
+};
+
 // The help lines of one view, in option-list order: section, group and mode
 // headings, free texts, option lines and details.  `strict_hidden` leaves
 // hidden options out whatever is asked; otherwise `show_details` implies
 // `show_hidden`.  Group and mode descriptions are taken from `groups` and
 // `modes` (the copies in the option when the name is not registered).
+// `origins`, when given, receives the origin of each line.
 std::vector<std::string> generate_help_option_list(
     const option_list &options, const group_map &groups, const mode_map &modes,
     bool strict_hidden, const std::string &show_required, bool show_hidden,
-    bool show_details);
+    bool show_details, std::vector<help_line_origin> *origins = nullptr);
 
 // Writes each line as a literal entry (a quoted line and a comma), each
 // followed by a line feed and `indent` blanks.  The lines are C string

@@ -140,7 +140,8 @@ int preview_or_generate(const description &desc, const quillet_args_info &args_i
   CmdlineParserCreator generator(
       desc, options_from_tool(args_info, command_line, desc.defined_options == 0));
   if (preview_requested(args_info)) return run_preview(desc, generator, args_info);
-  if (!generation_inputs_sound(desc, generator.options(), stderr)) return status_failure;
+  if (!generation_inputs_sound(desc, generator.options(), stderr, &generator.views()))
+    return status_failure;
   return generator.generate() == 0 ? status_success : status_failure;
 }
 

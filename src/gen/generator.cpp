@@ -9,6 +9,8 @@
 #include "gen/handling.h"
 #include "gen/header_fragments.h"
 #include "gen/input_parsers.h"
+#include "gen/literal_length_check.h"
+#include "gen/literal_scan.h"
 #include "gen/name_check.h"
 #include "gen/option_roles.h"
 #include "gen/output_file.h"
@@ -277,9 +279,25 @@ bool CmdlineParserCreator::output_paths_sound() const {
 
 int CmdlineParserCreator::generate() {
   if (!output_paths_sound()) return 1;
-  int result = generate_header_file();
+  if (desc_.options.empty()) return generate_header_file();
+  const std::string header = header_text();
+  const std::string source = source_text();
+  // Both files are measured before either is written.
+  const bool header_sound = literals_sound(header_output_path(), header);
+  if (!literals_sound(source_output_path(), source) || !header_sound) return 1;
+  int result = write_output_file(header_output_path(), header);
   if (result != 0) return result;
-  return generate_source();
+  return write_output_file(source_output_path(), source);
+}
+
+bool CmdlineParserCreator::literals_sound(const std::string &path, const std::string &text) {
+  const std::vector<long_literal> found = long_literals(text, c99_string_literal_limit);
+  for (const long_literal &literal : found)
+    std::fprintf(stderr,
+                 "quillet: %s:%zu: the generated code would hold a string of %zu characters, "
+                 "over the %zu that C99 compilers must accept\n",
+                 path.c_str(), literal.line, literal.length, c99_string_literal_limit);
+  return found.empty();
 }
 
 int CmdlineParserCreator::generate_header_file() {

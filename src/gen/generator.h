@@ -72,6 +72,9 @@ class CmdlineParserCreator {
   // No output path is the input file, and the two are not one file; each
   // conflict is reported on standard error.
   bool output_paths_sound() const;
+  // No string literal of the text that goes to `path` is longer than C99
+  // compilers must accept; each one that is is reported on standard error.
+  static bool literals_sound(const std::string &path, const std::string &text);
 
   const description &desc_;
   const generator_options options_;

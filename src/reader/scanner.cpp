@@ -342,6 +342,14 @@ int description_scanner::yylex() {
       // An unfinished string is dropped; an open range simply ends.
       buff_.clear();
       clear_lexeme();
+      // A string that the input ends in is no token any statement takes,
+      // even after a complete statement: it ends the input with a syntax
+      // error (an empty token text, as at the end of input) instead of
+      // vanishing.
+      if (mode_ == scan_mode::string) {
+        leave();
+        return TOK_INVALID_CHAR;
+      }
       return 0;
     }
     int token = skipped;

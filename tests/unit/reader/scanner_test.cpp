@@ -112,7 +112,7 @@ const token_case token_cases[] = {
      "STRING(say \\\"hi\\\")"},
     {"other_escapes_are_kept", "\"a\\tb\\\\x\"", "STRING(a\\tb\\\\x)"},
     {"backslash_before_quote_always_escapes", "\"a\\\\\" \"b\"",
-     "STRING(a\\\\\" ) CHAR(b)"},
+     "STRING(a\\\\\" ) CHAR(b) INVALID"},
     {"line_break_in_string_is_kept", "\"a\nb\"", "STRING(a\nb)"},
     {"backslash_newline_joins_lines", "\"a\\   \n  b\"", "STRING(a  b)"},
     {"blank_before_backslash_is_kept", "\"a \\\nb\"", "STRING(a b)"},
@@ -120,7 +120,9 @@ const token_case token_cases[] = {
     {"empty_string", "\"\" \"\"", "STRING() STRING()"},
     {"keywords_inside_strings_are_text", "\"package # not a comment\"",
      "STRING(package # not a comment)"},
-    {"unterminated_string_gives_no_token", "package \"abc", "PACKAGE"},
+    // A string that the input ends in gives no string but a token that no
+    // statement takes.
+    {"unterminated_string_gives_no_string", "package \"abc", "PACKAGE INVALID"},
     // Ranges.
     {"range_single", "multiple(3)", "MULTIPLE '(' SIZE(3) ')'"},
     {"range_open_max", "multiple(2-)", "MULTIPLE '(' SIZE(2) '-' ')'"},
@@ -262,6 +264,8 @@ TEST(ScannerValues, StringValuesDoNotLeakIntoTheNext) {
   EXPECT_EQ(scanner.yylval().str, "abc");
   EXPECT_EQ(scanner.yylex(), TOK_STRING);
   EXPECT_EQ(scanner.yylval().str, "");
+  EXPECT_EQ(scanner.yylex(), TOK_INVALID_CHAR);
+  EXPECT_STREQ(scanner.yytext(), "");
   EXPECT_EQ(scanner.yylex(), 0);
   // A second scanner starts from nothing: the dropped text does not come
   // back.

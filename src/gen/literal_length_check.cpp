@@ -27,6 +27,8 @@ class length_checker {
   // characters of the literal that the generated code writes before it.
   void contents(const std::string &contents, const std::string &what, int line,
                 std::size_t fixed = 0) {
+    // An escape is never shorter than the character it stands for.
+    if (fixed + contents.size() <= c99_string_literal_limit) return;
     characters(fixed + decode_c_escapes(contents).size(), what, line);
   }
 
@@ -85,6 +87,8 @@ void check_help_view(length_checker &check, const description &desc,
                      bool show_hidden, bool show_details) {
   std::vector<help_line_origin> origins;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    // An escape is never shorter than the character it stands for.
+    if (lines[i].size() <= c99_string_literal_limit) continue;
     const std::size_t length = decode_c_escapes(lines[i]).size();
     if (length <= c99_string_literal_limit) continue;
     if (origins.empty())

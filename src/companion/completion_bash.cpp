@@ -255,15 +255,19 @@ std::string tables(const completion_table &table) {
   std::string out;
   write_array(out, "  local -a subcommands=(", names, false, 4, "", ")\n");
   if (table.subcommands.empty()) return out + option_arrays(table.options, "  ");
-  out += "  case ${words[1]} in\n";
-  for (const completion_command &command : table.subcommands) {
-    out += "    " + sh_single_quoted(command.name) + ")\n";
-    out += "      first=2\n";
-    out += option_arrays(command.options, "      ") + "\n      ;;\n";
-  }
-  out += "    *)\n" + option_arrays(table.options, "      ") + "\n      ;;\n";
-  out += "  esac";
-  return out;
+  dispatch_style style;
+  style.open = "  case ${words[1]} in\n";
+  style.branch_head = "    ";
+  style.branch_tail = ")\n";
+  style.first = "      first=2\n";
+  style.branch_end = "\n      ;;\n";
+  style.fallback_head = "    *)\n";
+  style.close = "  esac";
+  style.quote = sh_single_quoted;
+  style.arrays = [](const std::vector<completion_entry> &options) {
+    return option_arrays(options, "      ");
+  };
+  return out + write_dispatch(table, style);
 }
 
 }  // namespace

@@ -225,15 +225,19 @@ std::string tables(const completion_table &table) {
   // A variable set inside a block belongs to the block: the arrays are
   // declared here and filled in the branches.
   for (const char *name : array_names) out += std::string("    set -l ") + name + "\n";
-  out += "    switch \"$words[2]\"\n";
-  for (const completion_command &command : table.subcommands) {
-    out += "        case " + fish_single_quoted(command.name) + "\n";
-    out += "            set first 3\n";
-    out += option_arrays(command.options, "            ", "") + "\n";
-  }
-  out += "        case '*'\n" + option_arrays(table.options, "            ", "") + "\n";
-  out += "    end";
-  return out;
+  dispatch_style style;
+  style.open = "    switch \"$words[2]\"\n";
+  style.branch_head = "        case ";
+  style.branch_tail = "\n";
+  style.first = "            set first 3\n";
+  style.branch_end = "\n";
+  style.fallback_head = "        case '*'\n";
+  style.close = "    end";
+  style.quote = fish_single_quoted;
+  style.arrays = [](const std::vector<completion_entry> &options) {
+    return option_arrays(options, "            ", "");
+  };
+  return out + write_dispatch(table, style);
 }
 
 }  // namespace

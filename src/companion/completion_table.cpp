@@ -223,3 +223,12 @@ completion_columns make_columns(const std::vector<completion_entry> &options,
   }
   return c;
 }
+
+std::string write_dispatch(const completion_table &table, const dispatch_style &style) {
+  std::string out = style.open;
+  for (const completion_command &command : table.subcommands)
+    out += style.branch_head + style.quote(command.name) + style.branch_tail + style.first +
+           style.arrays(command.options) + style.branch_end;
+  out += style.fallback_head + style.arrays(table.options) + style.branch_end;
+  return out + style.close;
+}

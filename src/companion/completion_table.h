@@ -75,6 +75,18 @@ struct column_style {
 completion_columns make_columns(const std::vector<completion_entry> &options,
                                 const column_style &style);
 
+// How a shell writes the choice of the option arrays by the first word of
+// a program with commands: one branch per command (head, the quoted name,
+// tail, the assignment of `first`, its arrays, end), then the branch of the
+// program's own options for any other word, between `open` and `close`.
+struct dispatch_style {
+  std::string open, branch_head, branch_tail, first, branch_end, fallback_head, close;
+  std::function<std::string(const std::string &)> quote;
+  std::function<std::string(const std::vector<completion_entry> &)> arrays;
+};
+
+std::string write_dispatch(const completion_table &table, const dispatch_style &style);
+
 // Fills the holes @NAME@ of a fixed script text from `fields`; throws
 // std::logic_error for a hole without field or a field without hole.
 std::string fill_script(const char *script_name, const char *text,

@@ -217,15 +217,19 @@ std::string tables(const completion_table &table) {
                                                           : command.name + ":" + command.help));
   std::string out;
   write_array(out, "  subcommands=(", names, false, 4, "", ")\n");
-  out += "  case ${(Q)words[2]} in\n";
-  for (const completion_command &command : table.subcommands) {
-    out += "    (" + sh_single_quoted(command.name) + ")\n";
-    out += "      first=3\n";
-    out += option_arrays(command.options, "      ") + "\n      ;;\n";
-  }
-  out += "    (*)\n" + option_arrays(table.options, "      ") + "\n      ;;\n";
-  out += "  esac";
-  return out;
+  dispatch_style style;
+  style.open = "  case ${(Q)words[2]} in\n";
+  style.branch_head = "    (";
+  style.branch_tail = ")\n";
+  style.first = "      first=3\n";
+  style.branch_end = "\n      ;;\n";
+  style.fallback_head = "    (*)\n";
+  style.close = "  esac";
+  style.quote = sh_single_quoted;
+  style.arrays = [](const std::vector<completion_entry> &options) {
+    return option_arrays(options, "      ");
+  };
+  return out + write_dispatch(table, style);
 }
 
 }  // namespace

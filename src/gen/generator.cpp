@@ -279,6 +279,7 @@ bool CmdlineParserCreator::output_paths_sound() const {
 
 int CmdlineParserCreator::generate() {
   if (!output_paths_sound()) return 1;
+  // Without any option nothing is rendered: the header's writer says so.
   if (desc_.options.empty()) return generate_header_file();
   const std::string header = header_text();
   const std::string source = source_text();

@@ -12,10 +12,8 @@
 
 namespace {
 
-std::string quoted(const std::string &text) { return "'" + shown_text(text) + "'"; }
-
 std::string option_name(const quillet_option &option) {
-  return quoted(option.long_name ? *option.long_name : "");
+  return quoted_text(option.long_name ? *option.long_name : "");
 }
 
 class length_checker {
@@ -59,18 +57,18 @@ std::string help_line_text(const help_line_origin &origin, const description &de
   line = option.def_line;
   switch (origin.kind) {
     case help_line_kind::section:
-      return "the heading of section " + quoted(option.section.value_or(""));
+      return "the heading of section " + quoted_text(option.section.value_or(""));
     case help_line_kind::group: {
       const std::string name = option.group_name.value_or("");
       const auto group = desc.groups.find(name);
       if (group != desc.groups.end() && group->second.def_line) line = group->second.def_line;
-      return "the heading of group " + quoted(name);
+      return "the heading of group " + quoted_text(name);
     }
     case help_line_kind::mode: {
       const std::string name = option.mode_name.value_or("");
       const auto mode = desc.modes.find(name);
       if (mode != desc.modes.end() && mode->second.def_line) line = mode->second.def_line;
-      return "the heading of mode " + quoted(name);
+      return "the heading of mode " + quoted_text(name);
     }
     case help_line_kind::text_before: return "the text before option " + option_name(option);
     case help_line_kind::option: return "the help line of option " + option_name(option);

@@ -37,8 +37,6 @@ bool valid_ucn(const std::string &text, std::size_t from, std::size_t digits) {
   return value <= 0x10FFFF;
 }
 
-std::string quoted(const std::string &text) { return "'" + shown_text(text) + "'"; }
-
 bool is_blank_text(const std::string &text) {
   for (char c : text)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') return false;
@@ -115,7 +113,7 @@ class literal_checker {
     if (!value) return;
     const std::string bad = first_invalid_escape(*value);
     if (bad.empty()) return;
-    report(line, "invalid escape sequence " + quoted(bad) + " in " + what);
+    report(line, "invalid escape sequence " + quoted_text(bad) + " in " + what);
   }
 
   void report(int line, const std::string &message) {
@@ -135,7 +133,7 @@ class literal_checker {
 
 std::string fit_message(numeric_fit fit, const std::string &value, const std::string &of,
                         const std::string &type) {
-  const std::string shown = "default value " + quoted(value) + of;
+  const std::string shown = "default value " + quoted_text(value) + of;
   switch (fit) {
     case numeric_fit::out_of_range: return shown + " is out of the range of " + type;
     case numeric_fit::not_finite: return shown + " is not a finite number";
@@ -229,29 +227,29 @@ bool check_c_literals(const description &desc, std::vector<std::string> &problem
   check.text(desc.usage, "the usage", 0);
   check.text(desc.versiontext, "the versiontext", 0);
   for (const auto &group : desc.groups)
-    check.text(group.second.desc, "the description of group " + quoted(group.first),
+    check.text(group.second.desc, "the description of group " + quoted_text(group.first),
                group.second.def_line);
   for (const auto &mode : desc.modes)
-    check.text(mode.second.desc, "the description of mode " + quoted(mode.first),
+    check.text(mode.second.desc, "the description of mode " + quoted_text(mode.first),
                mode.second.def_line);
 
   for (const auto &record : desc.options) {
     const quillet_option &option = *record;
     const int line = option.def_line;
-    const std::string of = " of option " + quoted(option.long_name ? *option.long_name : "");
+    const std::string of = " of option " + quoted_text(option.long_name ? *option.long_name : "");
     check.text(option.description, "the description" + of, line);
     check.text(option.default_value, "the default value" + of, line);
     check.text(option.type_label, "the typestr" + of, line);
     check.text(option.details, "the details" + of, line);
     check.text(option.text_before, "the text before" + of.substr(3), line);
     check.text(option.text_after, "the text after" + of.substr(3), line);
-    if (option.section) check.text(option.section, "the section " + quoted(*option.section), line);
+    if (option.section) check.text(option.section, "the section " + quoted_text(*option.section), line);
     if (option.section && option.section_desc)
-      check.text(option.section_desc, "the description of section " + quoted(*option.section),
+      check.text(option.section_desc, "the description of section " + quoted_text(*option.section),
                  line);
     if (option.accepted_values)
       for (const std::string &value : option.accepted_values->values())
-        check.text(value, "the accepted value " + quoted(value) + of, line);
+        check.text(value, "the accepted value " + quoted_text(value) + of, line);
 
     if (option.default_value) {
       const numeric_fit fit = numeric_default_fit(*option.default_value, option.arg_type);
@@ -262,7 +260,7 @@ bool check_c_literals(const description &desc, std::vector<std::string> &problem
     if (option.multiple) {
       for (const maybe_text *bound : {&option.multiple_min, &option.multiple_max})
         if (*bound && !bound_fits(**bound))
-          check.report(line, "multiple bound " + quoted(**bound) + of +
+          check.report(line, "multiple bound " + quoted_text(**bound) + of +
                                  " is above the range of unsigned int");
     }
   }

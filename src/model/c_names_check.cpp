@@ -9,11 +9,9 @@
 
 namespace {
 
-std::string quoted(const std::string &text) { return "'" + shown_text(text) + "'"; }
-
 std::string not_identifier(const std::string &who, const std::string &what,
                            const std::string &name) {
-  return who + " gives the " + what + " " + quoted(name) + ", which is not a C identifier";
+  return who + " gives the " + what + " " + quoted_text(name) + ", which is not a C identifier";
 }
 
 std::string line_note(int line) {
@@ -27,6 +25,8 @@ std::string description_place(const description &desc, int line) {
   if (line > 0) place += ":" + std::to_string(line);
   return place + ": ";
 }
+
+std::string quoted_text(const std::string &text) { return "'" + shown_text(text) + "'"; }
 
 std::string shown_text(const std::string &text) {
   std::string out;
@@ -74,7 +74,7 @@ void description_c_names::check_options(const description &desc) {
     const std::string long_name = option.long_name ? *option.long_name : std::string();
     const std::string label =
         (index < automatic && option.def_line == 0 ? "the automatic option " : "option ") +
-        quoted(long_name);
+        quoted_text(long_name);
     const c_name_origin &origin = new_origin(label, option.def_line);
     if (long_name.empty()) {
       problems_.push_back(origin.place + "empty long option name");
@@ -87,7 +87,7 @@ void description_c_names::check_options(const description &desc) {
     }
     auto earlier = variables.find(var);
     if (earlier != variables.end()) {
-      problems_.push_back(origin.place + label + " gives the variable name " + quoted(var) +
+      problems_.push_back(origin.place + label + " gives the variable name " + quoted_text(var) +
                           ", which is also the variable name of " + earlier->second->label +
                           line_note(earlier->second->line));
       continue;
@@ -120,7 +120,7 @@ void description_c_names::check_options(const description &desc) {
       const std::string enumerator = from_value_to_enum(var, value);
       if (!is_c_identifier(enumerator)) {
         problems_.push_back(origin.place +
-                            not_identifier("enum value " + quoted(value) + " of " + label,
+                            not_identifier("enum value " + quoted_text(value) + " of " + label,
                                            "enumerator", enumerator));
         continue;
       }
@@ -129,12 +129,12 @@ void description_c_names::check_options(const description &desc) {
         enumerators.emplace(enumerator, value);
         add(enumerator, c_scope::file, "enumerator");
       } else if (same->second == value) {
-        problems_.push_back(origin.place + label + " lists the enum value " + quoted(value) +
+        problems_.push_back(origin.place + label + " lists the enum value " + quoted_text(value) +
                             " twice");
       } else {
-        problems_.push_back(origin.place + "enum values " + quoted(same->second) + " and " +
-                            quoted(value) + " of " + label + " both give the enumerator " +
-                            quoted(enumerator));
+        problems_.push_back(origin.place + "enum values " + quoted_text(same->second) + " and " +
+                            quoted_text(value) + " of " + label + " both give the enumerator " +
+                            quoted_text(enumerator));
       }
     }
   }
@@ -165,7 +165,7 @@ void description_c_names::check_counters(const description &desc, bool groups) {
   const char *const kind = groups ? "group" : "mode";
   std::map<std::string, const c_name_origin *> seen;
   for (const counter &c : counters) {
-    const std::string label = std::string(kind) + " " + quoted(c.name);
+    const std::string label = std::string(kind) + " " + quoted_text(c.name);
     const c_name_origin &origin = new_origin(label, c.line);
     const std::string var = canonize_name(c.name);
     if (!is_c_identifier(var)) {
@@ -174,7 +174,7 @@ void description_c_names::check_counters(const description &desc, bool groups) {
     }
     auto earlier = seen.find(var);
     if (earlier != seen.end()) {
-      problems_.push_back(origin.place + label + " gives the counter name " + quoted(var) +
+      problems_.push_back(origin.place + label + " gives the counter name " + quoted_text(var) +
                           ", which is also the counter name of " + earlier->second->label +
                           line_note(earlier->second->line));
       continue;

@@ -63,6 +63,9 @@ std::string description_place(const description &desc, int line);
 // a message stays on one line.
 std::string shown_text(const std::string &text);
 
+// The shown text in single quotes, as messages name a name or text.
+std::string quoted_text(const std::string &text);
+
 // Every problem with the description's C names, appended to `problems`;
 // true when there is none.
 bool check_c_names(const description &desc, std::vector<std::string> &problems);

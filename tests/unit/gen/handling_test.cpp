@@ -346,6 +346,8 @@ std::string case_name(const ::testing::TestParamInfo<branch_case> &param) {
 INSTANTIATE_TEST_SUITE_P(Handling, BranchTest, ::testing::ValuesIn(branch_cases), case_name);
 
 // One table line and one piece of the short-option string per option kind.
+// An option without a short name has 257 plus its place in the table as its
+// value, so that two of them never share one.
 TEST(HandlingTest, LongOptionTableAndShortOptionString) {
   const builder build = [](description &d, generator_options &) {
     add(d, "help", 'h', "Print help and exit");
@@ -354,14 +356,16 @@ TEST(HandlingTest, LongOptionTableAndShortOptionString) {
     add(d, "opt", 's', "s", ARG_STRING).arg_optional = true;
     add(d, "ratio", 0, "r", ARG_DOUBLE);
     add(d, "query", '?', "q");
+    add(d, "ratio-max", 0, "m", ARG_DOUBLE);
   };
   EXPECT_EQ(render(build, generate_long_option_struct, 8),
             "        { \"help\",\t0, NULL, 'h' },\n"
             "        { \"flag\",\t0, NULL, 'f' },\n"
             "        { \"int\",\t1, NULL, 'i' },\n"
             "        { \"opt\",\t2, NULL, 's' },\n"
-            "        { \"ratio\",\t1, NULL, 0 },\n"
-            "        { \"query\",\t0, NULL, '?' },\n");
+            "        { \"ratio\",\t1, NULL, 261 },\n"
+            "        { \"query\",\t0, NULL, '?' },\n"
+            "        { \"ratio-max\",\t1, NULL, 263 },\n");
 
   description desc;
   generator_options options;

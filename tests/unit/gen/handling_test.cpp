@@ -68,6 +68,14 @@ const char *const help_branches =
     "    exit (EXIT_SUCCESS);\n"
     "\n";
 
+// A description's own full-help and detailed-help, without hidden options
+// or details, under --no-handle-help.
+void help_views_handled_by_the_program(description &d, generator_options &o) {
+  o.no_handle_help = true;
+  add(d, "full-help", 'F', "all of it");
+  add(d, "detailed-help", 0, "every detail");
+}
+
 struct branch_case {
   const char *name;
   builder build;
@@ -337,6 +345,30 @@ const branch_case branch_cases[] = {
          "    cmdline_parser_free (&local_args_info);\n"
          "    exit (EXIT_SUCCESS);\n"
          "\n"},
+    // Under --no-handle-help the program prints them: recorded, then the
+    // return, also without hidden options or details (no view generated).
+    {"DescriptionDefinedHelpViewsReturnWithShortName",
+     help_views_handled_by_the_program, true,
+     "  case 'F':\t/* Print help, including hidden options, and exit.  */\n"
+     "  \n" +
+         plain_update("full_help", "full-help", 'F') +
+         "    cmdline_parser_free (&local_args_info);\n"
+         "    return 0;\n"
+         "  \n"
+         "    break;\n"},
+    {"DescriptionDefinedHelpViewsReturnWithoutShortName",
+     help_views_handled_by_the_program, false,
+     "  /* Print help, including all details and hidden options, and exit.  */\n"
+     "  if (strcmp (long_options[option_index].name, \"detailed-help\") == 0)\n"
+     "  {\n"
+     "  \n" +
+         plain_update("detailed_help", "detailed-help", '-') +
+         "    cmdline_parser_free (&local_args_info);\n"
+         "    return 0;\n"
+         "  \n"
+         "  }\n"
+         "  \n"
+         "  break;\n"},
 };
 
 std::string case_name(const ::testing::TestParamInfo<branch_case> &param) {

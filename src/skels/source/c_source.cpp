@@ -736,6 +736,14 @@ $else
 $endif
 
       if (c == -1) break;	/* Exit from `while (1)' loop.  */
+$if(has_long_only)
+
+      /* Each option without a short name returns its own value above 256
+         (so that getopt_long reports an abbreviation that two of them share
+         as ambiguous); their branches in `case 0' compare the long name.  */
+      if (c > 256)
+        c = 0;
+$endif
 
       switch (c)
         {
@@ -902,6 +910,7 @@ const skel::layout<self> &c_source_layout() {
        {"string_parser", &self::string_parser},
        {"gen_strdup", &self::gen_strdup},
        {"handle_question_mark", &self::handle_question_mark},
+       {"has_long_only", &self::has_long_only},
        {"handle_unnamed", &self::handle_unnamed},
        {"has_arg_flag", &self::has_arg_flag},
        {"has_arg_string", &self::has_arg_string},

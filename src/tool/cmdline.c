@@ -131,10 +131,10 @@ typedef enum {ARG_NO
   , ARG_STRING
 } cmdline_parser_arg_type;
 
-static
-void clear_given (struct quillet_args_info *args_info);
-static
-void clear_args (struct quillet_args_info *args_info);
+static void
+clear_given (struct quillet_args_info *args_info);
+static void
+clear_args (struct quillet_args_info *args_info);
 
 static int
 cmdline_parser_internal (int argc, char **argv, struct quillet_args_info *args_info,
@@ -167,8 +167,8 @@ free_cmd_list(void)
 static char *
 quillet_strdup (const char *s);
 
-static
-void clear_given (struct quillet_args_info *args_info)
+static void
+clear_given (struct quillet_args_info *args_info)
 {
   args_info->help_given = 0 ;
   args_info->detailed_help_given = 0 ;
@@ -204,8 +204,8 @@ void clear_given (struct quillet_args_info *args_info)
   args_info->show_version_given = 0 ;
 }
 
-static
-void clear_args (struct quillet_args_info *args_info)
+static void
+clear_args (struct quillet_args_info *args_info)
 {
   FIX_UNUSED (args_info);
   args_info->input_arg = NULL;
@@ -238,8 +238,8 @@ void clear_args (struct quillet_args_info *args_info)
   
 }
 
-static
-void init_args_info(struct quillet_args_info *args_info)
+static void
+init_args_info(struct quillet_args_info *args_info)
 {
   init_help_array();
   args_info->help_help = quillet_args_info_detailed_help[0] ;
@@ -288,7 +288,8 @@ cmdline_parser_print_version (void)
     printf("\n%s\n", quillet_args_info_versiontext);
 }
 
-static void print_help_common(void)
+static void
+print_help_common(void)
 {
   cmdline_parser_print_version ();
 

@@ -18,7 +18,7 @@ $if(has_float)
 $endif
 
 $endif
-$if(has_bit_patterns)
+$if(has_int_or_short)
 /**
  * @brief reads the number at the start of text for an int or a short as
  * strtol does (*end at the first character not read): a decimal number
@@ -343,7 +343,7 @@ void update_arg_gen_class::generate_update_arg(std::ostream &stream, unsigned in
        {"stores_values", &T::stores_values},
        {"has_typed", &T::has_typed},
        {"has_numeric", &T::has_numeric},
-       {"has_bit_patterns", &T::has_bit_patterns},
+       {"has_int_or_short", &T::has_int_or_short},
        {"has_flag", &T::has_flag},
        {"has_string", &T::has_string},
        {"has_int", &T::has_int},

@@ -111,7 +111,8 @@ bool output_file::commit() {
     scratch_.clear();
     return true;
   }
-  if ((is_regular_ && ftruncate(fd_, 0) != 0) || !write_all(fd_, text_)) return fail("Error writing", errno);
+  if ((is_regular_ && ftruncate(fd_, 0) != 0) || !write_all(fd_, text_))
+    return fail("Error writing", errno);
   const int closed = close(fd_);
   fd_ = -1;
   return closed == 0 || fail("Error writing", errno);

@@ -51,6 +51,10 @@ class OutputFileTest : public ::testing::Test {
     std::sort(found.begin(), found.end());
     return found;
   }
+  static void old_file(const std::string &path, mode_t mode) {
+    std::ofstream(path) << "old";
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+  }
   static struct stat lstat_of(const std::string &path) {
     struct stat info {};
     EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
@@ -76,12 +80,9 @@ TEST_F(OutputFileTest, ReplacedTargetsAndTheirModes) {
     mode_t mode;
   } cases[] = {
       {"missing", [](const std::string &) {}, 0644},
-      {"regular 0640", [](const std::string &p) { std::ofstream(p) << "old"; chmod(p.c_str(), 0640); },
-       0640},
-      {"regular 0444", [](const std::string &p) { std::ofstream(p) << "old"; chmod(p.c_str(), 0444); },
-       0444},
-      {"regular 0751", [](const std::string &p) { std::ofstream(p) << "old"; chmod(p.c_str(), 0751); },
-       0751},
+      {"regular 0640", [](const std::string &p) { old_file(p, 0640); }, 0640},
+      {"regular 0444", [](const std::string &p) { old_file(p, 0444); }, 0444},
+      {"regular 0751", [](const std::string &p) { old_file(p, 0751); }, 0751},
       {"symbolic link to a 0600 file",
        [this](const std::string &p) {
          std::ofstream(dir + "/target") << "kept";

@@ -130,6 +130,7 @@ endforeach()
 # shows the operands that --unamed-opts=NAME names.
 package_run(output COMMAND "${CMAKE_COMMAND}" --install "${build}" ${package_config_args})
 package_require_files("${WORK}/consumer-prefix" bin/greet share/man/man1/greet.1
+                      share/man/man8/greet-admin.8x
                       share/bash-completion/completions/greet share/zsh/site-functions/_greet
                       share/fish/vendor_completions.d/greet.fish)
 file(READ "${WORK}/consumer-prefix/share/man/man1/greet.1" page)

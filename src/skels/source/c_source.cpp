@@ -462,9 +462,9 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
 $if(multiple_options)
 
 static void
-write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])
+write_multiple_into_file(FILE *outfile, unsigned int len, const char *opt, char **arg, const char *values[])
 {
-  int i;
+  unsigned int i;
 
   for (i = 0; i < len; ++i)
     write_option_line(outfile, opt, (arg ? arg[i] : 0), values, 1);

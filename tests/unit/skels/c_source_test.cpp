@@ -157,8 +157,8 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "static void\nwrite_option_line(",
       "static void\nwrite_into_file(FILE *outfile, const char *opt, const char *arg, "
       "const char *values[])\n",
-      "static void\nwrite_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, "
-      "const char *values[])\n",
+      "static void\nwrite_multiple_into_file(FILE *outfile, unsigned int len, const char *opt, "
+      "char **arg, const char *values[])\n",
       "int\ncmd_dump(FILE *outfile, struct args *args_info)\n",
       "  save_failed = 0;\n  <file_save_loop@2>\n",
       "int\ncmd_file_save(const char *filename, struct args *args_info)\n",

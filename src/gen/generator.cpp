@@ -136,6 +136,7 @@ void CmdlineParserCreator::fill_source() {
   s.handle_unnamed = options_.unamed_opts.has_value();
   // The generic '?' case stays unless an option claims the short name '?'.
   s.handle_question_mark = !f.has_question_mark;
+  s.has_long_only = f.has_long_only;
   s.has_details = f.has_details;
   s.has_hidden = f.has_hidden;
   // The mode-conflict checks compare every pair of modes.

@@ -72,6 +72,7 @@ const char *const library_macros[] = {
 
 // Macros of the generated files themselves, and those they test.
 const char *const generated_macros[] = {"FIX_UNUSED",
+                                        "QUILLET_STRTOLD",
                                         "HAVE_CONFIG_H",
                                         "HAVE_LONG_LONG",
                                         "HAVE_LONG_LONG_INT",

@@ -131,10 +131,10 @@ typedef enum {ARG_NO
   , ARG_STRING
 } cmdline_parser_arg_type;
 
-static
-void clear_given (struct quillet_args_info *args_info);
-static
-void clear_args (struct quillet_args_info *args_info);
+static void
+clear_given (struct quillet_args_info *args_info);
+static void
+clear_args (struct quillet_args_info *args_info);
 
 static int
 cmdline_parser_internal (int argc, char **argv, struct quillet_args_info *args_info,
@@ -167,8 +167,8 @@ free_cmd_list(void)
 static char *
 quillet_strdup (const char *s);
 
-static
-void clear_given (struct quillet_args_info *args_info)
+static void
+clear_given (struct quillet_args_info *args_info)
 {
   args_info->help_given = 0 ;
   args_info->detailed_help_given = 0 ;
@@ -204,8 +204,8 @@ void clear_given (struct quillet_args_info *args_info)
   args_info->show_version_given = 0 ;
 }
 
-static
-void clear_args (struct quillet_args_info *args_info)
+static void
+clear_args (struct quillet_args_info *args_info)
 {
   FIX_UNUSED (args_info);
   args_info->input_arg = NULL;
@@ -238,8 +238,8 @@ void clear_args (struct quillet_args_info *args_info)
   
 }
 
-static
-void init_args_info(struct quillet_args_info *args_info)
+static void
+init_args_info(struct quillet_args_info *args_info)
 {
   init_help_array();
   args_info->help_help = quillet_args_info_detailed_help[0] ;
@@ -288,7 +288,8 @@ cmdline_parser_print_version (void)
     printf("\n%s\n", quillet_args_info_versiontext);
 }
 
-static void print_help_common(void)
+static void
+print_help_common(void)
 {
   cmdline_parser_print_version ();
 
@@ -780,43 +781,49 @@ cmdline_parser_internal (
 
       static struct option long_options[] = {
         { "help",	0, NULL, 'h' },
-        { "detailed-help",	0, NULL, 0 },
+        { "detailed-help",	0, NULL, 258 },
         { "version",	0, NULL, 'V' },
         { "input",	1, NULL, 'i' },
         { "func-name",	1, NULL, 'f' },
         { "arg-struct-name",	1, NULL, 'a' },
         { "file-name",	1, NULL, 'F' },
-        { "output-dir",	1, NULL, 0 },
-        { "header-output-dir",	1, NULL, 0 },
-        { "src-output-dir",	1, NULL, 0 },
+        { "output-dir",	1, NULL, 264 },
+        { "header-output-dir",	1, NULL, 265 },
+        { "src-output-dir",	1, NULL, 266 },
         { "c-extension",	1, NULL, 'c' },
         { "header-extension",	1, NULL, 'H' },
         { "long-help",	0, NULL, 'l' },
-        { "default-optional",	0, NULL, 0 },
+        { "default-optional",	0, NULL, 270 },
         { "unamed-opts",	2, NULL, 'u' },
         { "conf-parser",	0, NULL, 'C' },
         { "string-parser",	0, NULL, 'S' },
         { "include-getopt",	0, NULL, 'G' },
         { "no-handle-help",	0, NULL, 'n' },
-        { "no-help",	0, NULL, 0 },
+        { "no-help",	0, NULL, 276 },
         { "no-handle-version",	0, NULL, 'N' },
-        { "no-version",	0, NULL, 0 },
+        { "no-version",	0, NULL, 278 },
         { "no-handle-error",	0, NULL, 'e' },
-        { "show-required",	2, NULL, 0 },
-        { "strict-hidden",	0, NULL, 0 },
+        { "show-required",	2, NULL, 280 },
+        { "strict-hidden",	0, NULL, 281 },
         { "gen-version",	0, NULL, 'g' },
-        { "set-package",	1, NULL, 0 },
-        { "set-version",	1, NULL, 0 },
-        { "show-help",	0, NULL, 0 },
-        { "show-full-help",	0, NULL, 0 },
-        { "show-detailed-help",	0, NULL, 0 },
-        { "show-version",	0, NULL, 0 },
+        { "set-package",	1, NULL, 283 },
+        { "set-version",	1, NULL, 284 },
+        { "show-help",	0, NULL, 285 },
+        { "show-full-help",	0, NULL, 286 },
+        { "show-detailed-help",	0, NULL, 287 },
+        { "show-version",	0, NULL, 288 },
         { 0,  0, 0, 0 }
       };
 
       c = getopt_long (argc, argv, "hVi:f:a:F:c:H:lu::CSGnNeg", long_options, &option_index);
 
       if (c == -1) break;	/* Exit from `while (1)' loop.  */
+
+      /* Each option without a short name returns its own value above 256
+         (so that getopt_long reports an abbreviation that two of them share
+         as ambiguous); their branches in `case 0' compare the long name.  */
+      if (c > 256)
+        c = 0;
 
       switch (c)
         {

@@ -302,7 +302,7 @@ class case_checker {
       else if (s.kind == "stdout") expected_out = s.content;
       else if (s.kind == "stderr") expected_err = s.content;
       else if (s.kind == "status") expected_status = split_words(s.content).at(0);
-      else if (s.kind == "build" || s.kind == "run") builds = true;
+      else if (s.kind == "build" || s.kind == "build-c" || s.kind == "run") builds = true;
     }
     std::vector<std::string> tool_argv{"quillet"};
     tool_argv.insert(tool_argv.end(), args.begin(), args.end());
@@ -369,6 +369,10 @@ class case_checker {
     for (const section &s : c.sections)
       if (s.kind == "build") {
         if (!s.words.empty()) sources = s.words, listed = true;
+        std::vector<std::string> words = split_words(s.content);
+        extra.insert(extra.end(), words.begin(), words.end());
+      } else if (s.kind == "build-c" && !build_.cxx) {
+        // flags that only a C compilation takes (a C standard)
         std::vector<std::string> words = split_words(s.content);
         extra.insert(extra.end(), words.begin(), words.end());
       }

@@ -191,12 +191,7 @@ $if(has_longdouble)
       {
         long double number;
         errno = 0;
-#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || (defined(__cplusplus) && __cplusplus >= 201103L)
-        number = strtold (val, &stop_char);
-#else
-        /* C90 has no strtold: the value is read with double precision */
-        number = strtod (val, &stop_char);
-#endif
+        number = QUILLET_STRTOLD (val, &stop_char);
         if (errno == ERANGE && (number > 1 || number < -1))
           out_of_range = 1;
         else

@@ -21,9 +21,9 @@ const char *const config_file_parser_text = R"(
 /* How deep the file being read is nested in include lines; a deeper include
    is refused, which also ends an include cycle.  */
 static int config_file_depth = 0;
-/* How many files one parse has included so far: a file that includes
-   itself (or a chain of files) twice per level would otherwise be read an
-   exponential number of times before the depth limit stops it.  */
+/* How many files one parse has included so far: files that each include
+   two others would otherwise be read an exponential number of times within
+   the depth limit.  */
 static int config_file_includes = 0;
 
 /* Reads a file's lines into the synthetic command line.  The result is 0,

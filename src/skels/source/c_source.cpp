@@ -388,6 +388,13 @@ $if(has_values)
 $[check_possible_values]
 $endif
 
+#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+#if CONFIG_FILE_LINE_SIZE < 2
+#error "CONFIG_FILE_LINE_SIZE must leave room for one character and the terminator"
+#endif
+
 /* Set when a value could not be saved so that it reads back; the dump
    then fails once every other option is written. */
 static int save_failed = 0;
@@ -398,12 +405,16 @@ static int save_failed = 0;
    that the value selects.  With escape_commas each comma of the value gets
    a backslash, so that the value of a multiple option reads back as one
    value.  A value that no quoting can hold (a line break, or both kinds of
-   quotes) is not written: it is reported and fails the save. */
+   quotes), or whose line would be longer than the configuration-file
+   reader takes (CONFIG_FILE_LINE_SIZE - 1 characters), is not written: it
+   is reported and fails the save. */
 static void
 write_option_line(FILE *outfile, const char *opt, const char *arg, const char *values[], int escape_commas)
 {
   char quote = '"';
   const char *p;
+  const char *comment = 0;
+  size_t length;
 $if(has_values)
   int found = -1;
 $else
@@ -424,7 +435,23 @@ $endif
 $if(has_values)
   if (values)
     found = check_possible_values(arg, values);
+  if (found >= 0 && !strchr(values[found], '\n'))
+    comment = values[found];
 $endif
+
+  /* name, "=", the quoted value and the comment */
+  length = strlen(opt) + strlen(arg) + 3;
+  if (escape_commas)
+    for (p = arg; *p; ++p)
+      if (*p == ',')
+        ++length;
+  if (comment)
+    length += strlen(comment) + 3;
+  if (length > (size_t) (CONFIG_FILE_LINE_SIZE - 1)) {
+    fprintf(stderr, "%s: the value of option `--%s' cannot be saved (its line would be longer than %d characters)\n", ${package_macro_name}, opt, (int) (CONFIG_FILE_LINE_SIZE - 1));
+    save_failed = 1;
+    return;
+  }
 
   fprintf(outfile, "%s=%c", opt, quote);
   for (p = arg; *p; ++p) {
@@ -433,10 +460,8 @@ $endif
     fputc(*p, outfile);
   }
   fputc(quote, outfile);
-$if(has_values)
-  if (found >= 0 && !strchr(values[found], '\n'))
-    fprintf(outfile, " # %s", values[found]);
-$endif
+  if (comment)
+    fprintf(outfile, " # %s", comment);
   fputc('\n', outfile);
 }
 

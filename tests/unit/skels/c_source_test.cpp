@@ -242,7 +242,7 @@ TEST(CSourceTest, EachConditionSwitchesItsItems) {
        {"free_string_field (char **s)"}},
       {"accepted values", [](c_source_gen_class &s) { s.has_values = true; },
        {"<check_possible_values@0>", "    found = check_possible_values(arg, values);\n",
-        "    fprintf(outfile, \" # %s\", values[found]);\n"}},
+        "    comment = values[found];\n"}},
       {"multiple options", [](c_source_gen_class &s) { s.multiple_options = true; },
        {"write_multiple_into_file(FILE *outfile", "<check_multiple_occurrences@0>"}},
       {"typed multiple options, not all strings",

@@ -3,8 +3,7 @@
 // valid C escape, every numeric default a value of its type that a C
 // constant can state, and every occurrence bound a value of unsigned int.
 // Messages read "<file>:<line>: <text>" like the other reports about a
-// description; the description-level texts (package, purpose, ...) record
-// no line and give "<file>: <text>".
+// description, the line being that of the statement that gave the text.
 #ifndef QUILLET_MODEL_C_LITERALS_CHECK_H
 #define QUILLET_MODEL_C_LITERALS_CHECK_H
 

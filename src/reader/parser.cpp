@@ -180,12 +180,13 @@ std::string description_parser::shift_text(int token) {
 
 void description_parser::header_statement(int &given, const char *redefined,
                                           define_operation define) {
+  const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
   shift();
   std::string text = shift_string();
   reduce(2);
   if (given) reject(redefined);
   given = 1;
-  if (define(desc_, text) != 0) reject("not enough memory");
+  if (define(desc_, text, line) != 0) reject("not enough memory");
 }
 
 void description_parser::args_statement() {

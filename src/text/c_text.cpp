@@ -46,20 +46,31 @@ std::string c_string_contents(const std::string &raw) {
   return out;
 }
 
-std::string literal_text(const std::string &contents) {
+std::string literal_text(const std::string &text) {
   std::string out;
-  out.reserve(contents.size());
-  for (char c : contents) {
-    if (c == '?' && !out.empty() && out.back() == '?')
-      out += "\\?";
-    else
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      // The escape unit: the backslash and the character after it.  With
+      // nothing after it that a literal can hold, the backslash is doubled.
+      const bool unit =
+          i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r';
       out += c;
+      out += unit ? text[++i] : '\\';
+    } else if (c == '"') {
+      out += "\\\"";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '?' && !out.empty() && out.back() == '?') {
+      out += "\\?";
+    } else {
+      out += c;
+    }
   }
   return out;
-}
-
-std::string description_literal(const std::string &text) {
-  return literal_text(line_breaks_escaped(text));
 }
 
 std::string format_text(const std::string &text) {
@@ -74,6 +85,7 @@ std::string format_text(const std::string &text) {
 
 std::string line_breaks_escaped(const std::string &text) {
   std::string out;
+  out.reserve(text.size());
   for (char c : text) {
     if (c == '\n')
       out += "\\n";

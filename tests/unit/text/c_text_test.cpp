@@ -27,11 +27,37 @@ TEST(CTextTest, RawTextBecomesStringContents) {
   EXPECT_EQ(c_string_contents("plain"), "plain");
 }
 
-TEST(CTextTest, NoTrigraphCanForm) {
-  EXPECT_EQ(literal_text("what?" "?!"), "what?\\?!");
-  EXPECT_EQ(literal_text("???"), "?\\?\\?");
-  EXPECT_EQ(literal_text("\\?" "?="), "\\?\\?=");
-  EXPECT_EQ(literal_text("a?b?"), "a?b?");
+// A backslash and the character after it are one unit, as C reads them;
+// outside the units a quote, a line break and the second of two '?' get
+// their escapes.
+TEST(CTextTest, LiteralTextReadsEscapesAsC) {
+  const struct {
+    const char *in, *out;
+  } cases[] = {
+      {"plain", "plain"},
+      // An escaped quote; a backslash and a bare quote; a backslash and an
+      // escaped quote; two backslashes and a bare quote.
+      {"say \\\"hi\\\"", "say \\\"hi\\\""},
+      {"a\\\\\"", "a\\\\\\\""},
+      {"\\\\\\\"c", "\\\\\\\"c"},
+      {"\\\\\\\\\"d", "\\\\\\\\\\\"d"},
+      {"\"", "\\\""},
+      // An escaped backslash before an n, a line feed, a carriage return.
+      {"\\\\n\n\r", "\\\\n\\n\\r"},
+      // No trigraph can form, before an escape too.
+      {"what?" "?!", "what?\\?!"},
+      {"???", "?\\?\\?"},
+      {"\\?" "?=", "\\?\\?="},
+      {"a?b?", "a?b?"},
+      {"?" "?\\\\\"", "?\\?\\\\\\\""},
+      // Refused by the description checks; the literal stays closed.
+      {"ends in \\", "ends in \\\\"},
+      {"a\\\nb", "a\\\\\\nb"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(literal_text(c.in), c.out) << c.in;
+    EXPECT_EQ(literal_text(c.out), c.out) << c.out;  // its output comes back unchanged
+  }
 }
 
 TEST(CTextTest, PercentIsDoubledInFormats) {

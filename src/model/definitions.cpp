@@ -3,6 +3,8 @@
 #include <new>
 #include <utility>
 
+#include "text/c_text.h"
+
 namespace {
 
 // Stores a copy of `text` in one of the description's texts and the line
@@ -77,7 +79,7 @@ void quillet_set_text(description &desc, const maybe_text &text) {
   if (!text) {
     pending.reset();
   } else if (pending) {
-    *pending += *text;
+    append_text(*pending, *text);
   } else {
     pending = text;
   }

@@ -42,6 +42,7 @@
 #include "model/definitions.h"
 #include "model/validation.h"
 #include "reader/yyerror.h"
+#include "text/c_text.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ void description_parser::text_statement() {
   if (!current_option_) {
     quillet_set_text(desc_, std::move(text));
   } else if (current_option_->text_after) {
-    *current_option_->text_after += text;
+    append_text(*current_option_->text_after, text);
   } else {
     current_option_->text_after = std::move(text);
   }

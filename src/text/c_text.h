@@ -34,6 +34,12 @@ std::string line_breaks_escaped(const std::string &text);
 // back unchanged, so applying it again is harmless.
 std::string literal_text(const std::string &text);
 
+// Appends `more` to `text`, both texts of the description (C escapes as
+// written), so that each keeps what C reads in it: an octal or hexadecimal
+// escape that ends `text` and that the first character of `more` would
+// continue ("\x4" before "1") is written with three octal digits ("\004").
+void append_text(std::string &text, const std::string &more);
+
 // Text placed inside a printf format: every '%' doubled.
 std::string format_text(const std::string &text);
 

@@ -60,6 +60,34 @@ TEST(CTextTest, LiteralTextReadsEscapesAsC) {
   }
 }
 
+// A numeric escape that the next text would continue gets three octal
+// digits; every other end stays as written.
+TEST(CTextTest, AppendedTextLeavesTheEscapeBeforeItComplete) {
+  const struct {
+    const char *text, *more, *joined;
+  } cases[] = {
+      {"a\\x4", "1", "a\\0041"},
+      {"\\x41", "b", "\\101b"},
+      {"\\x0041", "F", "\\101F"},
+      {"\\x41", "g", "\\x41g"},
+      {"\\1", "2", "\\0012"},
+      {"\\12", "7", "\\0127"},
+      {"\\12", "8", "\\128"},
+      {"\\123", "4", "\\1234"},
+      {"\\\\1", "2", "\\\\12"},    // an escaped backslash, then a digit
+      {"\\\\x4", "1", "\\\\x41"},  // likewise an x
+      {"\\x", "1", "\\x1"},        // no escape of C: refused later
+      {"\\x100", "1", "\\x1001"},  // beyond a byte: refused later
+      {"\\x4", "", "\\x4"},
+      {"", "1", "1"},
+  };
+  for (const auto &c : cases) {
+    std::string text = c.text;
+    append_text(text, c.more);
+    EXPECT_EQ(text, c.joined) << c.text << " + " << c.more;
+  }
+}
+
 TEST(CTextTest, PercentIsDoubledInFormats) {
   EXPECT_EQ(format_text("100% sure %s"), "100%% sure %%s");
 }

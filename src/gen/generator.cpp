@@ -28,7 +28,7 @@ std::string literal_or(const maybe_text &from_description, const maybe_text &fro
                        const char *fallback) {
   if (from_tool) return "\"" + literal_text(c_string_contents(*from_tool)) + "\"";
   if (from_description)
-    return "\"" + description_literal(*from_description) + "\"";
+    return "\"" + literal_text(*from_description) + "\"";
   return fallback;
 }
 

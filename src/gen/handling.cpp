@@ -49,7 +49,7 @@ std::string short_opt_of(const quillet_option &option) {
 std::string default_literal(const quillet_option &option) {
   if (!option.has_default || !option.default_value) return "0";
   if (option.default_value->empty() && is_numeric_arg_type(option.arg_type)) return "\"0\"";
-  return "\"" + description_literal(*option.default_value) + "\"";
+  return "\"" + literal_text(*option.default_value) + "\"";
 }
 
 // The frees of every temporary list and the return of a help or version

@@ -1,5 +1,6 @@
 #include "gen/name_check.h"
 
+#include "gen/fileutils.h"
 #include "gen/literal_length_check.h"
 #include "model/c_literals_check.h"
 #include "model/c_names.h"
@@ -116,6 +117,16 @@ bool check_tool_names(const description &desc, const generator_options &options,
   return table.report_collisions(problems, true) && sound;
 }
 
+bool check_include_name(const generator_options &options, std::vector<std::string> &problems) {
+  const std::string header = create_filename(options.file_name, options.header_extension);
+  if (header.find_first_of("\"\n\r") == std::string::npos) return true;
+  problems.push_back("quillet: --file-name and --header-extension give the header name " +
+                     quoted_text(header) +
+                     ", which the source cannot #include: a double quote or a line break "
+                     "cannot stand in it");
+  return false;
+}
+
 bool check_generation_inputs(const description &desc, const generator_options &options,
                              std::vector<std::string> &problems, const help_views *views) {
   c_literal_sources sources;
@@ -124,6 +135,7 @@ bool check_generation_inputs(const description &desc, const generator_options &o
   bool sound = check_c_names(desc, problems);
   sound = check_c_literals(desc, problems, sources) && sound;
   sound = check_tool_names(desc, options, problems) && sound;
+  sound = check_include_name(options, problems) && sound;
   const help_views computed = views ? help_views() : compute_help_views(desc, options);
   sound = check_literal_lengths(desc, options, views ? *views : computed, problems) && sound;
   return sound;

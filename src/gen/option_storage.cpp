@@ -87,7 +87,7 @@ std::string numeric_default(const std::string &text, int type) {
                                                              : "QUILLET_STRTOLD")
                              : type == ARG_FLOAT ? "(float) strtod"
                                                  : "strtod";
-    return std::string(conversion) + " (\"" + description_literal(text) + "\", 0)";
+    return std::string(conversion) + " (\"" + literal_text(text) + "\", 0)";
   }
   if (type == ARG_SHORT || type == ARG_INT) {
     errno = 0;
@@ -123,7 +123,7 @@ std::string default_expression(const quillet_option &option) {
   const std::string &text = option.default_value.value_or("");
   switch (option.arg_type) {
     case ARG_STRING:
-      return "\"" + description_literal(text) + "\"";
+      return "\"" + literal_text(text) + "\"";
     case ARG_ENUM:
       return enumerator_of(option, text);
     default:

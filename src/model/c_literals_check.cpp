@@ -233,12 +233,13 @@ bool check_c_literals(const description &desc, std::vector<std::string> &problem
                       const c_literal_sources &sources) {
   literal_checker check(desc, problems);
 
-  if (!sources.package_is_raw) check.text(desc.package, "the package", 0);
-  if (!sources.version_is_raw) check.text(desc.version, "the version", 0);
-  check.text(desc.purpose, "the purpose", 0);
-  check.text(desc.description_text, "the description", 0);
-  check.text(desc.usage, "the usage", 0);
-  check.text(desc.versiontext, "the versiontext", 0);
+  const description::statement_lines &lines = desc.lines;
+  if (!sources.package_is_raw) check.text(desc.package, "the package", lines.package);
+  if (!sources.version_is_raw) check.text(desc.version, "the version", lines.version);
+  check.text(desc.purpose, "the purpose", lines.purpose);
+  check.text(desc.description_text, "the description", lines.description);
+  check.text(desc.usage, "the usage", lines.usage);
+  check.text(desc.versiontext, "the versiontext", lines.versiontext);
   for (const auto &group : desc.groups)
     check.text(group.second.desc, "the description of group " + quoted_text(group.first),
                group.second.def_line);

@@ -5,8 +5,7 @@
 // the generated conversion takes, and every occurrence bound a value of
 // unsigned int.
 // Messages read "<file>:<line>: <text>" like the other reports about a
-// description; the description-level texts (package, purpose, ...) record
-// no line and give "<file>: <text>".
+// description, the line being that of the statement that gave the text.
 #ifndef QUILLET_MODEL_C_LITERALS_CHECK_H
 #define QUILLET_MODEL_C_LITERALS_CHECK_H
 

@@ -51,6 +51,18 @@ std::string heading(const char *kind, const std::string &name,
   return line;
 }
 
+// The accepted values as the help line lists them: each between escaped
+// quotes, separated by ", ".  The values stay as written; their bare quotes
+// are escaped where the line is written into its literal.
+std::string listed_values(const AcceptedValues &values) {
+  std::string list;
+  for (const std::string &value : values.values()) {
+    if (!list.empty()) list += ", ";
+    list += "\\\"" + value + "\\\"";
+  }
+  return list;
+}
+
 template <class Registry>
 std::string registered_desc(const Registry &registry, const std::string &name,
                             const maybe_text &copy) {
@@ -111,7 +123,7 @@ std::string generate_help_option_line(const quillet_option &option,
   else if (is_typed(option) && option.has_default && option.default_value)
     default_text = "`" + *option.default_value + "'";
   const std::string values =
-      option.accepted_values ? option.accepted_values->toString(true) : "";
+      option.accepted_values ? listed_values(*option.accepted_values) : "";
   const std::string mark =
       option.required && !show_required.empty() ? show_required : "";
 

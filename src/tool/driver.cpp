@@ -105,7 +105,7 @@ int run_preview(const description &desc, const CmdlineParserCreator &generator,
     return status_failure;
   }
   if (args_info.show_version_given) {
-    std::printf("%s %s\n", desc.package->c_str(), desc.version->c_str());
+    print_version_preview(desc);
     return status_success;
   }
   print_help_preview(desc, generator, args_info.show_full_help_given != 0,

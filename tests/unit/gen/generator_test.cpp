@@ -437,11 +437,14 @@ TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {
   EXPECT_EQ(written(), "");
   with_values(add_option(desc, "mode", 'm', "the mode", ARG_STRING), {"a", "b"});
   add_option(desc, "plain", 'p', "no values", ARG_STRING);
-  with_values(add_option(desc, "quote", 'q', "quoted", ARG_STRING), {"x\\\"y"});
+  // An escaped quote stays; a quote after an escaped backslash is bare in C
+  // and gets its escape.
+  with_values(add_option(desc, "quote", 'q', "quoted", ARG_STRING),
+              {"x\\\"y", "x\\\\\"y"});
   EXPECT_EQ(written(),
             "const char *cmdline_parser_mode_values[] = {\"a\", \"b\", 0}; "
             "/*< Possible values for mode. */\n"
-            "const char *cmdline_parser_quote_values[] = {\"x\\\"y\", 0}; "
+            "const char *cmdline_parser_quote_values[] = {\"x\\\"y\", \"x\\\\\\\"y\", 0}; "
             "/*< Possible values for quote. */\n"
             "\n");
 }

@@ -165,6 +165,26 @@ TEST(IncludeGuardTest, EveryByteBeyondAnIdentifierBecomesAnUnderscore) {
   for (const auto &c : cases) EXPECT_EQ(include_guard_name(c.base), c.guard) << c.base;
 }
 
+// The header's name stands between the quotes of the source's #include.
+TEST(IncludeNameTest, NoDoubleQuoteOrLineBreakInTheHeaderName) {
+  const struct {
+    const char *file_name, *extension;
+    bool sound;
+  } cases[] = {
+      {"cmdline", "h", true},  {"dir/my cmd", "hpp", true}, {"c\\d", "h", true},
+      {"my\"cmd", "h", false}, {"cmdline", "h\"", false},  {"two\nlines", "h", false},
+      {"cmdline", "h\r", false},
+  };
+  for (const auto &c : cases) {
+    generator_options options;
+    options.file_name = c.file_name;
+    options.header_extension = c.extension;
+    lines problems;
+    EXPECT_EQ(check_include_name(options, problems), c.sound) << c.file_name << c.extension;
+    EXPECT_EQ(problems.size(), c.sound ? 0u : 1u) << c.file_name << c.extension;
+  }
+}
+
 TEST(GenerationInputsTest, AllChecksReportInOrder) {
   described d;
   d.desc.package = std::string("p\\d");

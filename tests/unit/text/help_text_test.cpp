@@ -157,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                     o.has_default = 1;
                     o.default_value = "r";
                   }},
+        // The values stay as written, escaped quotes and bare ones alike
+        // (the line's literal escapes the bare quote, which is measured as
+        // the one character written).
+        line_case{"values_as_written", "q", 0, ARG_STRING,
+                  "      --q=STRING    some text  (possible values=\\\"say "
+                  "\\\"hi\\\"\\\", \\\"a\\\\\"b\\\")",
+                  [](quillet_option &o) {
+                    o.accepted_values = std::make_unique<AcceptedValues>();
+                    o.accepted_values->insert("say \\\"hi\\\"");
+                    o.accepted_values->insert("a\\\\\"b");
+                  }},
         line_case{"required_mark", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text (mandatory)",
                   [](quillet_option &o) { o.required = 1; }},

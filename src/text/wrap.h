@@ -11,7 +11,8 @@
 // start `second_indent` columns further right.  Every carriage return or
 // line feed of the text becomes the two characters backslash and "n" (the
 // only escaping done: the description already holds C escapes as written).
-// Words are never split; a word that does not fit moves to the next line.
+// Columns are display columns (text/display_width.h).  Words are never
+// split; a word that does not fit moves to the next line.
 void wrap_cstr(std::string &wrapped, unsigned from_column,
                unsigned second_indent, const std::string &text);
 

@@ -1,6 +1,7 @@
 #include "model/c_names.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -137,15 +138,14 @@ bool c_name_table::report_collisions(std::vector<std::string> &problems,
 void add_generated_code_names(c_name_table &table) {
   static const c_name_origin keyword{c_name_origin::generated, "a C or C++ keyword", "", 0};
   for (const char *name : keywords) table.add(name, c_scope::macro, "", keyword);
-  // One origin per list, made once: the table keeps pointers to them.
-  static const std::vector<c_name_origin> origins = [] {
-    std::vector<c_name_origin> made;
+  // One origin per kind of name, made once (the table keeps pointers to
+  // them): a party meets each kind once in the messages.
+  static const std::map<std::string, c_name_origin> origins = [] {
+    std::map<std::string, c_name_origin> made;
     for (const fixed_name_list &list : fixed_code_names())
-      made.push_back({c_name_origin::generated, list.kind, "", 0});
+      made.emplace(list.kind, c_name_origin{c_name_origin::generated, list.kind, "", 0});
     return made;
   }();
-  const std::vector<fixed_name_list> &lists = fixed_code_names();
-  for (std::size_t index = 0; index < lists.size(); ++index)
-    for (const char *name : lists[index].names)
-      table.add(name, lists[index].scope, "", origins[index]);
+  for (const fixed_name_list &list : fixed_code_names())
+    for (const char *name : list.names) table.add(name, list.scope, "", origins.at(list.kind));
 }

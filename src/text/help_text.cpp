@@ -5,6 +5,7 @@
 
 #include "skels/source/print_help_string.h"
 #include "text/c_text.h"
+#include "text/display_width.h"
 #include "text/usage_text.h"
 #include "text/wrap.h"
 
@@ -80,8 +81,7 @@ std::string generate_wrapped_text(const maybe_text &text) {
 unsigned help_description_column(const option_list &options) {
   unsigned column = 0;
   for (const auto &option : options)
-    column = std::max(column,
-                      static_cast<unsigned>(option_part(*option).size()) + 2);
+    column = std::max(column, display_width(option_part(*option)) + 2);
   return std::min(column, max_description_column);
 }
 
@@ -110,8 +110,9 @@ std::string generate_help_option_line(const quillet_option &option,
                                       unsigned desc_column,
                                       const std::string &show_required) {
   std::string line = option_part(option);
-  if (line.size() < max_description_column && line.size() < desc_column) {
-    line.append(desc_column - line.size(), ' ');
+  const unsigned part_width = display_width(line);
+  if (part_width < max_description_column && part_width < desc_column) {
+    line.append(desc_column - part_width, ' ');
   } else {
     line += "\\n" + std::string(max_description_column, ' ');
     desc_column = max_description_column;

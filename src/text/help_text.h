@@ -19,7 +19,8 @@
 std::string generate_wrapped_text(const maybe_text &text);
 
 // Column at which option descriptions start: the widest option part plus
-// two, over every option (hidden ones included), at most 32.
+// two, over every option (hidden ones included), at most 32.  Widths and
+// columns here are display columns (text/display_width.h).
 unsigned help_description_column(const option_list &options);
 
 // Writes the description part of one option line: the description, then
@@ -32,7 +33,7 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const std::string &required_mark);
 
 // One option's help line: option part, padding to `desc_column` (or a line
-// break and 32 blanks for an option part of 32 characters or more) and the
+// break and 32 blanks for an option part of 32 columns or more) and the
 // description part.  `show_required` marks required options when not empty.
 std::string generate_help_option_line(const quillet_option &option,
                                       unsigned desc_column,

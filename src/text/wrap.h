@@ -12,7 +12,8 @@
 // line feed of the text becomes the two characters backslash and "n"; all
 // else stays as written (the description holds C escapes as written, and
 // literal_text escapes the rest where the text becomes a literal).
-// Words are never split; a word that does not fit moves to the next line.
+// Columns are display columns (text/display_width.h).  Words are never
+// split; a word that does not fit moves to the next line.
 void wrap_cstr(std::string &wrapped, unsigned from_column,
                unsigned second_indent, const std::string &text);
 

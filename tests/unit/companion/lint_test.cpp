@@ -161,6 +161,16 @@ const lint_case lint_cases[] = {
      },
      {"app.qsp:2: warning: the help of option '--path' has a line of 93 columns: a word too "
       "long to wrap passes column 79 [wide-help-line]"}},
+    {"WordTooLongToWrapInDisplayColumns",
+     [](description_builder &b) {
+       std::string wide, combined;
+       for (int i = 0; i < 35; ++i) wide += "\xE5\x90\x8D";  // two columns each
+       for (int i = 0; i < 50; ++i) combined += "e\xCC\x81";  // one column each: it fits
+       b.option("path", 'p', 2, ARG_STRING).description = "Where " + wide;
+       b.option("name", 'n', 3, ARG_STRING).description = "Which " + combined;
+     },
+     {"app.qsp:2: warning: the help of option '--path' has a line of 93 columns: a word too "
+      "long to wrap passes column 79 [wide-help-line]"}},
     {"WarningsInLineOrder",
      [](description_builder &b) {
        b.option("ask", '?', 9);

@@ -67,7 +67,7 @@ quillet_add_docs(qsp ${PROJECT_BINARY_DIR}/src/qsp/generated/qsp.qsp
 
 if(QUILLET_IS_TOP_LEVEL)
   set(CPACK_PACKAGE_NAME quillet)
-  set(CPACK_PACKAGE_VENDOR "the quillet developers")
+  set(CPACK_PACKAGE_VENDOR "the Vant quillet developers")
   set(CPACK_PACKAGE_CONTACT "the quillet maintainers <quillet-bugs@example.org>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "command-line parser generator for C programs")
   set(CPACK_PACKAGE_DESCRIPTION

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -350,19 +349,6 @@ std::string upper_case(const std::string &text) {
 
 std::string roff_escape(const std::string &text) { return escape(text, true); }
 
-std::string man_page_date(std::time_t now) {
-  if (const char *epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-    char *end = nullptr;
-    const long long seconds = std::strtoll(epoch, &end, 10);
-    if (*epoch && end && *end == '\0' && seconds >= 0) now = static_cast<std::time_t>(seconds);
-  }
-  std::tm day{};
-  gmtime_r(&now, &day);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &day);
-  return buffer;
-}
-
 std::string render_man_page(const description &desc, const man_options &options) {
   reference_options reference;
   reference.include_hidden = options.include_hidden;
@@ -377,8 +363,7 @@ std::string render_man_page(const description &desc, const man_options &options)
   if (source.empty()) source = version.empty() ? name : name + " " + version;
   std::string title = ".TH " + quoted_argument(upper_case(name)) + " " +
                       quoted_argument(options.section) + " " +
-                      quoted_argument(options.date.empty() ? man_page_date(std::time(nullptr))
-                                                           : options.date) +
+                      quoted_argument(options.date) +
                       " " + quoted_argument(source);
   if (!options.manual.empty()) title += " " + quoted_argument(options.manual);
   page.heading(title);

@@ -26,6 +26,7 @@ features compute_features(const description &desc, const generator_options &opti
     if (o.hidden) f.has_hidden = true;
     if (o.details && (!o.hidden || !options.strict_hidden)) f.has_details = true;
     if (o.short_name == '?') f.has_question_mark = true;
+    if (!o.short_name) f.has_long_only = true;
   }
   f.has_multiple_options_all_string = f.has_multiple_options && !typed_multiple_not_string;
   if (options.strict_hidden) f.has_hidden = false;

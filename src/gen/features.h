@@ -22,6 +22,7 @@ struct features {
   bool has_hidden = false;   // hidden options shown in the full help
   bool has_details = false;  // details shown in the detailed help
   bool has_question_mark = false;  // some option's short name is '?'
+  bool has_long_only = false;      // some option has no short name
   bool has_arg_type[ARG_TYPE_COUNT] = {};  // per argument-type code
 };
 

@@ -136,6 +136,7 @@ void CmdlineParserCreator::fill_source() {
   s.handle_unnamed = options_.unamed_opts.has_value();
   // The generic '?' case stays unless an option claims the short name '?'.
   s.handle_question_mark = !f.has_question_mark;
+  s.has_long_only = f.has_long_only;
   s.has_details = f.has_details;
   s.has_hidden = f.has_hidden;
   // The mode-conflict checks compare every pair of modes.
@@ -286,9 +287,9 @@ int CmdlineParserCreator::generate() {
   // Both files are measured before either is written.
   const bool header_sound = literals_sound(header_output_path(), header);
   if (!literals_sound(source_output_path(), source) || !header_sound) return 1;
-  int result = write_output_file(header_output_path(), header);
-  if (result != 0) return result;
-  return write_output_file(source_output_path(), source);
+  // Either both files are written or, when a failure comes before their
+  // last step, neither: an old header never meets a new source.
+  return write_output_files({{header_output_path(), header}, {source_output_path(), source}});
 }
 
 bool CmdlineParserCreator::literals_sound(const std::string &path, const std::string &text) {

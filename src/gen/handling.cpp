@@ -43,8 +43,12 @@ std::string short_opt_of(const quillet_option &option) {
   return option.short_name ? std::string(1, option.short_name) : std::string("-");
 }
 
+// The text that a bare optional argument stands for, read as an argument
+// would be.  An empty numeric default is the 0 its author wrote, while an
+// empty argument is no number: the parser reads "0" for it.
 std::string default_literal(const quillet_option &option) {
   if (!option.has_default || !option.default_value) return "0";
+  if (option.default_value->empty() && is_numeric_arg_type(option.arg_type)) return "\"0\"";
   return "\"" + description_literal(*option.default_value) + "\"";
 }
 
@@ -162,10 +166,19 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
 
 }  // namespace
 
+// An entry without a short name has the value 257 plus its index in the
+// table: getopt_long takes an abbreviation that several entries share for
+// the first of them only when they agree in argument kind, flag and value,
+// so each such option needs a value of its own to have that abbreviation
+// reported as ambiguous.  No such value is a character, nor the 256 that the
+// parse function primes optopt with; the parse loop maps every value above
+// 256 back onto `case 0`, whose branches compare the long name.
 void generate_long_option_struct(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   const std::string indent_text(indent, ' ');
   long_option_gen_class entry;
+  unsigned index = 0;
   for (const auto &option : ctx.desc.options) {
+    entry.long_only_value = std::to_string(257 + index++);
     entry.long_name = literal_text(text_of(option->long_name));
     if (option->arg_type == ARG_NO || option->arg_type == ARG_FLAG)
       entry.has_arg = "0";

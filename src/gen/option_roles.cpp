@@ -3,8 +3,11 @@
 bool is_help_option(const quillet_option &option, const gen_context &ctx) {
   if (ctx.options.no_help || !option.long_name) return false;
   const std::string &name = *option.long_name;
-  return name == "help" || (name == "full-help" && ctx.feat.has_hidden) ||
-         (name == "detailed-help" && ctx.feat.has_details);
+  if (name == "help") return true;
+  // The program prints a help it handles itself: no print function needed.
+  const bool printed_by_the_program = ctx.options.no_handle_help;
+  return (name == "full-help" && (ctx.feat.has_hidden || printed_by_the_program)) ||
+         (name == "detailed-help" && (ctx.feat.has_details || printed_by_the_program));
 }
 
 bool is_version_option(const quillet_option &option, const gen_context &ctx) {

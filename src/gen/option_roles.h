@@ -6,10 +6,11 @@
 
 #include "gen/context.h"
 
-// A help option is one whose print function the source has: --help, and
-// --full-help or --detailed-help where that view is generated (a
-// description's own option of such a name is ordinary otherwise).  None
-// with --no-help.
+// A help option: --help, and --full-help and --detailed-help.  Under
+// --no-handle-help the program prints them itself, so they are help options
+// whether or not the source has their view; under automatic handling only
+// where that view is generated (the parser prints it), and a description's
+// own option of such a name is ordinary otherwise.  None with --no-help.
 bool is_help_option(const quillet_option &option, const gen_context &ctx);
 
 // The --version option; none with --no-version.

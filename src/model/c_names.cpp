@@ -72,6 +72,7 @@ const char *const library_macros[] = {
 
 // Macros of the generated files themselves, and those they test.
 const char *const generated_macros[] = {"FIX_UNUSED",
+                                        "QUILLET_STRTOLD",
                                         "HAVE_CONFIG_H",
                                         "HAVE_LONG_LONG",
                                         "HAVE_LONG_LONG_INT",
@@ -94,6 +95,7 @@ const char *const generated_file_names[] = {
     "write_multiple_into_file", "quillet_strdup", "add_node", "get_multiple_arg_token",
     "get_multiple_arg_token_next", "check_multiple_option_occurrences", "update_arg",
     "update_multiple_arg_temp", "free_list", "update_multiple_arg", "check_modes", "package_name",
+    "read_int_or_short",
     "cmd_line_list", "cmd_line_list_tmp", "push_cmd_line", "config_file_depth",
     "config_file_includes",
     // the embedded getopt

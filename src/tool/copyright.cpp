@@ -10,7 +10,7 @@ void print_reportbugs() {
 
 void print_copyright() {
   std::fputs(
-      "Copyright (C) 2024 the quillet developers.\n"
+      "Copyright (C) 2024 the Vant quillet developers.\n"
       "quillet is free software: you may use, copy, change and share it.\n"
       "It comes with ABSOLUTELY NO WARRANTY, not even the implied warranty of\n"
       "merchantability or fitness for a particular purpose.\n"

@@ -46,14 +46,15 @@ static const struct diff_longopt general[] = {
   { 0, 0, 0, 0 }
 };
 
-/* Options without a short name, as a generated table has them: the first
-   two have the same kind, so an abbreviation of both selects the first;
-   "de" is a full name after two entries it abbreviates.  */
+/* Options without a short name, as a generated table has them (each its
+   own value, 257 plus its index): the first two have the same kind, and an
+   abbreviation of both is still ambiguous; "de" is a full name after two
+   entries it abbreviates.  */
 static const struct diff_longopt no_short[] = {
-  { "dry-run", 0, 0, 0 },
-  { "dry-list", 0, 0, 0 },
-  { "debug", 1, 0, 0 },
-  { "delay", 2, 0, 0 },
+  { "dry-run", 0, 0, 257 },
+  { "dry-list", 0, 0, 258 },
+  { "debug", 1, 0, 259 },
+  { "delay", 2, 0, 260 },
   { "de", 0, 0, 'e' },
   { 0, 0, 0, 0 }
 };
@@ -147,8 +148,8 @@ static const struct diff_case cases[] = {
     "prog --ver --ver=3 --co -a --v", 0 },
   { "full name that is a prefix of others", OPTS, general, 1,
     "prog --col --colo --colou=x", 0 },
-  { "abbreviation of entries that mean the same", OPTS, no_short, 1,
-    "prog --dry --dry- --d --deb x --del --de", 0 },
+  { "abbreviations of entries without a short name", OPTS, no_short, 1,
+    "prog --dry --dry- --dry-r --dry-l --d --deb x --del --de --debug", 0 },
   { "ambiguity without messages", OPTS, general, 0, "prog --ver -a", 0 },
 
   /* A leading ":" in the short-option string.  */

@@ -32,6 +32,16 @@ const char *const c_source_text = R"source(
 #define FIX_UNUSED(X) (void) (X) /* avoid warnings for unused params */
 #endif
 
+$if(has_arg_longdouble)
+/* Reads a long double: C90 has no strtold, so there the value is read with
+   strtod, with double precision */
+#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || (defined(__cplusplus) && __cplusplus >= 201103L)
+#define QUILLET_STRTOLD(text, end) strtold (text, end)
+#else
+#define QUILLET_STRTOLD(text, end) strtod (text, end)
+#endif
+
+$endif
 $if(!include_getopt)
 #include <getopt.h>
 
@@ -121,10 +131,10 @@ $if(has_arg_enum)
 $endif
 } ${parser_name}_arg_type;
 
-static
-void clear_given (struct ${struct_name} *args_info);
-static
-void clear_args (struct ${struct_name} *args_info);
+static void
+clear_given (struct ${struct_name} *args_info);
+static void
+clear_args (struct ${struct_name} *args_info);
 
 static int
 ${parser_name}_internal (int argc, char **argv, struct ${struct_name} *args_info,
@@ -167,21 +177,21 @@ static char *
 quillet_strdup (const char *s);
 
 $endif
-static
-void clear_given (struct ${struct_name} *args_info)
+static void
+clear_given (struct ${struct_name} *args_info)
 {
   $[given_init]
 }
 
-static
-void clear_args (struct ${struct_name} *args_info)
+static void
+clear_args (struct ${struct_name} *args_info)
 {
   FIX_UNUSED (args_info);
   ${clear_arg}
 }
 
-static
-void init_args_info(struct ${struct_name} *args_info)
+static void
+init_args_info(struct ${struct_name} *args_info)
 {
 $if(has_details)
 $if(has_hidden)
@@ -207,7 +217,8 @@ ${parser_name}_print_version (void)
     printf("\n%s\n", ${struct_name}_versiontext);
 }
 
-static void print_help_common(void)
+static void
+print_help_common(void)
 {
   ${parser_name}_print_version ();
 
@@ -437,9 +448,9 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
 $if(multiple_options)
 
 static void
-write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])
+write_multiple_into_file(FILE *outfile, unsigned int len, const char *opt, char **arg, const char *values[])
 {
-  int i;
+  unsigned int i;
 
   for (i = 0; i < len; ++i)
     write_option_line(outfile, opt, (arg ? arg[i] : 0), values, 1);
@@ -604,7 +615,8 @@ $[multiple_list_functions]
 $endif
 $if(has_mode_checks)
 
-static int check_modes(
+static int
+check_modes(
   int given1[], const char *options1[],
   int given2[], const char *options2[])
 {
@@ -736,6 +748,14 @@ $else
 $endif
 
       if (c == -1) break;	/* Exit from `while (1)' loop.  */
+$if(has_long_only)
+
+      /* Each option without a short name returns its own value above 256
+         (so that getopt_long reports an abbreviation that two of them share
+         as ambiguous); their branches in `case 0' compare the long name.  */
+      if (c > 256)
+        c = 0;
+$endif
 
       switch (c)
         {
@@ -902,6 +922,7 @@ const skel::layout<self> &c_source_layout() {
        {"string_parser", &self::string_parser},
        {"gen_strdup", &self::gen_strdup},
        {"handle_question_mark", &self::handle_question_mark},
+       {"has_long_only", &self::has_long_only},
        {"handle_unnamed", &self::handle_unnamed},
        {"has_arg_flag", &self::has_arg_flag},
        {"has_arg_string", &self::has_arg_string},

@@ -35,6 +35,7 @@ struct c_source_gen_class : skel::gen_base {
   bool string_parser = false;
   bool gen_strdup = false;
   bool handle_question_mark = false;  // the generic '?' case: no option claims '?'
+  bool has_long_only = false;  // some option has no short name
   bool handle_unnamed = false;
   bool has_arg_flag = false;
   bool has_arg_string = false;

@@ -221,7 +221,7 @@ ${parser_name}_config_file (const char *filename,
 
   if (result != EXIT_FAILURE)
     {
-      my_argv_arg = (char **) malloc ((my_argc+1) * sizeof(char *));
+      my_argv_arg = (char **) malloc ((size_t) (my_argc+1) * sizeof(char *));
       additional_error = (char *) malloc (strlen (ADDITIONAL_ERROR) + strlen (filename) + 1);
       if (my_argv_arg && additional_error)
         {

@@ -350,18 +350,6 @@ TEST(ManPage, TitleInCapitals) {
                        "\"caf\\[u00E9]-\\[u00F7]x\""));
 }
 
-TEST(ManPage, DateFromSourceDateEpoch) {
-  const char *saved = std::getenv("SOURCE_DATE_EPOCH");
-  const std::string kept = saved ? saved : "";
-  setenv("SOURCE_DATE_EPOCH", "86400", 1);
-  EXPECT_EQ(man_page_date(0), "1970-01-02");
-  setenv("SOURCE_DATE_EPOCH", "soon", 1);
-  EXPECT_EQ(man_page_date(2 * 86400), "1970-01-03");
-  unsetenv("SOURCE_DATE_EPOCH");
-  EXPECT_EQ(man_page_date(1767225600), "2026-01-01");
-  if (saved) setenv("SOURCE_DATE_EPOCH", kept.c_str(), 1);
-}
-
 TEST(ManPage, EmptyAndDegenerateTexts) {
   const char *const expected = R"page(.\" Made from the option description of odd.name; change that, not this page.
 .TH "ODD.NAME" "1" "2026-01-02" "odd.name"

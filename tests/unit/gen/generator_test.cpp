@@ -407,7 +407,7 @@ TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
   const std::string content = read_file(path);
   EXPECT_EQ(content.compare(0, 17, "/** @file cmdline"), 0);
   EXPECT_EQ(content.find('x' + std::string(50, 'x')), std::string::npos);
-  // An existing file keeps its mode; a new one gets 0666 less the umask.
+  // A new file gets 0666 less the umask.
   std::remove(path.c_str());
   old_mask = umask(027);
   EXPECT_EQ(make_generator(desc, s)->generate_header_file(), 0);
@@ -424,7 +424,7 @@ TEST_F(GeneratorTest, FailsWhenAFileCannotBeCreated) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(make_generator(desc, s)->generate(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Error creating " + dir + "/missing/cmdline.h\n");
+            "Error creating " + dir + "/missing/cmdline.h\nNo such file or directory\n");
 }
 
 TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {

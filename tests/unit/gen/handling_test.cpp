@@ -68,6 +68,14 @@ const char *const help_branches =
     "    exit (EXIT_SUCCESS);\n"
     "\n";
 
+// A description's own full-help and detailed-help, without hidden options
+// or details, under --no-handle-help.
+void help_views_handled_by_the_program(description &d, generator_options &o) {
+  o.no_handle_help = true;
+  add(d, "full-help", 'F', "all of it");
+  add(d, "detailed-help", 0, "every detail");
+}
+
 struct branch_case {
   const char *name;
   builder build;
@@ -337,6 +345,30 @@ const branch_case branch_cases[] = {
          "    cmdline_parser_free (&local_args_info);\n"
          "    exit (EXIT_SUCCESS);\n"
          "\n"},
+    // Under --no-handle-help the program prints them: recorded, then the
+    // return, also without hidden options or details (no view generated).
+    {"DescriptionDefinedHelpViewsReturnWithShortName",
+     help_views_handled_by_the_program, true,
+     "  case 'F':\t/* Print help, including hidden options, and exit.  */\n"
+     "  \n" +
+         plain_update("full_help", "full-help", 'F') +
+         "    cmdline_parser_free (&local_args_info);\n"
+         "    return 0;\n"
+         "  \n"
+         "    break;\n"},
+    {"DescriptionDefinedHelpViewsReturnWithoutShortName",
+     help_views_handled_by_the_program, false,
+     "  /* Print help, including all details and hidden options, and exit.  */\n"
+     "  if (strcmp (long_options[option_index].name, \"detailed-help\") == 0)\n"
+     "  {\n"
+     "  \n" +
+         plain_update("detailed_help", "detailed-help", '-') +
+         "    cmdline_parser_free (&local_args_info);\n"
+         "    return 0;\n"
+         "  \n"
+         "  }\n"
+         "  \n"
+         "  break;\n"},
 };
 
 std::string case_name(const ::testing::TestParamInfo<branch_case> &param) {
@@ -346,6 +378,8 @@ std::string case_name(const ::testing::TestParamInfo<branch_case> &param) {
 INSTANTIATE_TEST_SUITE_P(Handling, BranchTest, ::testing::ValuesIn(branch_cases), case_name);
 
 // One table line and one piece of the short-option string per option kind.
+// An option without a short name has 257 plus its place in the table as its
+// value, so that two of them never share one.
 TEST(HandlingTest, LongOptionTableAndShortOptionString) {
   const builder build = [](description &d, generator_options &) {
     add(d, "help", 'h', "Print help and exit");
@@ -354,14 +388,16 @@ TEST(HandlingTest, LongOptionTableAndShortOptionString) {
     add(d, "opt", 's', "s", ARG_STRING).arg_optional = true;
     add(d, "ratio", 0, "r", ARG_DOUBLE);
     add(d, "query", '?', "q");
+    add(d, "ratio-max", 0, "m", ARG_DOUBLE);
   };
   EXPECT_EQ(render(build, generate_long_option_struct, 8),
             "        { \"help\",\t0, NULL, 'h' },\n"
             "        { \"flag\",\t0, NULL, 'f' },\n"
             "        { \"int\",\t1, NULL, 'i' },\n"
             "        { \"opt\",\t2, NULL, 's' },\n"
-            "        { \"ratio\",\t1, NULL, 0 },\n"
-            "        { \"query\",\t0, NULL, '?' },\n");
+            "        { \"ratio\",\t1, NULL, 261 },\n"
+            "        { \"query\",\t0, NULL, '?' },\n"
+            "        { \"ratio-max\",\t1, NULL, 263 },\n");
 
   description desc;
   generator_options options;

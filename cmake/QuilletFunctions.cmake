@@ -30,7 +30,7 @@
 # unless NAME gives it.  MAN_OPTIONS go to `qsp man` as they are (--date,
 # --source, --manual, --all).  SUBCOMMANDS, pairs of a command's name and
 # the description of its options, make the completions those of a program
-# whose first word is one of these commands (as "git commit").  OPTIONS take
+# that takes one of these commands after its own options.  OPTIONS take
 # the same list as quillet_add_parser:
 # the options among them that change what the description means
 # (--default-optional, --no-help, --no-version, --show-required,

@@ -81,6 +81,7 @@ class linter {
     for (const auto &entry : desc_.options) {
       const quillet_option &option = *entry;
       check_default(option);
+      check_required_without_argument(option);
       check_occurrences(option);
       check_short_name(option);
       check_dependency(option);
@@ -136,6 +137,20 @@ class linter {
            "option " + option_name(option) + " takes no argument, so its default " + shown +
                " never applies");
     }
+  }
+
+  // An option without argument that is required only because "optional"
+  // was left out carries nothing: every command line must give it.  A
+  // `required` the author wrote is meant, and an option of a mode is
+  // required only while its mode is used.
+  void check_required_without_argument(const quillet_option &option) {
+    if (option.arg_type != ARG_NO || !option.required || option.required_explicit ||
+        option.mode_name)
+      return;
+    warn(option, "required-without-argument",
+         "option " + option_name(option) +
+             " takes no argument and is required, so it must be given on every call (add "
+             "\"optional\", or make it a flag)");
   }
 
   void check_occurrences(const quillet_option &option) {

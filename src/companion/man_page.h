@@ -17,8 +17,10 @@ struct man_options {
 
 // The page of a finished description: NAME, SYNOPSIS, DESCRIPTION, OPTIONS
 // (sections as subsections; groups, modes, free texts and options in list
-// order) and VERSION.  Every text is shown as the program would print it
-// (C escapes decoded) and escaped for roff.
+// order, the members of a group or mode indented under its heading) and
+// VERSION.  Every text is shown as the program would print it (C escapes
+// decoded) and escaped for roff; a line of a text that starts with blanks
+// keeps them as its margin.
 std::string render_man_page(const description &desc, const man_options &options);
 
 // A text escaped for a roff text line or macro argument: backslashes as

@@ -320,6 +320,25 @@ inline description degenerate() {
   return desc;
 }
 
+// A group and a mode whose members other options interrupt: each block
+// holds its members only.  No automatic options.
+inline description interleaved() {
+  description desc;
+  desc.groups["src"] = Group{"where input comes from", false};
+  desc.modes["srv"] = Mode{"serve"};
+  const auto member = [&](quillet_option &option, const char *group, const char *mode) {
+    if (group) option.group_name = group;
+    if (mode) option.mode_name = mode;
+  };
+  member(define(desc, "stdin", 0, "read stdin", ARG_NO, 0, 3), "src", nullptr);
+  define(desc, "verbose", 'v', "talk", ARG_NO, 0, 4);
+  member(define(desc, "file", 'f', "read a file", ARG_STRING, 0, 5), "src", nullptr);
+  member(define(desc, "port", 'p', "port", ARG_INT, 0, 7), nullptr, "srv");
+  define(desc, "quiet", 'q', "less", ARG_NO, 0, 8).text_before = "Said before quiet.";
+  member(define(desc, "bind", 'b', "bind", ARG_STRING, 0, 9), nullptr, "srv");
+  return desc;
+}
+
 }  // namespace companion_fixtures
 
 #endif

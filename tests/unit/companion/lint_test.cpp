@@ -79,6 +79,18 @@ const lint_case lint_cases[] = {
      [](description_builder &b) { set_default(b.option("quiet", 'q', 2), "x"); },
      {"app.qsp:2: warning: option '--quiet' takes no argument, so its default \"x\" never "
       "applies [unused-default]"}},
+    {"RequiredOnlyForWantOfOptional",
+     [](description_builder &b) {
+       b.option("verbose", 'v', 3, ARG_NO, 1).required_explicit = false;
+       b.option("meant", 0, 4, ARG_NO, 1);  // "required" written: meant
+       b.mode("m");
+       quillet_option &moded = b.option("moded", 0, 5, ARG_NO, 1);  // only while its mode is used
+       moded.required_explicit = false;
+       moded.mode_name = "m";
+       b.option("name", 'n', 6, ARG_STRING, 1).required_explicit = false;  // takes an argument
+     },
+     {"app.qsp:3: warning: option '--verbose' takes no argument and is required, so it must be "
+      "given on every call (add \"optional\", or make it a flag) [required-without-argument]"}},
     {"MinimumAboveMaximum",
      [](description_builder &b) { set_multiple(b.option("item", 'i', 5, ARG_INT), "05", "3"); },
      {"app.qsp:5: warning: option '--item' must occur at least 5 and at most 3 times, so it "

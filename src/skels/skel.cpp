@@ -1,5 +1,6 @@
 #include "skels/skel.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace skel {
@@ -35,7 +36,29 @@ void generate_string(const std::string &value, std::ostream &out,
   }
 }
 
+void fragments::write(std::ostream &out, unsigned indent) const {
+  for (const callback &item : items_) item(out, indent);
+}
+
+void fragments::write_lines(std::ostream &out, unsigned indent) const {
+  const std::string blanks(indent, ' ');
+  for (const callback &item : items_) {
+    std::ostringstream text;
+    item(text, indent);
+    const std::string written = text.str();
+    out << blanks << written;
+    if (written.empty() || written.back() != '\n') out << '\n';
+  }
+}
+
 namespace {
+
+// The record a field belongs to (the part of its name before the first
+// dot), or an empty text for a field of the template's own.
+std::string record_of(const std::string &field) {
+  const std::size_t dot = field.find('.');
+  return dot == std::string::npos ? std::string() : field.substr(0, dot);
+}
 
 // Reads one template text into nodes.
 class template_parser {
@@ -60,8 +83,17 @@ class template_parser {
       ++line_no_;
     }
     if (stack_.size() != 1) fail("$if without $endif");
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-      if (!used_[i]) fail("field '" + fields_[i].first + "' is used by no hole");
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      const std::string record = record_of(fields_[i].first);
+      if (record.empty()) {
+        if (!used_[i]) fail("field '" + fields_[i].first + "' is used by no hole");
+        continue;
+      }
+      bool record_used = false;
+      for (std::size_t j = 0; j < fields_.size(); ++j)
+        if (used_[j] && record_of(fields_[j].first) == record) record_used = true;
+      if (!record_used) fail("record '" + record + "' is used by no hole");
+    }
     return root;
   }
 
@@ -98,8 +130,8 @@ class template_parser {
       hole.type = node::block_hole;
       hole.field = lookup(rest.substr(2, rest.size() - 3));
       hole.fkind = fields_[hole.field].second;
-      if (hole.fkind != field_kind::function)
-        fail("block hole '" + fields_[hole.field].first + "' is no callback");
+      if (hole.fkind != field_kind::function && hole.fkind != field_kind::list)
+        fail("block hole '" + fields_[hole.field].first + "' is no callback or list");
       hole.extra = static_cast<unsigned>(blanks);
       target().push_back(std::move(hole));
       return true;
@@ -177,7 +209,7 @@ class template_parser {
     if (c.fkind == field_kind::function) fail("condition on callback " + name);
     if ((c.op == node::equal || c.op == node::not_equal) &&
         c.fkind != field_kind::text)
-      fail("comparison of a flag: " + cond);
+      fail("comparison of a flag or list: " + cond);
     target().push_back(std::move(c));
     node *placed = &target().back();
     stack_.push_back({&placed->then_nodes, placed});
@@ -317,6 +349,13 @@ class writer {
   }
 
   void hole(const node &n, unsigned at) {
+    if (n.fkind == field_kind::list) {
+      if (n.type == node::block_hole)
+        source_.list(n.field).write_lines(out_, at);
+      else
+        source_.list(n.field).write(out_, at);
+      return;
+    }
     if (n.fkind != field_kind::function) {
       generate_string(source_.text(n.field), out_, at);
       return;
@@ -331,6 +370,10 @@ class writer {
   bool holds(const node &cond) const {
     if (cond.fkind == field_kind::flag) {
       bool value = source_.flag(cond.field);
+      return cond.op == node::falsy ? !value : value;
+    }
+    if (cond.fkind == field_kind::list) {
+      bool value = !source_.list(cond.field).empty();
       return cond.op == node::falsy ? !value : value;
     }
     const std::string &value = source_.text(cond.field);
@@ -350,6 +393,30 @@ class writer {
   unsigned indent_;
   std::string indent_text_;
   bool pending_ = false;
+};
+
+// Every field bound to a sample value (compiled_template::write_sample).
+class sample_source final : public field_source {
+ public:
+  sample_source(const std::vector<std::string> &names, bool flags) : flags_(flags) {
+    for (const std::string &name : names) {
+      const std::string shown = "<" + name + ">";
+      texts_.push_back(shown);
+      calls_.push_back([shown](std::ostream &out, unsigned) { out << shown; });
+      lists_.emplace_back();
+      lists_.back().add_call(calls_.back());
+    }
+  }
+  const std::string &text(std::size_t i) const override { return texts_[i]; }
+  bool flag(std::size_t) const override { return flags_; }
+  const callback *call(std::size_t i) const override { return &calls_[i]; }
+  const fragments &list(std::size_t i) const override { return lists_[i]; }
+
+ private:
+  bool flags_;
+  std::vector<std::string> texts_;
+  std::vector<callback> calls_;
+  std::vector<fragments> lists_;
 };
 
 }  // namespace
@@ -372,6 +439,10 @@ void compiled_template::write(const field_source &source, std::ostream &out,
   writer w(name_, field_names_, source, out, indent);
   w.nodes(nodes_);
   w.finish();
+}
+
+void compiled_template::write_sample(std::ostream &out, unsigned indent, bool flags) const {
+  write(sample_source(field_names_, flags), out, indent);
 }
 
 }  // namespace skel

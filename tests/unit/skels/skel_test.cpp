@@ -13,12 +13,13 @@ namespace {
 using skel::field_kind;
 
 // A field table built at run time, so that one test can try many templates.
-// Text fields are named s, t; callbacks cb, bb; flags f, g.
+// Text fields are named s, t; callbacks cb, bb; flags f, g; a list l.
 struct fields final : skel::field_source {
   std::string s, t;
   bool f = false, g = false;
   skel::callback cb = [](std::ostream &, unsigned) {};
   skel::callback bb = cb;
+  skel::fragments l;
 
   const std::string &text(std::size_t i) const override { return i == 0 ? s : t; }
   bool flag(std::size_t i) const override { return i == 4 ? f : g; }
@@ -26,14 +27,16 @@ struct fields final : skel::field_source {
     const skel::callback &bound = i == 2 ? cb : bb;
     return bound ? &bound : nullptr;
   }
+  const skel::fragments &list(std::size_t) const override { return l; }
 };
 
-// The field table of one case: the names it lists, out of s t cb bb f g.
+// The field table of one case: the names it lists, out of s t cb bb f g l.
 std::vector<std::pair<std::string, field_kind>> table_of(const std::string &names) {
   const std::pair<std::string, field_kind> all[] = {
       {"s", field_kind::text},      {"t", field_kind::text},
       {"cb", field_kind::function}, {"bb", field_kind::function},
-      {"f", field_kind::flag},      {"g", field_kind::flag}};
+      {"f", field_kind::flag},      {"g", field_kind::flag},
+      {"l", field_kind::list}};
   std::vector<std::pair<std::string, field_kind>> declared;
   std::istringstream words(names);
   for (std::string word; words >> word;)
@@ -47,9 +50,9 @@ struct subset_source final : skel::field_source {
   subset_source(const fields &all,
                 const std::vector<std::pair<std::string, field_kind>> &declared)
       : all_(all) {
-    const char *names[] = {"s", "t", "cb", "bb", "f", "g"};
+    const char *names[] = {"s", "t", "cb", "bb", "f", "g", "l"};
     for (const auto &d : declared)
-      for (std::size_t i = 0; i < 6; ++i)
+      for (std::size_t i = 0; i < 7; ++i)
         if (d.first == names[i]) index_.push_back(i);
   }
   const std::string &text(std::size_t i) const override {
@@ -57,6 +60,7 @@ struct subset_source final : skel::field_source {
   }
   bool flag(std::size_t i) const override { return all_.flag(index_[i]); }
   const skel::callback *call(std::size_t i) const override { return all_.call(index_[i]); }
+  const skel::fragments &list(std::size_t i) const override { return all_.list(index_[i]); }
 
  private:
   const fields &all_;
@@ -81,6 +85,18 @@ void block_lines(std::ostream &out, unsigned indent) {
 void show_indent(std::ostream &out, unsigned indent) {
   out << "[" << indent << "]";
 }
+
+// A fragment of two lines, the second re-indented by the engine's rule, and
+// one ending with its own line feed.
+struct two_lines {
+  std::string name;
+  void write(std::ostream &out, unsigned indent) const {
+    out << name << "\n" << std::string(indent, ' ') << name << "'";
+  }
+};
+struct ended_line {
+  void write(std::ostream &out, unsigned indent) const { out << "x[" << indent << "]\n"; }
+};
 
 struct render_case {
   const char *name;
@@ -140,6 +156,17 @@ TEST(SkelTest, RendersEveryIndentationRule) {
       {"literal containing a parenthesis", "$if(s == \"a)b\")hit$endif", "s", 0,
        [](fields &v) { v.s = "a)b"; }, "hit"},
       {"dollar escape", "cost: $$5", "", 0, [](fields &) {}, "cost: $5"},
+      {"block list: one fragment per line at the column", "{\n  $[l]\n}\n", "l", 1,
+       [](fields &v) { v.l.add(two_lines{"a"}).add(two_lines{"b"}); },
+       "{\n   a\n   a'\n   b\n   b'\n }\n "},
+      {"block list: a fragment's own line feed ends its line", "$[l]\nz", "l", 0,
+       [](fields &v) { v.l.add(ended_line{}).add(two_lines{"b"}); }, "x[0]\nb\nb'\nz"},
+      {"empty block list leaves no line", "a\n  $[l]\nb\n", "l", 0, [](fields &) {},
+       "a\nb\n"},
+      {"inline list: fragments one after the other at the column", "  ${l}end", "l", 2,
+       [](fields &v) { v.l.add(ended_line{}).add(ended_line{}); }, "  x[4]\nx[4]\nend"},
+      {"list as condition", "$if(l)\nsome\n$else\nnone\n$endif\n$if(!l)\n!\n$endif\n$[l]", "l",
+       0, [](fields &v) { v.l.add(ended_line{}); }, "some\nx[0]\n"},
   };
   for (const render_case &c : cases) {
     fields values;
@@ -172,6 +199,8 @@ TEST(SkelTest, RejectsMalformedTemplates) {
   using table = std::vector<std::pair<std::string, field_kind>>;
   const table text_s = {{"s", field_kind::text}};
   const table flag_f = {{"f", field_kind::flag}};
+  const table list_l = {{"l", field_kind::list}};
+  const table record_r = {{"r.a", field_kind::text}, {"r.b", field_kind::flag}};
   const struct {
     const char *text;
     table declared;
@@ -186,6 +215,8 @@ TEST(SkelTest, RejectsMalformedTemplates) {
       {"${f}", flag_f, "flag 'f' used as a hole"},
       {"$if(f == \"x\")$endif", flag_f, "comparison of a flag"},
       {"$[s]\n", text_s, "block hole 's' is no callback"},
+      {"$if(l == \"x\")$endif$[l]", list_l, "comparison of a flag or list"},
+      {"none", record_r, "record 'r' is used by no hole"},
       {"$if(s == x)$endif${s}", text_s, "condition literal must be quoted"},
       {"${s", text_s, "unterminated ${"},
   };
@@ -214,6 +245,67 @@ TEST(SkelTest, AnUnboundCallbackIsReportedWithItsName) {
   } catch (const std::logic_error &error) {
     EXPECT_STREQ(error.what(), "template test: callback 'cb' is not bound");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A nested struct bound whole, and a template that reads part of it.
+struct facts {
+  std::string name;
+  bool on = false;
+  bool kinds[2] = {};
+};
+
+const skel::record<facts> &facts_record() {
+  static const skel::record<facts> members = {
+      {"name", &facts::name},
+      {"on", &facts::on},
+      {"second_kind", [](const facts &f) { return f.kinds[1]; }},
+  };
+  return members;
+}
+
+struct reader_gen_class : skel::fragment<reader_gen_class> {
+  facts facts_value;
+  std::string own;
+  skel::fragments items;
+  static const skel::layout<reader_gen_class> &layout() {
+    static const skel::layout<reader_gen_class> compiled(
+        "reader", "${own} ${f.name}$if(f.second_kind) second$endif\n$[items]",
+        {{"f", &reader_gen_class::facts_value, facts_record()},
+         {"own", &reader_gen_class::own},
+         {"items", &reader_gen_class::items}});
+    return compiled;
+  }
+};
+
+TEST(SkelTest, ARecordFieldFeedsItsMembersByDottedName) {
+  reader_gen_class reader;
+  reader.own = "x";
+  reader.facts_value.name = "n";
+  reader.facts_value.kinds[1] = true;
+  reader.items.add(two_lines{"i"});
+  std::ostringstream out;
+  reader.write(out, 2);
+  // `f.on` is read by no hole: a record's members need not all be used.
+  EXPECT_EQ(out.str(), "x n second\n  i\n  i'\n  ");
+
+  // A template object in a list writes itself as it would alone.
+  skel::fragments nested;
+  nested.add(reader);
+  std::ostringstream listed;
+  nested.write(listed, 2);
+  EXPECT_EQ(listed.str(), out.str());
+}
+
+TEST(SkelTest, ASampleBindsEveryField) {
+  std::ostringstream on, off;
+  reader_gen_class::layout().write_sample(on, 0, true);
+  reader_gen_class::layout().write_sample(off, 0, false);
+  EXPECT_EQ(on.str(), "<own> <f.name> second\n<items>\n");
+  EXPECT_EQ(off.str(), "<own> <f.name>\n<items>\n");
 }
 
 }  // namespace

@@ -7,11 +7,7 @@
 #include "gen/option_storage.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
-#include "skels/source/check_modes.h"
-#include "skels/source/dependant_option.h"
-#include "skels/source/group_option.h"
-#include "skels/source/required_option.h"
-#include "skels/source/reset_group.h"
+#include "skels/source/checks.h"
 #include "text/c_text.h"
 #include "text/names.h"
 #include "text/usage_text.h"
@@ -59,7 +55,7 @@ void write_group_check(std::ostream &stream, unsigned indent, const std::string 
   check.group_var = canonize_name(group);
   check.required_text = required ? "One" : "At most one";
   check.prog_name_expr = prog_name;
-  check.generate_group_option(stream, indent);
+  check.write(stream, indent);
 }
 
 bool in_group(const quillet_option &option, const std::string &group) {
@@ -87,12 +83,12 @@ void generate_handle_required(std::ostream &stream, unsigned indent, const gen_c
     if (option->required) {
       check.occurrence_check = false;
       check.descriptor = in_format(descriptor_of(*option));
-      check.generate_required_option(stream, indent);
+      check.write(stream, indent);
     }
     if (option->multiple) {
       check.occurrence_check = true;
       check.descriptor = literal_text(descriptor_of(*option));
-      check.generate_required_option(stream, indent);
+      check.write(stream, indent);
     }
   }
   for (const auto &group : ctx.desc.groups)
@@ -118,15 +114,13 @@ void generate_handle_dependencies(std::ostream &stream, unsigned indent, const g
     check.var_name = var_name_of(*option);
     check.prog_name_expr = "prog_name";
     write_block(stream, indent, [&check](std::ostream &out, unsigned at) {
-      check.generate_dependant_option(out, at);
+      check.write(out, at);
     });
   }
 }
 
-bool mode_checks_written(const description &desc) { return desc.modes.size() >= 2; }
-
 void generate_check_modes(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  if (!mode_checks_written(ctx.desc)) return;
+  if (!ctx.feat.has_mode_checks) return;
   const mode_option_map members = build_mode_option_map(ctx.desc.options);
   // Per mode, its options' given tests and names for check_modes.
   auto given_list = [&members](const std::string &mode) {
@@ -156,7 +150,7 @@ void generate_check_modes(std::ostream &stream, unsigned indent, const gen_conte
         check.given_list2 = given_list(second->first);
         check.mode2 = canonize_name(second->first);
         check.desc_list2 = desc_list(second->first);
-        check.generate_check_modes(out, at);
+        check.write(out, at);
       }
   });
 }
@@ -190,7 +184,7 @@ void generate_reset_groups(std::ostream &stream, unsigned indent, const gen_cont
       });
     };
     write_block(stream, indent, [&reset](std::ostream &out, unsigned at) {
-      reset.generate_reset_group(out, at);
+      reset.write(out, at);
     });
   }
 }

@@ -3,12 +3,12 @@
 #include <sstream>
 #include <string>
 
-#include "skels/source/custom_getopt_gen.h"
+#include "skels/source/custom_getopt.h"
 
 void generate_custom_getopt(std::ostream &stream, unsigned indent, const gen_context &) {
   std::ostringstream text;
   custom_getopt_gen_gen_class scanner;
-  scanner.generate_custom_getopt_gen(text, 0);
+  scanner.write(text, 0);
 
   // A block hole: every line starts with the indent string and ends with a
   // newline, and nothing follows the last one.

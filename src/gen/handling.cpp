@@ -6,11 +6,7 @@
 #include "gen/option_roles.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
-#include "skels/source/early_return.h"
-#include "skels/source/generic_option.h"
-#include "skels/source/handle_help.h"
-#include "skels/source/handle_version.h"
-#include "skels/source/long_option.h"
+#include "skels/source/handling.h"
 #include "text/c_text.h"
 #include "text/names.h"
 
@@ -63,10 +59,10 @@ std::string early_return_code(const gen_context &ctx) {
     if (!option->multiple || option->arg_type == ARG_NO) continue;
     fragment.list_name = var_name_of(*option) + "_list";
     fragment.string_list = option->arg_type == ARG_STRING;
-    fragment.generate_early_return(code, 0);
+    fragment.write(code, 0);
   }
   fragment.free_list = false;
-  fragment.generate_early_return(code, 0);
+  fragment.write(code, 0);
   return code.str();
 }
 
@@ -134,7 +130,7 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
       help.full = *option.long_name == "full-help";
       if (option.short_name) help.short_opt = short_opt_of(option);
       help.description = comment_text(text_of(option.description));
-      help.generate_handle_help(stream, indent);
+      help.write(stream, indent);
       stream << "\n\n";
       continue;
     }
@@ -142,14 +138,14 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
       handle_version_gen_class version;
       version.parser_name = ctx.names.parser_name;
       version.short_v = option.short_name == 'V';
-      version.generate_handle_version(stream, indent);
+      version.write(stream, indent);
       stream << "\n\n";
       continue;
     }
     generic_option_gen_class fields = ordinary_fields(option, ctx, with_short);
     if (kind != branch::ordinary) make_returning(fields, option, ctx);
     if (!with_short) fields.else_prefix = ordinary_written ? "else " : "";
-    fields.generate_generic_option(stream, indent);
+    fields.write(stream, indent);
     ordinary_written = true;
     if (with_short)
       stream << "\n";
@@ -186,7 +182,7 @@ void generate_long_option_struct(std::ostream &stream, unsigned indent, const ge
       entry.has_arg = option->arg_optional ? "2" : "1";
     entry.short_opt = option->short_name ? std::string(1, option->short_name) : std::string();
     stream << indent_text;
-    entry.generate_long_option(stream, 0);
+    entry.write(stream, 0);
   }
 }
 

@@ -4,12 +4,7 @@
 
 #include "model/internal_error.h"
 #include "model/option_facts.h"
-#include "skels/header/accepted_values.h"
-#include "skels/header/enum_decl.h"
-#include "skels/header/given_field.h"
-#include "skels/header/group_counter.h"
-#include "skels/header/option_arg.h"
-#include "skels/header/unamed_inputs.h"
+#include "skels/header/header_fragments.h"
 #include "text/c_text.h"
 #include "text/names.h"
 
@@ -43,7 +38,7 @@ void write_option_arg(std::ostream &stream, unsigned indent, const quillet_optio
   }
   if (fields.is_flag) fields.flag_on = option.flag_default != 0;
   if (fields.is_longlong) fields.long_type = option.multiple ? "long*" : "long";
-  fields.generate_option_arg(stream, indent);
+  fields.write(stream, indent);
 }
 
 // One counter line per key of `registry`, in key order.
@@ -56,7 +51,7 @@ void write_counters(const Registry &registry, const char *kind, std::ostream &st
   for (const auto &entry : registry) {
     stream << indent_text;
     counter.name = canonize_name(entry.first);
-    counter.generate_group_counter(stream, 0);
+    counter.write(stream, 0);
     stream << "\n";
   }
 }
@@ -75,7 +70,7 @@ void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool de
       values.values += "\"" + literal_text(value) + "\"";
     }
     values.long_name = comment_text(text_of(option->long_name));
-    values.generate_accepted_values(stream, 0);
+    values.write(stream, 0);
     written = true;
   }
   if (written) stream << "\n";
@@ -96,7 +91,7 @@ void generate_enum_types(std::ostream &stream, unsigned, const gen_context &ctx)
       if (first) decl.enumerators += " = 0";
       first = false;
     }
-    decl.generate_enum_decl(stream, 0);
+    decl.write(stream, 0);
   }
 }
 
@@ -114,9 +109,9 @@ void generate_option_given(std::ostream &stream, unsigned indent, const gen_cont
     given.var_name = var_name_of(*option);
     given.in_group_multiple = option->multiple && option->group_name.has_value();
     given.long_name = comment_text(text_of(option->long_name));
-    given.generate_given_field(stream, 0);
+    given.write(stream, 0);
   }
-  if (ctx.options.unamed_opts) unamed_inputs_gen_class().generate_unamed_inputs(stream, indent);
+  if (ctx.options.unamed_opts) unamed_inputs_gen_class().write(stream, indent);
 }
 
 void generate_group_counters(std::ostream &stream, unsigned indent, const gen_context &ctx) {

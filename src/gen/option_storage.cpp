@@ -7,10 +7,7 @@
 #include <string>
 
 #include "model/option_facts.h"
-#include "skels/source/clear_arg.h"
-#include "skels/source/clear_given.h"
-#include "skels/source/free_multiple.h"
-#include "skels/source/free_string.h"
+#include "skels/source/option_storage.h"
 #include "text/c_text.h"
 
 namespace {
@@ -140,13 +137,13 @@ void write_free_option(std::ostream &stream, unsigned indent, const quillet_opti
     lines.is_string = is_string;
     lines.var_name = var_name_of(option);
     lines.struct_var = structure_pointer;
-    lines.generate_free_multiple(stream, indent);
+    lines.write(stream, indent);
   } else {
     free_string_gen_class lines;
     lines.is_string = is_string;
     lines.var_name = var_name_of(option);
     lines.struct_var = structure_pointer;
-    lines.generate_free_string(stream, indent);
+    lines.write(stream, indent);
   }
 }
 
@@ -156,7 +153,7 @@ void write_clear_given(std::ostream &stream, unsigned indent, const quillet_opti
   line.struct_var = structure_pointer;
   line.in_group_multiple = option.multiple && option.group_name.has_value();
   line.var_name = var_name_of(option);
-  line.generate_clear_given(stream, indent);
+  line.write(stream, indent);
 }
 
 void write_clear_option(std::ostream &stream, unsigned indent, const quillet_option &option,
@@ -167,5 +164,5 @@ void write_clear_option(std::ostream &stream, unsigned indent, const quillet_opt
   lines.value_suffix = option.arg_type == ARG_FLAG && !option.multiple ? "flag" : "arg";
   lines.value = cleared_value(option);
   lines.write_orig = option.arg_type != ARG_FLAG;
-  lines.generate_clear_arg(stream, indent);
+  lines.write(stream, indent);
 }

@@ -7,20 +7,7 @@
 #include "gen/option_storage.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
-#include "skels/source/check_multiple_occurrences.h"
-#include "skels/source/check_possible_values.h"
-#include "skels/source/counter_init.h"
-#include "skels/source/file_save.h"
-#include "skels/source/file_save_multiple.h"
-#include "skels/source/free_list.h"
-#include "skels/source/generic_list.h"
-#include "skels/source/init_args_info.h"
-#include "skels/source/multiple_arg_token.h"
-#include "skels/source/multiple_fill_array.h"
-#include "skels/source/multiple_list_functions.h"
-#include "skels/source/multiple_opt_list.h"
-#include "skels/source/update_arg.h"
-#include "skels/source/update_given.h"
+#include "skels/source/storage.h"
 #include "text/c_text.h"
 #include "text/names.h"
 
@@ -79,7 +66,7 @@ void generate_counter_init(const Registry &registry, const char *kind, std::ostr
   for (const auto &entry : registry) {
     counter.name = canonize_name(entry.first);
     stream << blanks;
-    counter.generate_counter_init(stream, 0);
+    counter.write(stream, 0);
     stream << '\n';
   }
 }
@@ -168,7 +155,7 @@ void generate_init_args_info(std::ostream &stream, unsigned indent, const gen_co
     init.multiple = option.multiple;
     init.multiple_min = bound_text(option.multiple_min);
     init.multiple_max = bound_text(option.multiple_max);
-    init.generate_init_args_info(stream, indent);
+    init.write(stream, indent);
   }
 }
 
@@ -183,7 +170,7 @@ void generate_list_def(std::ostream &stream, unsigned indent, const gen_context 
     if (!is_multiple_with_type(*option)) continue;
     list.var_name = var_name_of(*option);
     stream << blanks;
-    list.generate_multiple_opt_list(stream, 0);
+    list.write(stream, 0);
     stream << '\n';
   }
 }
@@ -194,7 +181,7 @@ void generate_list_free(std::ostream &stream, unsigned indent, const gen_context
     if (!is_multiple_with_type(*option)) continue;
     list.var_name = var_name_of(*option);
     list.is_string = option->arg_type == ARG_STRING;
-    list.generate_free_list(stream, indent);
+    list.write(stream, indent);
   }
 }
 
@@ -211,7 +198,7 @@ void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const g
     const bool has_default = option->has_default && option->default_value;
     fill.default_value = has_default ? default_expression(*option) : std::string();
     stream << blanks;
-    fill.generate_multiple_fill_array(stream, indent);
+    fill.write(stream, indent);
     stream << '\n';
   }
 }
@@ -226,7 +213,7 @@ void generate_update_multiple_given(std::ostream &stream, unsigned indent,
     if (!option->multiple) continue;
     update.var_name = var_name_of(*option);
     stream << blanks;
-    update.generate_update_given(stream, indent);
+    update.write(stream, indent);
     stream << '\n';
   }
 }
@@ -243,99 +230,70 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
       save.long_name = long_name;
       save.var_name = var;
       save.values_array = values_array(option, ctx);
-      save.generate_file_save_multiple(stream, indent);
+      save.write(stream, indent);
     } else {
       file_save_gen_class save;
       save.given_field = std::string(struct_var) + "->" + var + "_given";
       save.orig_field = has_arg ? std::string(struct_var) + "->" + var + "_orig" : "0";
       save.long_name = long_name;
       save.values_array = values_array(option, ctx);
-      save.generate_file_save(stream, indent);
+      save.write(stream, indent);
     }
   }
 }
 
 // The value conversion and storage functions.
 
-namespace {
-
-// The flags of the number types other than int, which every conversion
-// template has: each type's code is written only when an option has it.
-template <class Template>
-void set_number_types(Template &fragment, const bool *has) {
-  fragment.has_short = has[ARG_SHORT];
-  fragment.has_long = has[ARG_LONG];
-  fragment.has_float = has[ARG_FLOAT];
-  fragment.has_double = has[ARG_DOUBLE];
-  fragment.has_longdouble = has[ARG_LONGDOUBLE];
-  fragment.has_longlong = has[ARG_LONGLONG];
-}
-
-}  // namespace
-
 void generate_generic_list_support(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   const features &f = ctx.feat;
   if (!f.has_multiple_options_with_type && !f.has_multiple_options_with_default) return;
   generic_list_gen_class list;
+  list.feat = f;
   list.has_int = f.has_arg_type[ARG_INT] || f.has_arg_type[ARG_ENUM];
-  set_number_types(list, f.has_arg_type);
-  list.with_list = f.has_multiple_options_with_type;
-  write_lines(stream, indent, list, &generic_list_gen_class::generate_generic_list);
+  write_lines(stream, indent, list, &generic_list_gen_class::write);
 }
 
 void generate_check_possible_values(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   if (!ctx.feat.has_values) return;
   write_lines(stream, indent, check_possible_values_gen_class(),
-              &check_possible_values_gen_class::generate_check_possible_values);
+              &check_possible_values_gen_class::write);
 }
 
 void generate_multiple_token_functions(std::ostream &stream, unsigned indent,
                                        const gen_context &ctx) {
   if (!ctx.feat.has_multiple_options_with_type) return;
   write_lines(stream, indent, multiple_arg_token_gen_class(),
-              &multiple_arg_token_gen_class::generate_multiple_arg_token);
+              &multiple_arg_token_gen_class::write);
 }
 
 void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent,
                                          const gen_context &ctx) {
   if (!ctx.feat.has_multiple_options) return;
   write_lines(stream, indent, check_multiple_occurrences_gen_class(),
-              &check_multiple_occurrences_gen_class::generate_check_multiple_occurrences);
+              &check_multiple_occurrences_gen_class::write);
 }
 
 void generate_update_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   if (!uses_update_arg(ctx)) return;
   const bool *has = ctx.feat.has_arg_type;
   update_arg_gen_class update;
+  update.feat = ctx.feat;
   update.parser_name = ctx.names.parser_name;
-  update.has_values = ctx.feat.has_values;
-  update.has_typed = ctx.feat.has_options_with_type;
-  update.has_flag = has[ARG_FLAG];
-  update.stores_values = update.has_typed || update.has_flag;
-  update.has_string = has[ARG_STRING];
-  update.has_int = has[ARG_INT];
-  set_number_types(update, has);
-  update.has_enum = has[ARG_ENUM];
+  update.stores_values = ctx.feat.has_options_with_type || has[ARG_FLAG];
   update.has_int_or_short = has[ARG_INT] || has[ARG_SHORT];
   for (int type = ARG_INT; type <= ARG_LONGLONG; ++type)
     if (has[type]) update.has_numeric = true;
-  write_lines(stream, indent, update, &update_arg_gen_class::generate_update_arg);
+  write_lines(stream, indent, update, &update_arg_gen_class::write);
 }
 
 void generate_multiple_list_functions(std::ostream &stream, unsigned indent,
                                       const gen_context &ctx) {
   if (!ctx.feat.has_multiple_options_with_type) return;
-  bool has[ARG_TYPE_COUNT] = {};
-  for (const auto &option : ctx.desc.options)
-    if (is_multiple_with_type(*option) && is_valid_arg_type(option->arg_type))
-      has[option->arg_type] = true;
+  const bool *has = ctx.feat.has_multiple_arg_type;
   multiple_list_functions_gen_class functions;
+  functions.feat = ctx.feat;
   functions.parser_name = ctx.names.parser_name;
-  functions.has_int = has[ARG_INT];
-  functions.has_enum = has[ARG_ENUM];
   functions.has_int_array = has[ARG_INT] || has[ARG_ENUM];
-  set_number_types(functions, has);
-  functions.has_string = has[ARG_STRING];
   write_lines(stream, indent, functions,
-              &multiple_list_functions_gen_class::generate_multiple_list_functions);
+              &multiple_list_functions_gen_class::write);
 }

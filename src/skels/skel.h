@@ -281,15 +281,6 @@ struct fragment {
   }
 };
 
-// Base of the template classes not yet moved onto `fragment`; gives them the
-// shared `generate_string`.
-struct gen_base {
-  static void generate_string(const std::string &value, std::ostream &out,
-                              unsigned indent) {
-    skel::generate_string(value, out, indent);
-  }
-};
-
 }  // namespace skel
 
 #endif

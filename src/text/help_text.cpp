@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "skels/source/print_help_string.h"
+#include "skels/source/help_arrays.h"
 #include "text/c_text.h"
 #include "text/display_width.h"
 #include "text/usage_text.h"
@@ -191,7 +191,7 @@ void generate_help_literal_array(std::ostream &stream, unsigned indent,
   print_help_string_gen_class entry;
   for (const std::string &line : lines) {
     entry.line = literal_text(line);
-    entry.generate_print_help_string(stream, indent);
+    entry.write(stream, indent);
   }
 }
 
@@ -221,13 +221,13 @@ std::string generate_help_option_print_from_lists(
       entry.source_index = std::to_string(found - long_list.begin());
       source = found + 1;
     }
-    entry.generate_print_help_string(stream, indent);
+    entry.write(stream, indent);
     ++target;
   }
   entry.assign_line = false;
   entry.terminator = true;
   entry.target_index = std::to_string(target);
-  entry.generate_print_help_string(stream, indent);
+  entry.write(stream, indent);
   return std::to_string(target + 1);
 }
 

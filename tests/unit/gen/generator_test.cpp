@@ -150,11 +150,11 @@ TEST_F(GeneratorTest, FillsTheTemplateFieldsFromTheSettings) {
   const header_gen_class &header = gen->header_template();
   const c_source_gen_class &source = gen->source_template();
 
-  EXPECT_EQ(header.parser_name, "my_parser_v2");
-  EXPECT_EQ(source.parser_name, "my_parser_v2");
-  EXPECT_EQ(header.struct_name, "my_args");
-  EXPECT_EQ(header.package_macro_name, "MY_PARSER_V2_PACKAGE");
-  EXPECT_EQ(source.version_macro_name, "MY_PARSER_V2_VERSION");
+  EXPECT_EQ(header.names.parser_name, "my_parser_v2");
+  EXPECT_EQ(source.names.parser_name, "my_parser_v2");
+  EXPECT_EQ(header.names.struct_name, "my_args");
+  EXPECT_EQ(header.names.package_macro_name, "MY_PARSER_V2_PACKAGE");
+  EXPECT_EQ(source.names.version_macro_name, "MY_PARSER_V2_VERSION");
   EXPECT_EQ(header.package_value, "\"foo\"");
   EXPECT_EQ(header.version_value, "\"2.1\"");
   EXPECT_EQ(header.file_base, "cmd-line");
@@ -205,15 +205,15 @@ TEST_F(GeneratorTest, SetsTheSourceFlags) {
   };
   const flag_case cases[] = {
       {"hidden option gives full help", hidden_and_details,
-       [](const c_source_gen_class &c) { return c.has_hidden; }, true},
+       [](const c_source_gen_class &c) { return c.feat.has_hidden; }, true},
       {"strict hidden removes full help",
        [&](description &d, settings &s) { hidden_and_details(d, s); s.strict_hidden = true; },
-       [](const c_source_gen_class &c) { return c.has_hidden; }, false},
+       [](const c_source_gen_class &c) { return c.feat.has_hidden; }, false},
       {"details of a hidden option count without strict hidden", hidden_and_details,
-       [](const c_source_gen_class &c) { return c.has_details; }, true},
+       [](const c_source_gen_class &c) { return c.feat.has_details; }, true},
       {"details of a hidden option do not count with strict hidden",
        [&](description &d, settings &s) { hidden_and_details(d, s); s.strict_hidden = true; },
-       [](const c_source_gen_class &c) { return c.has_details; }, false},
+       [](const c_source_gen_class &c) { return c.feat.has_details; }, false},
       {"required option needs checks", [](description &d, settings &) { add_option(d, "a", 'a', "a").required = 1; },
        [](const c_source_gen_class &c) { return c.has_required_checks; }, true},
       {"dependency needs checks",
@@ -232,20 +232,20 @@ TEST_F(GeneratorTest, SetsTheSourceFlags) {
        },
        true},
       {"untyped multiple: multiple options", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
-       [](const c_source_gen_class &c) { return c.multiple_options; }, true},
+       [](const c_source_gen_class &c) { return c.feat.has_multiple_options; }, true},
       {"untyped multiple: all string", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
-       [](const c_source_gen_class &c) { return c.multiple_all_string; }, true},
+       [](const c_source_gen_class &c) { return c.feat.has_multiple_options_all_string; }, true},
       {"untyped multiple: no string", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
-       [](const c_source_gen_class &c) { return c.multiple_string; }, false},
+       [](const c_source_gen_class &c) { return c.feat.has_multiple_options_string; }, false},
       {"untyped multiple: no type", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a")); },
-       [](const c_source_gen_class &c) { return c.multiple_with_type; }, false},
+       [](const c_source_gen_class &c) { return c.feat.has_multiple_options_with_type; }, false},
       {"typed multiple: type", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a", ARG_INT)); },
-       [](const c_source_gen_class &c) { return c.multiple_with_type; }, true},
+       [](const c_source_gen_class &c) { return c.feat.has_multiple_options_with_type; }, true},
       {"typed multiple: no default", [](description &d, settings &) { multiple(add_option(d, "a", 'a', "a", ARG_INT)); },
-       [](const c_source_gen_class &c) { return c.multiple_with_default; }, false},
+       [](const c_source_gen_class &c) { return c.feat.has_typed_multiple_with_default; }, false},
       {"multiple string with default",
        [](description &d, settings &) { with_default(multiple(add_option(d, "a", 'a', "a", ARG_STRING)), "x"); },
-       [](const c_source_gen_class &c) { return c.multiple_with_default && c.multiple_string; },
+       [](const c_source_gen_class &c) { return c.feat.has_typed_multiple_with_default && c.feat.has_multiple_options_string; },
        true},
       {"no option, no unnamed arguments: no strdup", [](description &, settings &) {},
        [](const c_source_gen_class &c) { return c.gen_strdup; }, false},
@@ -258,9 +258,9 @@ TEST_F(GeneratorTest, SetsTheSourceFlags) {
       {"include getopt", [](description &, settings &s) { s.include_getopt = true; },
        [](const c_source_gen_class &c) { return c.include_getopt; }, true},
       {"accepted values", [](description &d, settings &) { with_values(add_option(d, "a", 'a', "a", ARG_STRING), {"x"}); },
-       [](const c_source_gen_class &c) { return c.has_values; }, true},
+       [](const c_source_gen_class &c) { return c.feat.has_values; }, true},
       {"flags are no typed options", [](description &d, settings &) { flag(d, "a", 'a', "a", true); },
-       [](const c_source_gen_class &c) { return c.has_typed_options; }, false},
+       [](const c_source_gen_class &c) { return c.feat.has_options_with_type; }, false},
   };
   for (const flag_case &c : cases) {
     description d;
@@ -268,11 +268,11 @@ TEST_F(GeneratorTest, SetsTheSourceFlags) {
     c.setup(d, s);
     auto gen = make_generator(d, s);
     EXPECT_EQ(c.flag(gen->source_template()), c.expected) << c.what;
-    EXPECT_EQ(gen->header_template().has_hidden,
-              gen->source_template().has_hidden)
+    EXPECT_EQ(gen->header_template().feat.has_hidden,
+              gen->source_template().feat.has_hidden)
         << c.what;
-    EXPECT_EQ(gen->header_template().has_details,
-              gen->source_template().has_details)
+    EXPECT_EQ(gen->header_template().feat.has_details,
+              gen->source_template().feat.has_details)
         << c.what;
   }
 }
@@ -334,10 +334,10 @@ TEST_F(GeneratorTest, SetsOneFlagPerArgumentType) {
     add_option(d, "typed", 't', "typed", type);
     auto gen = make_generator(d);
     const c_source_gen_class &c = gen->source_template();
-    const bool flags[] = {c.has_arg_flag,   c.has_arg_string,     c.has_arg_int,
-                          c.has_arg_short,  c.has_arg_long,       c.has_arg_float,
-                          c.has_arg_double, c.has_arg_longdouble, c.has_arg_longlong,
-                          c.has_arg_enum};
+    const bool flags[] = {c.feat.has_arg_type[ARG_FLAG],   c.feat.has_arg_type[ARG_STRING],     c.feat.has_arg_type[ARG_INT],
+                          c.feat.has_arg_type[ARG_SHORT],  c.feat.has_arg_type[ARG_LONG],       c.feat.has_arg_type[ARG_FLOAT],
+                          c.feat.has_arg_type[ARG_DOUBLE], c.feat.has_arg_type[ARG_LONGDOUBLE], c.feat.has_arg_type[ARG_LONGLONG],
+                          c.feat.has_arg_type[ARG_ENUM]};
     for (int i = 0; i < 10; ++i)
       EXPECT_EQ(flags[i], types[i] == type) << arg_type_constants[type] << " flag " << i;
   }

@@ -84,9 +84,9 @@ TEST(SourceFillTest, ConditionsOfTheParseFunction) {
     std::function<bool(const c_source_gen_class &)> flag;
     bool expected;
   };
-  auto default_local = [](const c_source_gen_class &s) { return s.multiple_with_default; };
-  auto mode_checks = [](const c_source_gen_class &s) { return s.has_mode_checks; };
-  auto question_mark = [](const c_source_gen_class &s) { return s.handle_question_mark; };
+  auto default_local = [](const c_source_gen_class &s) { return s.feat.has_typed_multiple_with_default; };
+  auto mode_checks = [](const c_source_gen_class &s) { return s.feat.has_mode_checks; };
+  auto question_mark = [](const c_source_gen_class &s) { return !s.feat.has_question_mark; };
   const flag_case cases[] = {
       {"a typed multiple default",
        [](description &d) { with_default(multiple(add(d, "n", 'n', ARG_INT)), "3"); },

@@ -7,16 +7,11 @@
 #include <stdexcept>
 #include <sstream>
 
-#include "skels/header/accepted_values.h"
+#include "skels/header/header_fragments.h"
 #include "skels/source/c_source.h"
-#include "skels/header/enum_decl.h"
-#include "skels/source/exit_failure.h"
-#include "skels/header/given_field.h"
-#include "skels/header/group_counter.h"
+#include "skels/source/input_parsers.h"
 #include "skels/header/header.h"
-#include "skels/header/option_arg.h"
-#include "skels/source/print_help_string.h"
-#include "skels/header/unamed_inputs.h"
+#include "skels/source/help_arrays.h"
 
 namespace {
 
@@ -40,7 +35,7 @@ option_arg_gen_class arg_of(const char *c_type, const char *var, bool multiple) 
 
 std::string render_arg(const option_arg_gen_class &fields, unsigned indent) {
   option_arg_gen_class copy = fields;
-  return render(copy, &option_arg_gen_class::generate_option_arg, indent);
+  return render(copy, &option_arg_gen_class::write, indent);
 }
 
 TEST(TemplatesTest, OptionArgWritesEveryKindOfField) {
@@ -115,23 +110,23 @@ TEST(TemplatesTest, SmallFragmentsWriteTheirLines) {
   given_field_gen_class given;
   given.var_name = "in";
   given.long_name = "input";
-  EXPECT_EQ(render(given, &given_field_gen_class::generate_given_field, 0),
+  EXPECT_EQ(render(given, &given_field_gen_class::write, 0),
             "unsigned int in_given ;\t/**< @brief Whether input was given.  */\n");
   given.in_group_multiple = true;
-  EXPECT_EQ(render(given, &given_field_gen_class::generate_given_field, 0),
+  EXPECT_EQ(render(given, &given_field_gen_class::write, 0),
             "unsigned int in_given ;\t/**< @brief Whether input was given.  */\n"
             "  int in_group ; /**< @brief Whether input's was updated.  */\n");
 
   enum_decl_gen_class decl;
   decl.var_name = "color";
   decl.enumerators = ", color_arg_red = 0, color_arg_blue";
-  EXPECT_EQ(render(decl, &enum_decl_gen_class::generate_enum_decl, 0),
+  EXPECT_EQ(render(decl, &enum_decl_gen_class::write, 0),
             "enum enum_color { color__NULL = -1, color_arg_red = 0, color_arg_blue };\n");
 
   group_counter_gen_class counter;
   counter.name = "input_files";
   counter.kind = "group";
-  EXPECT_EQ(render(counter, &group_counter_gen_class::generate_group_counter, 0),
+  EXPECT_EQ(render(counter, &group_counter_gen_class::write, 0),
             "int input_files_group_counter; /**< @brief Counter for group input_files */");
 }
 
@@ -141,14 +136,14 @@ TEST(TemplatesTest, ValueArraysAndInputsFields) {
   values.var_name = "mode";
   values.values = "\"a\", \"b\"";
   values.long_name = "mode";
-  EXPECT_EQ(render(values, &accepted_values_gen_class::generate_accepted_values, 0),
+  EXPECT_EQ(render(values, &accepted_values_gen_class::write, 0),
             "extern const char *cmd_mode_values[];  /**< @brief Possible values for mode. */\n");
   values.definition = true;
-  EXPECT_EQ(render(values, &accepted_values_gen_class::generate_accepted_values, 0),
+  EXPECT_EQ(render(values, &accepted_values_gen_class::write, 0),
             "const char *cmd_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n");
 
   unamed_inputs_gen_class inputs;
-  EXPECT_EQ(render(inputs, &unamed_inputs_gen_class::generate_unamed_inputs, 2),
+  EXPECT_EQ(render(inputs, &unamed_inputs_gen_class::write, 2),
             "\n  char **inputs ; /**< @brief unamed options (options without names) */\n"
             "  unsigned inputs_num ; /**< @brief unamed options number */");
 }
@@ -156,27 +151,27 @@ TEST(TemplatesTest, ValueArraysAndInputsFields) {
 TEST(TemplatesTest, HelpArrayEntries) {
   print_help_string_gen_class entry;
   entry.line = "  -h, --help  Print help and exit";
-  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2),
             "\"  -h, --help  Print help and exit\",\n  ");
   entry.assign_form = true;
   entry.target_array = "t";
   entry.target_index = "1";
   entry.source_array = "s";
   entry.source_index = "3";
-  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2),
             "t[1] = s[3];\n  ");
   entry.terminator = true;
-  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2),
             "t[1] = 0; \n  ");
 }
 
 TEST(TemplatesTest, ExitFailureEndsTheWrappers) {
   exit_failure_gen_class exit_failure;
   exit_failure.parser_name = "cmd";
-  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::generate_exit_failure, 0),
+  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::write, 0),
             "return result;");
   exit_failure.handle_error = true;
-  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::generate_exit_failure, 0),
+  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::write, 0),
             "if (result == EXIT_FAILURE)\n"
             "  {\n"
             "    cmd_free (args_info);\n"
@@ -209,11 +204,11 @@ header_gen_class marked_header() {
 
 TEST(TemplatesTest, HeaderPlacesItsHoles) {
   header_gen_class header = marked_header();
-  header.struct_name = "args";
-  header.parser_name = "cmd";
-  header.conf_parser = header.string_parser = header.has_details = header.has_hidden = true;
+  header.names.struct_name = "args";
+  header.names.parser_name = "cmd";
+  header.conf_parser = header.string_parser = header.feat.has_details = header.feat.has_hidden = true;
   header.package_value = "\"p\"";
-  const std::string text = render<header_gen_class>(header, &header_gen_class::generate_header, 0);
+  const std::string text = render<header_gen_class>(header, &header_gen_class::write, 0);
   const char *const expected_pieces[] = {
       "#endif\n<enum@0>\n\n/** @brief Where the command line options are stored */\n",
       "struct args\n{\n  <arg@2>\n  <given@2>\n  <groups@2>\n  <modes@2>\n} ;\n\n",
@@ -233,10 +228,10 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
     bool hidden, details;
   } views[] = {{true, false}, {false, true}, {false, false}};
   for (const auto &view : views) {
-    header.has_hidden = view.hidden;
-    header.has_details = view.details;
+    header.feat.has_hidden = view.hidden;
+    header.feat.has_details = view.details;
     const std::string only =
-        render<header_gen_class>(header, &header_gen_class::generate_header, 0);
+        render<header_gen_class>(header, &header_gen_class::write, 0);
     const bool full_array = only.find("extern const char *args_full_help[];") != std::string::npos;
     const bool full_print = only.find("void cmd_print_full_help(void);") != std::string::npos;
     const bool detailed_array =
@@ -248,11 +243,11 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
     EXPECT_EQ(detailed_array, view.details) << "hidden " << view.hidden << " details " << view.details;
     EXPECT_EQ(detailed_print, view.details) << "hidden " << view.hidden << " details " << view.details;
   }
-  header.has_hidden = header.has_details = true;
+  header.feat.has_hidden = header.feat.has_details = true;
 
   // An unbound callback is a fault of whoever filled the template.
   header.option_values_decl = nullptr;
-  EXPECT_THROW(render<header_gen_class>(header, &header_gen_class::generate_header, 0),
+  EXPECT_THROW(render<header_gen_class>(header, &header_gen_class::write, 0),
                std::logic_error);
 }
 

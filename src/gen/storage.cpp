@@ -37,37 +37,21 @@ bool is_multiple_with_type(const quillet_option &option) {
   return option.multiple && option.arg_type != ARG_NO;
 }
 
-// Writes a fixed text rendered at indent 0 as whole lines at `indent`.
-template <class Template, class Method>
-void write_lines(std::ostream &stream, unsigned indent, const Template &fragment, Method method) {
-  std::ostringstream text;
-  (fragment.*method)(text, 0);
-  const std::string rendered = text.str();
-  const std::string blanks(indent, ' ');
-  std::size_t start = 0;
-  while (start < rendered.size()) {
-    std::size_t newline = rendered.find('\n', start);
-    if (newline == std::string::npos) newline = rendered.size();
-    if (newline > start) stream << blanks;
-    stream.write(rendered.data() + start, static_cast<std::streamsize>(newline - start));
-    stream << '\n';
-    start = newline + 1;
-  }
+// Writes one fragment as whole lines at `indent`.
+template <class Fragment>
+void write_lines(std::ostream &stream, unsigned indent, Fragment fragment) {
+  skel::fragments().add(std::move(fragment)).write_lines(stream, indent);
 }
 
-// One line per key of `registry` (groups or modes), in key order.
+// One counter per key of `registry` (groups or modes), in key order.
 template <class Registry>
-void generate_counter_init(const Registry &registry, const char *kind, std::ostream &stream,
-                           unsigned indent) {
-  const std::string blanks(indent, ' ');
+void add_counter_inits(skel::fragments &list, const Registry &registry, const char *kind) {
   counter_init_gen_class counter;
   counter.struct_var = struct_var;
   counter.kind = kind;
   for (const auto &entry : registry) {
     counter.name = canonize_name(entry.first);
-    stream << blanks;
-    counter.write(stream, 0);
-    stream << '\n';
+    list.add(counter);
   }
 }
 
@@ -130,95 +114,97 @@ std::string help_array_name(const gen_context &ctx) {
 // Callbacks of the source template.
 
 void generate_given_init(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  const std::string blanks(indent, ' ');
-  for (const auto &option : ctx.desc.options) {
-    stream << blanks;
-    write_clear_given(stream, 0, *option, ctx);
-  }
-  generate_counter_init(ctx.desc.groups, "group", stream, indent);
-  generate_counter_init(ctx.desc.modes, "mode", stream, indent);
+  skel::fragments lines;
+  for (const auto &option : ctx.desc.options) add_clear_given(lines, *option);
+  add_counter_inits(lines, ctx.desc.groups, "group");
+  add_counter_inits(lines, ctx.desc.modes, "mode");
+  lines.write_lines(stream, indent);
 }
 
 void generate_clear_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  for (const auto &option : ctx.desc.options) write_clear_option(stream, indent, *option, ctx);
+  skel::fragments lines;
+  for (const auto &option : ctx.desc.options) add_clear_option(lines, *option);
+  lines.write(stream, indent);
 }
 
 void generate_init_args_info(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   const std::vector<help_pointer> pointers = help_pointers(ctx);
   const std::string array = help_array_name(ctx);
-  init_args_info_gen_class init;
+  skel::fragments lines;
   for (std::size_t i = 0; i < ctx.desc.options.size(); ++i) {
     const quillet_option &option = *ctx.desc.options[i];
+    init_args_info_gen_class init;
     init.var_name = var_name_of(option);
     init.help_array = pointers[i].has_line ? array : std::string();
     init.help_index = std::to_string(pointers[i].index);
     init.multiple = option.multiple;
     init.multiple_min = bound_text(option.multiple_min);
     init.multiple_max = bound_text(option.multiple_max);
-    init.write(stream, indent);
+    lines.add(init);
   }
+  lines.write(stream, indent);
 }
 
 void generate_free(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  for (const auto &option : ctx.desc.options) write_free_option(stream, indent, *option, ctx);
+  skel::fragments lines;
+  for (const auto &option : ctx.desc.options) add_free_option(lines, *option);
+  lines.write(stream, indent);
 }
 
 void generate_list_def(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  const std::string blanks(indent, ' ');
+  skel::fragments lines;
   multiple_opt_list_gen_class list;
   for (const auto &option : ctx.desc.options) {
     if (!is_multiple_with_type(*option)) continue;
     list.var_name = var_name_of(*option);
-    stream << blanks;
-    list.write(stream, 0);
-    stream << '\n';
+    lines.add(list);
   }
+  lines.write_lines(stream, indent);
 }
 
 void generate_list_free(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  skel::fragments lines;
   free_list_gen_class list;
   for (const auto &option : ctx.desc.options) {
     if (!is_multiple_with_type(*option)) continue;
     list.var_name = var_name_of(*option);
     list.is_string = option->arg_type == ARG_STRING;
-    list.write(stream, indent);
+    lines.add(list);
   }
+  lines.write(stream, indent);
 }
 
 void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  const std::string blanks(indent, ' ');
-  multiple_fill_array_gen_class fill;
+  skel::fragments lines;
   for (const auto &option : ctx.desc.options) {
     if (!is_multiple_with_type(*option)) continue;
     const int type = option->arg_type;
     if (!is_valid_arg_type(type)) QUILLET_INTERNAL_ERROR();
+    multiple_fill_array_gen_class fill;
     fill.var_name = var_name_of(*option);
     fill.arg_type = arg_type_constants[type];
     fill.type_name = arg_types_names[type];
     const bool has_default = option->has_default && option->default_value;
     fill.default_value = has_default ? default_expression(*option) : std::string();
-    stream << blanks;
-    fill.write(stream, indent);
-    stream << '\n';
+    lines.add(fill);
   }
+  lines.write_lines(stream, indent);
 }
 
 void generate_update_multiple_given(std::ostream &stream, unsigned indent,
                                     const gen_context &ctx) {
-  if (!ctx.feat.has_multiple_options) return;
-  const std::string blanks(indent, ' ');
-  stream << '\n';
+  skel::fragments lines;
   update_given_gen_class update;
   for (const auto &option : ctx.desc.options) {
     if (!option->multiple) continue;
     update.var_name = var_name_of(*option);
-    stream << blanks;
-    update.write(stream, indent);
-    stream << '\n';
+    lines.add(update);
   }
+  lines.write_lines(stream, indent);
 }
 
 void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  skel::fragments lines;
   for (const auto &entry : ctx.desc.options) {
     const quillet_option &option = *entry;
     const std::string var = var_name_of(option);
@@ -230,16 +216,17 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
       save.long_name = long_name;
       save.var_name = var;
       save.values_array = values_array(option, ctx);
-      save.write(stream, indent);
+      lines.add(save);
     } else {
       file_save_gen_class save;
       save.given_field = std::string(struct_var) + "->" + var + "_given";
       save.orig_field = has_arg ? std::string(struct_var) + "->" + var + "_orig" : "0";
       save.long_name = long_name;
       save.values_array = values_array(option, ctx);
-      save.write(stream, indent);
+      lines.add(save);
     }
   }
+  lines.write(stream, indent);
 }
 
 // The value conversion and storage functions.
@@ -250,27 +237,24 @@ void generate_generic_list_support(std::ostream &stream, unsigned indent, const 
   generic_list_gen_class list;
   list.feat = f;
   list.has_int = f.has_arg_type[ARG_INT] || f.has_arg_type[ARG_ENUM];
-  write_lines(stream, indent, list, &generic_list_gen_class::write);
+  write_lines(stream, indent, list);
 }
 
 void generate_check_possible_values(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   if (!ctx.feat.has_values) return;
-  write_lines(stream, indent, check_possible_values_gen_class(),
-              &check_possible_values_gen_class::write);
+  write_lines(stream, indent, check_possible_values_gen_class());
 }
 
 void generate_multiple_token_functions(std::ostream &stream, unsigned indent,
                                        const gen_context &ctx) {
   if (!ctx.feat.has_multiple_options_with_type) return;
-  write_lines(stream, indent, multiple_arg_token_gen_class(),
-              &multiple_arg_token_gen_class::write);
+  write_lines(stream, indent, multiple_arg_token_gen_class());
 }
 
 void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent,
                                          const gen_context &ctx) {
   if (!ctx.feat.has_multiple_options) return;
-  write_lines(stream, indent, check_multiple_occurrences_gen_class(),
-              &check_multiple_occurrences_gen_class::write);
+  write_lines(stream, indent, check_multiple_occurrences_gen_class());
 }
 
 void generate_update_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
@@ -283,7 +267,7 @@ void generate_update_arg(std::ostream &stream, unsigned indent, const gen_contex
   update.has_int_or_short = has[ARG_INT] || has[ARG_SHORT];
   for (int type = ARG_INT; type <= ARG_LONGLONG; ++type)
     if (has[type]) update.has_numeric = true;
-  write_lines(stream, indent, update, &update_arg_gen_class::write);
+  write_lines(stream, indent, update);
 }
 
 void generate_multiple_list_functions(std::ostream &stream, unsigned indent,
@@ -294,6 +278,5 @@ void generate_multiple_list_functions(std::ostream &stream, unsigned indent,
   functions.feat = ctx.feat;
   functions.parser_name = ctx.names.parser_name;
   functions.has_int_array = has[ARG_INT] || has[ARG_ENUM];
-  write_lines(stream, indent, functions,
-              &multiple_list_functions_gen_class::write);
+  write_lines(stream, indent, functions);
 }

@@ -45,9 +45,16 @@ void fragments::write_lines(std::ostream &out, unsigned indent) const {
   for (const callback &item : items_) {
     std::ostringstream text;
     item(text, indent);
-    const std::string written = text.str();
+    std::string written = text.str();
+    if (written.empty()) continue;
+    // A fragment whose text ends with a line feed is followed by the indent
+    // of a next line, which is not its own.
+    const std::size_t end = written.size() - indent;
+    if (written.size() > indent && written[end - 1] == '\n' &&
+        written.compare(end, indent, blanks) == 0)
+      written.resize(end);
     out << blanks << written;
-    if (written.empty() || written.back() != '\n') out << '\n';
+    if (written.back() != '\n') out << '\n';
   }
 }
 

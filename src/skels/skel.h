@@ -33,7 +33,7 @@
 // and the engine writes.  Inline, `${list}` writes them one after the other,
 // each at the hole's indent (fragments whose lines end with a line feed);
 // as a block, `$[list]` writes them one per line: each after the indent's
-// blanks, its line ended with a line feed.  `$if(list)` holds when the list
+// blanks, its lines at the indent, ended by one line feed.  `$if(list)` holds when the list
 // has a fragment.
 //
 // A record field binds a nested struct whole: its members are named
@@ -91,8 +91,9 @@ class fragments {
 
   // One after the other, each at `indent`: what an inline list hole writes.
   void write(std::ostream &out, unsigned indent) const;
-  // One per line: each after `indent` blanks, ended by a line feed unless its
-  // own text ends with one.  What a block list hole writes.
+  // One per line: each after `indent` blanks, its lines at `indent`, ended
+  // by one line feed (its own, when its text ends with one); a fragment that
+  // writes nothing writes no line.  What a block list hole writes.
   void write_lines(std::ostream &out, unsigned indent) const;
 
  private:

@@ -70,37 +70,44 @@ unsigned inputs_num ; /**< @brief unamed options number */)";
 }  // namespace
 
 const skel::layout<accepted_values_gen_class> &accepted_values_gen_class::layout() {
-  static const skel::layout<accepted_values_gen_class> compiled("accepted_values", accepted_values_text,
-                                      {{"definition", &accepted_values_gen_class::definition},
-                                       {"parser_name", &accepted_values_gen_class::parser_name},
-                                       {"var_name", &accepted_values_gen_class::var_name},
-                                       {"values", &accepted_values_gen_class::values},
-                                       {"long_name", &accepted_values_gen_class::long_name}});
+  static const skel::layout<accepted_values_gen_class> compiled(
+      "accepted_values", accepted_values_text,
+      {{"definition", &accepted_values_gen_class::definition},
+       {"parser_name", &accepted_values_gen_class::parser_name},
+       {"var_name", &accepted_values_gen_class::var_name},
+       {"values", &accepted_values_gen_class::values},
+       {"long_name", &accepted_values_gen_class::long_name}});
   return compiled;
 }
 
 const skel::layout<enum_decl_gen_class> &enum_decl_gen_class::layout() {
-  static const skel::layout<enum_decl_gen_class> compiled("enum_decl", enum_decl_text,
-      {{"enumerators", &enum_decl_gen_class::enumerators}, {"var_name", &enum_decl_gen_class::var_name}});
+  static const skel::layout<enum_decl_gen_class> compiled(
+      "enum_decl", enum_decl_text,
+      {{"enumerators", &enum_decl_gen_class::enumerators},
+       {"var_name", &enum_decl_gen_class::var_name}});
   return compiled;
 }
 
 const skel::layout<given_field_gen_class> &given_field_gen_class::layout() {
-  static const skel::layout<given_field_gen_class> compiled("given_field", given_field_text,
-                                      {{"var_name", &given_field_gen_class::var_name},
-                                       {"in_group_multiple", &given_field_gen_class::in_group_multiple},
-                                       {"long_name", &given_field_gen_class::long_name}});
+  static const skel::layout<given_field_gen_class> compiled(
+      "given_field", given_field_text,
+      {{"var_name", &given_field_gen_class::var_name},
+       {"in_group_multiple", &given_field_gen_class::in_group_multiple},
+       {"long_name", &given_field_gen_class::long_name}});
   return compiled;
 }
 
 const skel::layout<group_counter_gen_class> &group_counter_gen_class::layout() {
-  static const skel::layout<group_counter_gen_class> compiled("group_counter", group_counter_text,
-                                      {{"name", &group_counter_gen_class::name}, {"kind", &group_counter_gen_class::kind}});
+  static const skel::layout<group_counter_gen_class> compiled(
+      "group_counter", group_counter_text,
+      {{"name", &group_counter_gen_class::name},
+       {"kind", &group_counter_gen_class::kind}});
   return compiled;
 }
 
 const skel::layout<option_arg_gen_class> &option_arg_gen_class::layout() {
-  static const skel::layout<option_arg_gen_class> compiled("option_arg", option_arg_text,
+  static const skel::layout<option_arg_gen_class> compiled(
+      "option_arg", option_arg_text,
       {{"flag_on", &option_arg_gen_class::flag_on},
        {"default_value", &option_arg_gen_class::default_value},
        {"description", &option_arg_gen_class::description},
@@ -118,6 +125,7 @@ const skel::layout<option_arg_gen_class> &option_arg_gen_class::layout() {
 }
 
 const skel::layout<unamed_inputs_gen_class> &unamed_inputs_gen_class::layout() {
-  static const skel::layout<unamed_inputs_gen_class> compiled("unamed_inputs", unamed_inputs_text, {});
+  static const skel::layout<unamed_inputs_gen_class> compiled(
+      "unamed_inputs", unamed_inputs_text, {});
   return compiled;
 }

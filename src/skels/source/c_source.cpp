@@ -801,6 +801,9 @@ $endif
 
   $[handle_group]
   $[multiple_fill_array]
+$if(feat.has_multiple_options)
+
+$endif
   $[update_multiple_given]
   $[check_modes]
 $if(has_required_checks)

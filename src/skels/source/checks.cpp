@@ -64,7 +64,8 @@ reset_group_${group_var}(struct ${struct_name} *args_info)
 }  // namespace
 
 const skel::layout<required_option_gen_class> &required_option_gen_class::layout() {
-  static const skel::layout<required_option_gen_class> compiled("required_option", required_option_text,
+  static const skel::layout<required_option_gen_class> compiled(
+      "required_option", required_option_text,
       {{"occurrence_check", &required_option_gen_class::occurrence_check},
        {"mode_condition", &required_option_gen_class::mode_condition},
        {"descriptor", &required_option_gen_class::descriptor},
@@ -74,7 +75,8 @@ const skel::layout<required_option_gen_class> &required_option_gen_class::layout
 }
 
 const skel::layout<group_option_gen_class> &group_option_gen_class::layout() {
-  static const skel::layout<group_option_gen_class> compiled("group_option", group_option_text,
+  static const skel::layout<group_option_gen_class> compiled(
+      "group_option", group_option_text,
       {{"comparison", &group_option_gen_class::comparison},
        {"group_label", &group_option_gen_class::group_label},
        {"group_var", &group_option_gen_class::group_var},
@@ -84,7 +86,8 @@ const skel::layout<group_option_gen_class> &group_option_gen_class::layout() {
 }
 
 const skel::layout<dependant_option_gen_class> &dependant_option_gen_class::layout() {
-  static const skel::layout<dependant_option_gen_class> compiled("dependant_option", dependant_option_text,
+  static const skel::layout<dependant_option_gen_class> compiled(
+      "dependant_option", dependant_option_text,
       {{"dep_var", &dependant_option_gen_class::dep_var},
        {"dep_name", &dependant_option_gen_class::dep_name},
        {"descriptor", &dependant_option_gen_class::descriptor},
@@ -94,7 +97,8 @@ const skel::layout<dependant_option_gen_class> &dependant_option_gen_class::layo
 }
 
 const skel::layout<check_modes_gen_class> &check_modes_gen_class::layout() {
-  static const skel::layout<check_modes_gen_class> compiled("check_modes", check_modes_text,
+  static const skel::layout<check_modes_gen_class> compiled(
+      "check_modes", check_modes_text,
       {{"given_list1", &check_modes_gen_class::given_list1},
        {"mode1", &check_modes_gen_class::mode1},
        {"desc_list1", &check_modes_gen_class::desc_list1},
@@ -105,7 +109,8 @@ const skel::layout<check_modes_gen_class> &check_modes_gen_class::layout() {
 }
 
 const skel::layout<reset_group_gen_class> &reset_group_gen_class::layout() {
-  static const skel::layout<reset_group_gen_class> compiled("reset_group", reset_group_text,
+  static const skel::layout<reset_group_gen_class> compiled(
+      "reset_group", reset_group_text,
       {{"struct_name", &reset_group_gen_class::struct_name},
        {"free_members", &reset_group_gen_class::free_members},
        {"clear_members", &reset_group_gen_class::clear_members},

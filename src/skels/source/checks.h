@@ -68,8 +68,8 @@ struct reset_group_gen_class : skel::fragment<reset_group_gen_class> {
   // Whole lines each: the freeing of every member (which reads the members'
   // given counts), then the clearing of every member (given counts, group
   // flags and values back to their defaults).
-  skel::callback free_members;
-  skel::callback clear_members;
+  skel::fragments free_members;
+  skel::fragments clear_members;
   std::string group_var;  // the group's counter name
 
   static const skel::layout<reset_group_gen_class> &layout();

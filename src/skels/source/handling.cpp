@@ -148,16 +148,18 @@ return 0;$endif)";
 }  // namespace
 
 const skel::layout<long_option_gen_class> &long_option_gen_class::layout() {
-  static const skel::layout<long_option_gen_class> compiled("long_option", long_option_text,
-                                         {{"long_name", &long_option_gen_class::long_name},
-                                          {"has_arg", &long_option_gen_class::has_arg},
-                                          {"short_opt", &long_option_gen_class::short_opt},
-                                          {"long_only_value", &long_option_gen_class::long_only_value}});
+  static const skel::layout<long_option_gen_class> compiled(
+      "long_option", long_option_text,
+      {{"long_name", &long_option_gen_class::long_name},
+       {"has_arg", &long_option_gen_class::has_arg},
+       {"short_opt", &long_option_gen_class::short_opt},
+       {"long_only_value", &long_option_gen_class::long_only_value}});
   return compiled;
 }
 
 const skel::layout<generic_option_gen_class> &generic_option_gen_class::layout() {
-  static const skel::layout<generic_option_gen_class> compiled("generic_option", generic_option_text,
+  static const skel::layout<generic_option_gen_class> compiled(
+      "generic_option", generic_option_text,
       {{"arg_type", &generic_option_gen_class::arg_type},
        {"default_value", &generic_option_gen_class::default_value},
        {"extra_code", &generic_option_gen_class::extra_code},
@@ -178,27 +180,30 @@ const skel::layout<generic_option_gen_class> &generic_option_gen_class::layout()
 }
 
 const skel::layout<handle_help_gen_class> &handle_help_gen_class::layout() {
-  static const skel::layout<handle_help_gen_class> compiled("handle_help", handle_help_text,
-                                         {{"detailed", &handle_help_gen_class::detailed},
-                                          {"full", &handle_help_gen_class::full},
-                                          {"parser_name", &handle_help_gen_class::parser_name},
-                                          {"short_opt", &handle_help_gen_class::short_opt},
-                                          {"description", &handle_help_gen_class::description}});
+  static const skel::layout<handle_help_gen_class> compiled(
+      "handle_help", handle_help_text,
+      {{"detailed", &handle_help_gen_class::detailed},
+       {"full", &handle_help_gen_class::full},
+       {"parser_name", &handle_help_gen_class::parser_name},
+       {"short_opt", &handle_help_gen_class::short_opt},
+       {"description", &handle_help_gen_class::description}});
   return compiled;
 }
 
 const skel::layout<handle_version_gen_class> &handle_version_gen_class::layout() {
-  static const skel::layout<handle_version_gen_class> compiled("handle_version", handle_version_text,
-                                         {{"parser_name", &handle_version_gen_class::parser_name},
-                                          {"short_v", &handle_version_gen_class::short_v}});
+  static const skel::layout<handle_version_gen_class> compiled(
+      "handle_version", handle_version_text,
+      {{"parser_name", &handle_version_gen_class::parser_name},
+       {"short_v", &handle_version_gen_class::short_v}});
   return compiled;
 }
 
 const skel::layout<early_return_gen_class> &early_return_gen_class::layout() {
-  static const skel::layout<early_return_gen_class> compiled("early_return", early_return_text,
-                                         {{"free_list", &early_return_gen_class::free_list},
-                                          {"list_name", &early_return_gen_class::list_name},
-                                          {"string_list", &early_return_gen_class::string_list},
-                                          {"parser_name", &early_return_gen_class::parser_name}});
+  static const skel::layout<early_return_gen_class> compiled(
+      "early_return", early_return_text,
+      {{"free_list", &early_return_gen_class::free_list},
+       {"list_name", &early_return_gen_class::list_name},
+       {"string_list", &early_return_gen_class::string_list},
+       {"parser_name", &early_return_gen_class::parser_name}});
   return compiled;
 }

@@ -14,7 +14,8 @@ $endif
 }  // namespace
 
 const skel::layout<print_help_string_gen_class> &print_help_string_gen_class::layout() {
-  static const skel::layout<print_help_string_gen_class> compiled("print_help_string", print_help_string_text,
+  static const skel::layout<print_help_string_gen_class> compiled(
+      "print_help_string", print_help_string_text,
       {{"source_array", &print_help_string_gen_class::source_array},
        {"source_index", &print_help_string_gen_class::source_index},
        {"line", &print_help_string_gen_class::line},

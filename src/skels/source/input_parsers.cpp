@@ -425,25 +425,29 @@ ${parser_name}_string_ext(const char *cmdline, struct ${struct_name} *args_info,
 }  // namespace
 
 const skel::layout<exit_failure_gen_class> &exit_failure_gen_class::layout() {
-  static const skel::layout<exit_failure_gen_class> compiled("exit_failure", exit_failure_text,
-      {{"handle_error", &exit_failure_gen_class::handle_error}, {"parser_name", &exit_failure_gen_class::parser_name}});
+  static const skel::layout<exit_failure_gen_class> compiled(
+      "exit_failure", exit_failure_text,
+      {{"handle_error", &exit_failure_gen_class::handle_error},
+       {"parser_name", &exit_failure_gen_class::parser_name}});
   return compiled;
 }
 
 const skel::layout<config_file_parser_gen_class> &config_file_parser_gen_class::layout() {
-  static const skel::layout<config_file_parser_gen_class> compiled("config_file_parser", config_file_parser_text,
-                                      {{"parser_name", &config_file_parser_gen_class::parser_name},
-                                       {"struct_name", &config_file_parser_gen_class::struct_name},
-                                       {"package_macro_name", &config_file_parser_gen_class::package_macro_name},
-                                       {"optstring", &config_file_parser_gen_class::optstring},
-                                       {"final_return", &config_file_parser_gen_class::final_return}});
+  static const skel::layout<config_file_parser_gen_class> compiled(
+      "config_file_parser", config_file_parser_text,
+      {{"parser_name", &config_file_parser_gen_class::parser_name},
+       {"struct_name", &config_file_parser_gen_class::struct_name},
+       {"package_macro_name", &config_file_parser_gen_class::package_macro_name},
+       {"optstring", &config_file_parser_gen_class::optstring},
+       {"final_return", &config_file_parser_gen_class::final_return}});
   return compiled;
 }
 
 const skel::layout<string_parser_gen_class> &string_parser_gen_class::layout() {
-  static const skel::layout<string_parser_gen_class> compiled("string_parser", string_parser_text,
-                                      {{"parser_name", &string_parser_gen_class::parser_name},
-                                       {"struct_name", &string_parser_gen_class::struct_name},
-                                       {"final_return", &string_parser_gen_class::final_return}});
+  static const skel::layout<string_parser_gen_class> compiled(
+      "string_parser", string_parser_text,
+      {{"parser_name", &string_parser_gen_class::parser_name},
+       {"struct_name", &string_parser_gen_class::struct_name},
+       {"final_return", &string_parser_gen_class::final_return}});
   return compiled;
 }

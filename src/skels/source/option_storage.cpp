@@ -33,34 +33,38 @@ $endif
 }  // namespace
 
 const skel::layout<free_string_gen_class> &free_string_gen_class::layout() {
-  static const skel::layout<free_string_gen_class> compiled("free_string", free_string_text,
-                                      {{"is_string", &free_string_gen_class::is_string},
-                                       {"var_name", &free_string_gen_class::var_name},
-                                       {"struct_var", &free_string_gen_class::struct_var}});
+  static const skel::layout<free_string_gen_class> compiled(
+      "free_string", free_string_text,
+      {{"is_string", &free_string_gen_class::is_string},
+       {"var_name", &free_string_gen_class::var_name},
+       {"struct_var", &free_string_gen_class::struct_var}});
   return compiled;
 }
 
 const skel::layout<free_multiple_gen_class> &free_multiple_gen_class::layout() {
-  static const skel::layout<free_multiple_gen_class> compiled("free_multiple", free_multiple_text,
-                                      {{"is_string", &free_multiple_gen_class::is_string},
-                                       {"var_name", &free_multiple_gen_class::var_name},
-                                       {"struct_var", &free_multiple_gen_class::struct_var}});
+  static const skel::layout<free_multiple_gen_class> compiled(
+      "free_multiple", free_multiple_text,
+      {{"is_string", &free_multiple_gen_class::is_string},
+       {"var_name", &free_multiple_gen_class::var_name},
+       {"struct_var", &free_multiple_gen_class::struct_var}});
   return compiled;
 }
 
 const skel::layout<clear_given_gen_class> &clear_given_gen_class::layout() {
-  static const skel::layout<clear_given_gen_class> compiled("clear_given", clear_given_text,
-                                      {{"struct_var", &clear_given_gen_class::struct_var},
-                                       {"in_group_multiple", &clear_given_gen_class::in_group_multiple},
-                                       {"var_name", &clear_given_gen_class::var_name}});
+  static const skel::layout<clear_given_gen_class> compiled(
+      "clear_given", clear_given_text,
+      {{"struct_var", &clear_given_gen_class::struct_var},
+       {"in_group_multiple", &clear_given_gen_class::in_group_multiple},
+       {"var_name", &clear_given_gen_class::var_name}});
   return compiled;
 }
 
 const skel::layout<clear_arg_gen_class> &clear_arg_gen_class::layout() {
-  static const skel::layout<clear_arg_gen_class> compiled("clear_arg", clear_arg_text,
-                                      {{"write_orig", &clear_arg_gen_class::write_orig},
-                                       {"var_name", &clear_arg_gen_class::var_name},
-                                       {"value_suffix", &clear_arg_gen_class::value_suffix},
-                                       {"value", &clear_arg_gen_class::value}});
+  static const skel::layout<clear_arg_gen_class> compiled(
+      "clear_arg", clear_arg_text,
+      {{"write_orig", &clear_arg_gen_class::write_orig},
+       {"var_name", &clear_arg_gen_class::var_name},
+       {"value_suffix", &clear_arg_gen_class::value_suffix},
+       {"value", &clear_arg_gen_class::value}});
   return compiled;
 }

@@ -1066,7 +1066,8 @@ $endif
 }  // namespace
 
 const skel::layout<counter_init_gen_class> &counter_init_gen_class::layout() {
-  static const skel::layout<counter_init_gen_class> compiled("counter_init", counter_init_text,
+  static const skel::layout<counter_init_gen_class> compiled(
+      "counter_init", counter_init_text,
       {{"struct_var", &counter_init_gen_class::struct_var},
        {"name", &counter_init_gen_class::name},
        {"kind", &counter_init_gen_class::kind}});
@@ -1074,7 +1075,8 @@ const skel::layout<counter_init_gen_class> &counter_init_gen_class::layout() {
 }
 
 const skel::layout<init_args_info_gen_class> &init_args_info_gen_class::layout() {
-  static const skel::layout<init_args_info_gen_class> compiled("init_args_info", init_args_info_text,
+  static const skel::layout<init_args_info_gen_class> compiled(
+      "init_args_info", init_args_info_text,
       {{"help_array", &init_args_info_gen_class::help_array},
        {"multiple_max", &init_args_info_gen_class::multiple_max},
        {"multiple_min", &init_args_info_gen_class::multiple_min},
@@ -1085,20 +1087,23 @@ const skel::layout<init_args_info_gen_class> &init_args_info_gen_class::layout()
 }
 
 const skel::layout<multiple_opt_list_gen_class> &multiple_opt_list_gen_class::layout() {
-  static const skel::layout<multiple_opt_list_gen_class> compiled("multiple_opt_list", multiple_opt_list_text,
+  static const skel::layout<multiple_opt_list_gen_class> compiled(
+      "multiple_opt_list", multiple_opt_list_text,
       {{"var_name", &multiple_opt_list_gen_class::var_name}});
   return compiled;
 }
 
 const skel::layout<free_list_gen_class> &free_list_gen_class::layout() {
-  static const skel::layout<free_list_gen_class> compiled("free_list", free_list_text,
+  static const skel::layout<free_list_gen_class> compiled(
+      "free_list", free_list_text,
       {{"var_name", &free_list_gen_class::var_name},
        {"is_string", &free_list_gen_class::is_string}});
   return compiled;
 }
 
 const skel::layout<multiple_fill_array_gen_class> &multiple_fill_array_gen_class::layout() {
-  static const skel::layout<multiple_fill_array_gen_class> compiled("multiple_fill_array", multiple_fill_array_text,
+  static const skel::layout<multiple_fill_array_gen_class> compiled(
+      "multiple_fill_array", multiple_fill_array_text,
       {{"arg_type", &multiple_fill_array_gen_class::arg_type},
        {"default_value", &multiple_fill_array_gen_class::default_value},
        {"var_name", &multiple_fill_array_gen_class::var_name},
@@ -1107,13 +1112,15 @@ const skel::layout<multiple_fill_array_gen_class> &multiple_fill_array_gen_class
 }
 
 const skel::layout<update_given_gen_class> &update_given_gen_class::layout() {
-  static const skel::layout<update_given_gen_class> compiled("update_given", update_given_text,
+  static const skel::layout<update_given_gen_class> compiled(
+      "update_given", update_given_text,
       {{"var_name", &update_given_gen_class::var_name}});
   return compiled;
 }
 
 const skel::layout<file_save_gen_class> &file_save_gen_class::layout() {
-  static const skel::layout<file_save_gen_class> compiled("file_save", file_save_text,
+  static const skel::layout<file_save_gen_class> compiled(
+      "file_save", file_save_text,
       {{"orig_field", &file_save_gen_class::orig_field},
        {"given_field", &file_save_gen_class::given_field},
        {"long_name", &file_save_gen_class::long_name},
@@ -1122,7 +1129,8 @@ const skel::layout<file_save_gen_class> &file_save_gen_class::layout() {
 }
 
 const skel::layout<file_save_multiple_gen_class> &file_save_multiple_gen_class::layout() {
-  static const skel::layout<file_save_multiple_gen_class> compiled("file_save_multiple", file_save_multiple_text,
+  static const skel::layout<file_save_multiple_gen_class> compiled(
+      "file_save_multiple", file_save_multiple_text,
       {{"has_arg", &file_save_multiple_gen_class::has_arg},
        {"long_name", &file_save_multiple_gen_class::long_name},
        {"var_name", &file_save_multiple_gen_class::var_name},
@@ -1131,30 +1139,34 @@ const skel::layout<file_save_multiple_gen_class> &file_save_multiple_gen_class::
 }
 
 const skel::layout<generic_list_gen_class> &generic_list_gen_class::layout() {
-  static const skel::layout<generic_list_gen_class> compiled("generic_list", generic_list_text,
+  static const skel::layout<generic_list_gen_class> compiled(
+      "generic_list", generic_list_text,
       {{"feat", &generic_list_gen_class::feat, features_record()},
        {"has_int", &generic_list_gen_class::has_int}});
   return compiled;
 }
 
 const skel::layout<check_possible_values_gen_class> &check_possible_values_gen_class::layout() {
-  static const skel::layout<check_possible_values_gen_class> compiled("check_possible_values", check_possible_values_text, {});
+  static const skel::layout<check_possible_values_gen_class> compiled(
+      "check_possible_values", check_possible_values_text, {});
   return compiled;
 }
 
 const skel::layout<multiple_arg_token_gen_class> &multiple_arg_token_gen_class::layout() {
-  static const skel::layout<multiple_arg_token_gen_class> compiled("multiple_arg_token", multiple_arg_token_text, {});
+  static const skel::layout<multiple_arg_token_gen_class> compiled(
+      "multiple_arg_token", multiple_arg_token_text, {});
   return compiled;
 }
 
 const skel::layout<check_multiple_occurrences_gen_class> &check_multiple_occurrences_gen_class::layout() {
-  static const skel::layout<check_multiple_occurrences_gen_class> compiled("check_multiple_occurrences",
-                                      check_multiple_occurrences_text, {});
+  static const skel::layout<check_multiple_occurrences_gen_class> compiled(
+      "check_multiple_occurrences", check_multiple_occurrences_text, {});
   return compiled;
 }
 
 const skel::layout<update_arg_gen_class> &update_arg_gen_class::layout() {
-  static const skel::layout<update_arg_gen_class> compiled("update_arg", update_arg_text,
+  static const skel::layout<update_arg_gen_class> compiled(
+      "update_arg", update_arg_text,
       {{"feat", &update_arg_gen_class::feat, features_record()},
        {"parser_name", &update_arg_gen_class::parser_name},
        {"stores_values", &update_arg_gen_class::stores_values},
@@ -1164,7 +1176,8 @@ const skel::layout<update_arg_gen_class> &update_arg_gen_class::layout() {
 }
 
 const skel::layout<multiple_list_functions_gen_class> &multiple_list_functions_gen_class::layout() {
-  static const skel::layout<multiple_list_functions_gen_class> compiled("multiple_list_functions", multiple_list_functions_text,
+  static const skel::layout<multiple_list_functions_gen_class> compiled(
+      "multiple_list_functions", multiple_list_functions_text,
       {{"feat", &multiple_list_functions_gen_class::feat, features_record()},
        {"parser_name", &multiple_list_functions_gen_class::parser_name},
        {"has_int_array", &multiple_list_functions_gen_class::has_int_array}});

@@ -200,7 +200,7 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "          <handle_no_short_option@10>\n"
       "        case '?':\t/* Invalid option.  */\n",
       "        default:\t/* bug: option not considered.  */\n",
-      "    } /* while */\n\n  <handle_group@2>\n  <multiple_fill_array@2>\n"
+      "    } /* while */\n\n  <handle_group@2>\n  <multiple_fill_array@2>\n\n"
       "  <update_multiple_given@2>\n  <check_modes@2>\n\n  if (check_required)\n",
       "      error_occurred += cmd_required2 (args_info, package_name, additional_error);\n",
       "  cmd_release (&local_args_info);\n\n  if ( error_occurred )\n    return (EXIT_FAILURE);\n",

@@ -94,6 +94,14 @@ struct two_lines {
     out << name << "\n" << std::string(indent, ' ') << name << "'";
   }
 };
+// Lines as an inline hole writes them: each ended by a line feed and the
+// indent.
+struct inline_lines {
+  void write(std::ostream &out, unsigned indent) const {
+    const std::string blanks(indent, ' ');
+    out << "x\n" << blanks << "y\n" << blanks;
+  }
+};
 struct ended_line {
   void write(std::ostream &out, unsigned indent) const { out << "x[" << indent << "]\n"; }
 };
@@ -161,6 +169,12 @@ TEST(SkelTest, RendersEveryIndentationRule) {
        "{\n   a\n   a'\n   b\n   b'\n }\n "},
       {"block list: a fragment's own line feed ends its line", "$[l]\nz", "l", 0,
        [](fields &v) { v.l.add(ended_line{}).add(two_lines{"b"}); }, "x[0]\nb\nb'\nz"},
+      {"block list: the indent after a fragment's last line feed is dropped", "$[l]\nz", "l", 2,
+       [](fields &v) { v.l.add(inline_lines{}).add(inline_lines{}); },
+       "  x\n  y\n  x\n  y\n  z"},
+      {"block list: a fragment that writes nothing writes no line", "$[l]\nz", "l", 0,
+       [](fields &v) { v.l.add_call([](std::ostream &, unsigned) {}).add(ended_line{}); },
+       "x[0]\nz"},
       {"empty block list leaves no line", "a\n  $[l]\nb\n", "l", 0, [](fields &) {},
        "a\nb\n"},
       {"inline list: fragments one after the other at the column", "  ${l}end", "l", 2,

@@ -87,6 +87,7 @@ void CmdlineParserCreator::fill_header() {
   h.version_value = literal_or(desc_.version, options_.set_version, "VERSION");
   h.conf_parser = options_.conf_parser;
   h.string_parser = options_.string_parser;
+  h.handle_unnamed = options_.unamed_opts.has_value();
   h.enum_types = bind_filler(::generate_enum_types, ctx_);
   h.option_arg = bind_filler(::generate_option_arg, ctx_);
   h.option_given = bind_filler(::generate_option_given, ctx_);

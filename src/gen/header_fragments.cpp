@@ -15,7 +15,7 @@ const std::string &text_of(const maybe_text &text) {
   return text ? *text : none;
 }
 
-void write_option_arg(std::ostream &stream, unsigned indent, const quillet_option &option) {
+option_arg_gen_class option_arg_of(const quillet_option &option) {
   const int type = option.arg_type;
   option_arg_gen_class fields;
   fields.c_type = c_type_of(option);
@@ -38,26 +38,25 @@ void write_option_arg(std::ostream &stream, unsigned indent, const quillet_optio
   }
   if (fields.is_flag) fields.flag_on = option.flag_default != 0;
   if (fields.is_longlong) fields.long_type = option.multiple ? "long*" : "long";
-  fields.write(stream, indent);
+  return fields;
 }
 
-// One counter line per key of `registry`, in key order.
+// One counter per key of `registry`, in key order.
 template <class Registry>
 void write_counters(const Registry &registry, const char *kind, std::ostream &stream,
                     unsigned indent) {
-  const std::string indent_text(indent, ' ');
+  skel::fragments lines;
   group_counter_gen_class counter;
   counter.kind = kind;
   for (const auto &entry : registry) {
-    stream << indent_text;
     counter.name = canonize_name(entry.first);
-    counter.write(stream, 0);
-    stream << "\n";
+    lines.add(counter);
   }
+  lines.write_lines(stream, indent);
 }
 
 void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool definition) {
-  bool written = false;
+  skel::fragments lines;
   accepted_values_gen_class values;
   values.definition = definition;
   values.parser_name = ctx.names.parser_name;
@@ -70,16 +69,17 @@ void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool de
       values.values += "\"" + literal_text(value) + "\"";
     }
     values.long_name = comment_text(text_of(option->long_name));
-    values.write(stream, 0);
-    written = true;
+    lines.add(values);
   }
-  if (written) stream << "\n";
+  // The declarations or definitions are followed by an empty line.
+  if (!lines.empty()) lines.add_call([](std::ostream &out, unsigned) { out << "\n"; });
+  lines.write_lines(stream, 0);
 }
 
 }  // namespace
 
-void generate_enum_types(std::ostream &stream, unsigned, const gen_context &ctx) {
-  if (ctx.feat.has_arg_type[ARG_ENUM]) stream << "\n";
+void generate_enum_types(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  skel::fragments decls;
   for (const auto &option : ctx.desc.options) {
     if (option->arg_type != ARG_ENUM) continue;
     if (!has_accepted_values(*option)) QUILLET_INTERNAL_ERROR();
@@ -91,27 +91,27 @@ void generate_enum_types(std::ostream &stream, unsigned, const gen_context &ctx)
       if (first) decl.enumerators += " = 0";
       first = false;
     }
-    decl.write(stream, 0);
+    decls.add(decl);
   }
+  decls.write_lines(stream, indent);
 }
 
 void generate_option_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  for (const auto &option : ctx.desc.options) write_option_arg(stream, indent, *option);
+  skel::fragments fields;
+  for (const auto &option : ctx.desc.options) fields.add(option_arg_of(*option));
+  fields.write(stream, indent);
 }
 
 void generate_option_given(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  const std::string indent_text(indent, ' ');
-  bool first = true;
+  skel::fragments fields;
   given_field_gen_class given;
   for (const auto &option : ctx.desc.options) {
-    if (!first) stream << indent_text;
-    first = false;
     given.var_name = var_name_of(*option);
     given.in_group_multiple = option->multiple && option->group_name.has_value();
     given.long_name = comment_text(text_of(option->long_name));
-    given.write(stream, 0);
+    fields.add(given);
   }
-  if (ctx.options.unamed_opts) unamed_inputs_gen_class().write(stream, indent);
+  fields.write_lines(stream, indent);
 }
 
 void generate_group_counters(std::ostream &stream, unsigned indent, const gen_context &ctx) {

@@ -49,13 +49,21 @@ $endif
 /** @brief the program version */
 #define ${names.version_macro_name} ${version_value}
 #endif
+$if(feat.has_arg_enum)
+
+$endif
 $[enum_types]
 
 /** @brief Where the command line options are stored */
 struct ${names.struct_name}
 {
   ${option_arg}
-  ${option_given}
+  $[option_given]
+
+$if(handle_unnamed)
+  char **inputs ; /**< @brief unamed options (options without names) */
+  unsigned inputs_num ; /**< @brief unamed options number */
+$endif
   $[group_counters]
   $[mode_counters]
 } ;
@@ -295,6 +303,7 @@ const skel::layout<header_gen_class> &header_gen_class::layout() {
        {"mode_counters", &H::mode_counters},
        {"option_arg", &H::option_arg},
        {"option_given", &H::option_given},
+       {"handle_unnamed", &H::handle_unnamed},
        {"option_values_decl", &H::option_values_decl},
        {"package_value", &H::package_value},
        {"version_value", &H::version_value}});

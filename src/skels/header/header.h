@@ -16,6 +16,7 @@ struct header_gen_class : skel::fragment<header_gen_class> {
   skel::callback enum_types;
   bool conf_parser = false;
   bool string_parser = false;
+  bool handle_unnamed = false;  // the structure holds the unnamed arguments
   std::string tool_version;
   skel::callback group_counters;
   std::string header_extension;

@@ -20,7 +20,7 @@ enum enum_${var_name} { ${var_name}__NULL = -1${enumerators} };
 const char *const given_field_text = R"(
 unsigned int ${var_name}_given ;	/**< @brief Whether ${long_name} was given.  */
 $if(in_group_multiple)
-  int ${var_name}_group ; /**< @brief Whether ${long_name}'s was updated.  */
+int ${var_name}_group ; /**< @brief Whether ${long_name}'s was updated.  */
 $endif
 )";
 
@@ -62,10 +62,6 @@ const char *${var_name}_help; /**< @brief ${description} help description.  */
 
 // Starts with an empty line and ends without a line feed: the header
 // template ends the last line itself.
-const char *const unamed_inputs_text = R"(
-
-char **inputs ; /**< @brief unamed options (options without names) */
-unsigned inputs_num ; /**< @brief unamed options number */)";
 
 }  // namespace
 
@@ -121,11 +117,5 @@ const skel::layout<option_arg_gen_class> &option_arg_gen_class::layout() {
        {"var_name", &option_arg_gen_class::var_name},
        {"orig_type", &option_arg_gen_class::orig_type},
        {"c_type", &option_arg_gen_class::c_type}});
-  return compiled;
-}
-
-const skel::layout<unamed_inputs_gen_class> &unamed_inputs_gen_class::layout() {
-  static const skel::layout<unamed_inputs_gen_class> compiled(
-      "unamed_inputs", unamed_inputs_text, {});
   return compiled;
 }

@@ -67,10 +67,4 @@ struct option_arg_gen_class : skel::fragment<option_arg_gen_class> {
   static const skel::layout<option_arg_gen_class> &layout();
 };
 
-// The fields of the argument structure that collect the arguments that are
-// no options.
-struct unamed_inputs_gen_class : skel::fragment<unamed_inputs_gen_class> {
-  static const skel::layout<unamed_inputs_gen_class> &layout();
-};
-
 #endif

@@ -113,9 +113,9 @@ TEST(TemplatesTest, SmallFragmentsWriteTheirLines) {
   EXPECT_EQ(render(given, &given_field_gen_class::write, 0),
             "unsigned int in_given ;\t/**< @brief Whether input was given.  */\n");
   given.in_group_multiple = true;
-  EXPECT_EQ(render(given, &given_field_gen_class::write, 0),
+  EXPECT_EQ(render(given, &given_field_gen_class::write, 2),
             "unsigned int in_given ;\t/**< @brief Whether input was given.  */\n"
-            "  int in_group ; /**< @brief Whether input's was updated.  */\n");
+            "  int in_group ; /**< @brief Whether input's was updated.  */\n  ");
 
   enum_decl_gen_class decl;
   decl.var_name = "color";
@@ -130,7 +130,7 @@ TEST(TemplatesTest, SmallFragmentsWriteTheirLines) {
             "int input_files_group_counter; /**< @brief Counter for group input_files */");
 }
 
-TEST(TemplatesTest, ValueArraysAndInputsFields) {
+TEST(TemplatesTest, ValueArrays) {
   accepted_values_gen_class values;
   values.parser_name = "cmd";
   values.var_name = "mode";
@@ -141,11 +141,6 @@ TEST(TemplatesTest, ValueArraysAndInputsFields) {
   values.definition = true;
   EXPECT_EQ(render(values, &accepted_values_gen_class::write, 0),
             "const char *cmd_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n");
-
-  unamed_inputs_gen_class inputs;
-  EXPECT_EQ(render(inputs, &unamed_inputs_gen_class::write, 2),
-            "\n  char **inputs ; /**< @brief unamed options (options without names) */\n"
-            "  unsigned inputs_num ; /**< @brief unamed options number */");
 }
 
 TEST(TemplatesTest, HelpArrayEntries) {
@@ -197,7 +192,7 @@ header_gen_class marked_header() {
   header.group_counters = mark("groups", true);
   header.mode_counters = mark("modes", true);
   header.option_arg = mark("arg", false);
-  header.option_given = mark("given", false);
+  header.option_given = mark("given", true);
   header.option_values_decl = mark("values", true);
   return header;
 }
@@ -211,7 +206,7 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
   const std::string text = render<header_gen_class>(header, &header_gen_class::write, 0);
   const char *const expected_pieces[] = {
       "#endif\n<enum@0>\n\n/** @brief Where the command line options are stored */\n",
-      "struct args\n{\n  <arg@2>\n  <given@2>\n  <groups@2>\n  <modes@2>\n} ;\n\n",
+      "struct args\n{\n  <arg@2>\n  <given@2>\n\n  <groups@2>\n  <modes@2>\n} ;\n\n",
       "  const char *prog_name);\n\n<values@0>\n\n#ifdef __cplusplus\n}\n",
       "int cmd_string_ext (const char *cmdline, struct args *args_info,\n",
       "int cmd_config_file (const char *filename,\n",
@@ -221,6 +216,16 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
   };
   for (const char *piece : expected_pieces)
     EXPECT_NE(text.find(piece), std::string::npos) << "missing:\n" << piece;
+
+  // The unnamed arguments follow the given counters.
+  header.handle_unnamed = true;
+  EXPECT_NE(render<header_gen_class>(header, &header_gen_class::write, 0)
+                .find("  <given@2>\n\n"
+                      "  char **inputs ; /**< @brief unamed options (options without names) */\n"
+                      "  unsigned inputs_num ; /**< @brief unamed options number */\n"
+                      "  <groups@2>\n"),
+            std::string::npos);
+  header.handle_unnamed = false;
 
   // The full help and the detailed help are switched one by one: each flag
   // brings its own array and its own print function, and only those.

@@ -2,6 +2,8 @@
 
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "gen/option_roles.h"
 #include "gen/option_storage.h"
@@ -9,6 +11,7 @@
 #include "model/option_facts.h"
 #include "skels/source/storage.h"
 #include "text/c_text.h"
+#include "text/help_text.h"
 #include "text/names.h"
 
 namespace {
@@ -56,46 +59,35 @@ void add_counter_inits(skel::fragments &list, const Registry &registry, const ch
 }
 
 // Where each option's help pointer points: the index of its own line in
-// the help array that init_args_info reads, counted with the rules of the
-// help-line list for that array's view; none for an option that the view
-// leaves out (a hidden option under --strict-hidden).
+// the help array that init_args_info reads, as the help-line list of that
+// array's view places it; none for an option that the view leaves out (a
+// hidden option under --strict-hidden).
 struct help_pointer {
   bool has_line = false;
   std::size_t index = 0;
 };
 
 std::vector<help_pointer> help_pointers(const gen_context &ctx) {
-  bool show_hidden = ctx.feat.has_details || ctx.feat.has_hidden;
+  // The array is the detailed view when there are details, else the full
+  // view when there are hidden options, else the plain one.
   const bool show_details = ctx.feat.has_details;
-  if (ctx.options.strict_hidden) show_hidden = false;
+  const bool show_hidden = ctx.feat.has_details || ctx.feat.has_hidden;
+  std::vector<help_line_origin> origins;
+  generate_help_option_list(ctx.desc.options, ctx.desc.groups, ctx.desc.modes,
+                            ctx.options.strict_hidden, ctx.options.show_required, show_hidden,
+                            show_details, &origins);
+  std::unordered_map<const quillet_option *, std::size_t> line_of;
+  for (std::size_t line = 0; line < origins.size(); ++line)
+    if (origins[line].kind == help_line_kind::option) line_of[origins[line].option] = line;
 
   std::vector<help_pointer> pointers;
-  std::size_t count = 0;
-  maybe_text previous_section, previous_group, previous_mode;
   for (const auto &entry : ctx.desc.options) {
-    const quillet_option &option = *entry;
-    const bool visible = !option.hidden || show_hidden;
-    if (option.section && option.section != previous_section &&
-        (visible || option.text_before || option.text_after)) {
-      previous_section = option.section;
-      count += option.section_desc ? 2 : 1;
-    }
-    if (option.group_name && option.group_name != previous_group) {
-      previous_group = option.group_name;
-      ++count;
-    }
-    if (option.mode_name && option.mode_name != previous_mode) {
-      previous_mode = option.mode_name;
-      ++count;
-    }
-    if (option.text_before) ++count;
     help_pointer pointer;
-    if (visible) {
+    const auto found = line_of.find(entry.get());
+    if (found != line_of.end()) {
       pointer.has_line = true;
-      pointer.index = count++;
-      if (option.details && show_details) ++count;
+      pointer.index = found->second;
     }
-    if (option.text_after) ++count;
     pointers.push_back(pointer);
   }
   return pointers;

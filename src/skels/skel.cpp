@@ -72,7 +72,11 @@ class template_parser {
  public:
   template_parser(const char *name,
                   const std::vector<std::pair<std::string, field_kind>> &fields)
-      : name_(name), fields_(fields), used_(fields.size(), false) {}
+      : name_(name), fields_(fields), used_(fields.size(), false),
+        written_(fields.size(), false) {}
+
+  // The fields that some hole writes (the others stand only in conditions).
+  const std::vector<bool> &written() const { return written_; }
 
   std::vector<node> parse(const std::string &text) {
     std::vector<node> root;
@@ -140,6 +144,7 @@ class template_parser {
       if (hole.fkind != field_kind::function && hole.fkind != field_kind::list)
         fail("block hole '" + fields_[hole.field].first + "' is no callback or list");
       hole.extra = static_cast<unsigned>(blanks);
+      written_[hole.field] = true;
       target().push_back(std::move(hole));
       return true;
     }
@@ -276,6 +281,7 @@ class template_parser {
         if (hole.fkind == field_kind::flag)
           fail("flag '" + fields_[hole.field].first + "' used as a hole");
         hole.extra = only_blanks ? blanks : 0;
+        written_[hole.field] = true;
         target().push_back(std::move(hole));
         only_blanks = false;
         i = close + 1;
@@ -295,6 +301,7 @@ class template_parser {
   std::string name_;
   const std::vector<std::pair<std::string, field_kind>> &fields_;
   std::vector<bool> used_;
+  std::vector<bool> written_;
   std::vector<level> stack_;
   unsigned line_no_ = 1;
 };
@@ -383,7 +390,7 @@ class writer {
       bool value = !source_.list(cond.field).empty();
       return cond.op == node::falsy ? !value : value;
     }
-    const std::string &value = source_.text(cond.field);
+    const std::string &value = source_.condition_text(cond.field);
     switch (cond.op) {
       case node::truthy: return !value.empty();
       case node::falsy: return value.empty();
@@ -405,23 +412,29 @@ class writer {
 // Every field bound to a sample value (compiled_template::write_sample).
 class sample_source final : public field_source {
  public:
-  sample_source(const std::vector<std::string> &names, bool flags) : flags_(flags) {
+  sample_source(const std::vector<std::string> &names,
+                const std::function<bool(const std::string &)> &holds) {
     for (const std::string &name : names) {
       const std::string shown = "<" + name + ">";
       texts_.push_back(shown);
+      holds_.push_back(holds(name));
       calls_.push_back([shown](std::ostream &out, unsigned) { out << shown; });
       lists_.emplace_back();
       lists_.back().add_call(calls_.back());
     }
   }
   const std::string &text(std::size_t i) const override { return texts_[i]; }
-  bool flag(std::size_t) const override { return flags_; }
+  const std::string &condition_text(std::size_t i) const override {
+    static const std::string none;
+    return holds_[i] ? texts_[i] : none;
+  }
+  bool flag(std::size_t i) const override { return holds_[i]; }
   const callback *call(std::size_t i) const override { return &calls_[i]; }
   const fragments &list(std::size_t i) const override { return lists_[i]; }
 
  private:
-  bool flags_;
   std::vector<std::string> texts_;
+  std::vector<bool> holds_;
   std::vector<callback> calls_;
   std::vector<fragments> lists_;
 };
@@ -436,7 +449,10 @@ compiled_template::compiled_template(
   // The text starts on the line after the raw string's opening delimiter.
   std::string body(text);
   if (!body.empty() && body[0] == '\n') body.erase(0, 1);
-  nodes_ = template_parser(template_name, fields).parse(body);
+  template_parser parser(template_name, fields);
+  nodes_ = parser.parse(body);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (parser.written()[i]) written_fields_.push_back(fields[i].first);
 }
 
 compiled_template::~compiled_template() = default;
@@ -448,8 +464,10 @@ void compiled_template::write(const field_source &source, std::ostream &out,
   w.finish();
 }
 
-void compiled_template::write_sample(std::ostream &out, unsigned indent, bool flags) const {
-  write(sample_source(field_names_, flags), out, indent);
+void compiled_template::write_sample(
+    std::ostream &out, unsigned indent,
+    const std::function<bool(const std::string &)> &holds) const {
+  write(sample_source(field_names_, holds), out, indent);
 }
 
 }  // namespace skel

@@ -110,6 +110,9 @@ class field_source {
   // Null when the callback is not bound.
   virtual const callback *call(std::size_t index) const = 0;
   virtual const fragments &list(std::size_t index) const = 0;
+  // What a condition on a text field reads: the text itself, except in a
+  // sample (compiled_template::write_sample).
+  virtual const std::string &condition_text(std::size_t index) const { return text(index); }
 
  protected:
   ~field_source() = default;
@@ -132,15 +135,20 @@ class compiled_template {
              unsigned indent) const;
   // Writes the text with every field bound to a sample: a text field to
   // `<name>`, a callback to one writing `<name>`, a list to one fragment
-  // writing `<name>`, and every flag to `flags`.
-  void write_sample(std::ostream &out, unsigned indent, bool flags) const;
+  // writing `<name>`; a flag is set, and a text field reads as not empty in
+  // conditions, when `holds` says so for its name.
+  void write_sample(std::ostream &out, unsigned indent,
+                    const std::function<bool(const std::string &)> &holds) const;
 
   const std::string &name() const { return name_; }
+  // Every field, and the fields that some hole writes, in field order.
   const std::vector<std::string> &field_names() const { return field_names_; }
+  const std::vector<std::string> &written_fields() const { return written_fields_; }
 
  private:
   std::string name_;
   std::vector<std::string> field_names_;
+  std::vector<std::string> written_fields_;
   std::vector<node> nodes_;
 };
 
@@ -230,9 +238,6 @@ class layout {
   void write(const T &object, std::ostream &out, unsigned indent) const {
     source src(entries_, object);
     compiled_.write(src, out, indent);
-  }
-  void write_sample(std::ostream &out, unsigned indent, bool flags) const {
-    compiled_.write_sample(out, indent, flags);
   }
   const compiled_template &compiled() const { return compiled_; }
 

@@ -316,10 +316,12 @@ TEST(SkelTest, ARecordFieldFeedsItsMembersByDottedName) {
 
 TEST(SkelTest, ASampleBindsEveryField) {
   std::ostringstream on, off;
-  reader_gen_class::layout().write_sample(on, 0, true);
-  reader_gen_class::layout().write_sample(off, 0, false);
+  const skel::compiled_template &compiled = reader_gen_class::layout().compiled();
+  compiled.write_sample(on, 0, [](const std::string &) { return true; });
+  compiled.write_sample(off, 0, [](const std::string &field) { return field == "items"; });
   EXPECT_EQ(on.str(), "<own> <f.name> second\n<items>\n");
   EXPECT_EQ(off.str(), "<own> <f.name>\n<items>\n");
+  EXPECT_EQ(compiled.written_fields(), (std::vector<std::string>{"f.name", "own", "items"}));
 }
 
 }  // namespace

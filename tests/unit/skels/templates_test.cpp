@@ -1,10 +1,11 @@
-// Every template renders with sample values: a misspelt hole, a field no hole
-// uses or an unbalanced condition would throw here, and the exact texts pin
-// down the blanks and tabs of each fragment.
+// Every template of the registry renders with every field bound: a
+// misspelt hole, a field no hole uses or an unbalanced condition would throw
+// here; and the exact texts of the fragments pin down their blanks and tabs.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
+#include <set>
 #include <sstream>
 
 #include "skels/header/header_fragments.h"
@@ -13,7 +14,39 @@
 #include "skels/header/header.h"
 #include "skels/source/help_arrays.h"
 
+#include "skels/registry.h"
+
 namespace {
+
+// Each template compiles and writes itself with every field bound, under
+// its conditions all held, none held, and each but one or only one held;
+// every field that a hole writes reaches the output under one of them; no
+// two templates share a name.
+TEST(TemplatesTest, EveryRegisteredTemplateRendersWithEveryFieldBound) {
+  std::set<std::string> names;
+  for (const registered_template &entry : all_templates()) {
+    const skel::compiled_template *compiled = nullptr;
+    ASSERT_NO_THROW(compiled = &entry.compiled());
+    SCOPED_TRACE(compiled->name());
+    EXPECT_TRUE(names.insert(compiled->name()).second) << "registered twice";
+    std::string written;
+    auto render = [&](const std::function<bool(const std::string &)> &holds) {
+      std::ostringstream out;
+      ASSERT_NO_THROW(compiled->write_sample(out, 0, holds));
+      written += out.str();
+    };
+    render([](const std::string &) { return true; });
+    render([](const std::string &) { return false; });
+    for (const std::string &field : compiled->field_names()) {
+      render([&field](const std::string &name) { return name != field; });
+      render([&field](const std::string &name) { return name == field; });
+    }
+    EXPECT_FALSE(written.empty());
+    for (const std::string &field : compiled->written_fields())
+      EXPECT_NE(written.find("<" + field + ">"), std::string::npos) << field;
+  }
+}
+
 
 template <class T, class Generate>
 std::string render(T &fragment, Generate generate, unsigned indent) {

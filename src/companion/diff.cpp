@@ -83,24 +83,11 @@ struct occurrences {
   }
 };
 
-unsigned long long count_value(const maybe_text &text) {
-  unsigned long long value = 0;
-  if (!text) return value;
-  for (char c : *text) {
-    if (c < '0' || c > '9') return 0;
-    const unsigned digit = static_cast<unsigned>(c - '0');
-    if (value > (occurrences::unbounded - digit) / 10) return occurrences::unbounded;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
 occurrences occurrences_of(const quillet_option &option) {
   occurrences range;
   if (!option.multiple) return range;
-  range.low = std::max(count_value(option.multiple_min), 1ULL);
-  const unsigned long long max = count_value(option.multiple_max);
-  range.high = max == 0 ? occurrences::unbounded : max;
+  range.low = option.occurrences.min.value_or(1);
+  range.high = option.occurrences.max.value_or(occurrences::unbounded);
   return range;
 }
 

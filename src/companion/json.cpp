@@ -72,14 +72,8 @@ const char *type_name(int code) {
   return is_valid_arg_type(code) ? names[code] : "none";
 }
 
-// A number of occurrences as written (decimal digits); "0" means no bound.
-json_value occurrences(const maybe_text &count) {
-  if (!count) return json_value::null();
-  const std::size_t first = count->find_first_not_of('0');
-  if (first == std::string::npos) return json_value::null();
-  for (std::size_t i = first; i < count->size(); ++i)
-    if ((*count)[i] < '0' || (*count)[i] > '9') return json_value::text(*count);
-  return json_value::raw(count->substr(first));
+json_value count(const std::optional<unsigned long long> &bound) {
+  return bound ? json_value::raw(std::to_string(*bound)) : json_value::null();
 }
 
 json_value option_object(const quillet_option &option) {
@@ -108,10 +102,10 @@ json_value option_object(const quillet_option &option) {
                              : json_value::null())
       .add("required", json_value::boolean(option.required != 0))
       .add("multiple", json_value::boolean(option.multiple))
-      .add("min_occurrences", option.multiple ? occurrences(option.multiple_min)
-                                              : json_value::null())
-      .add("max_occurrences", option.multiple ? occurrences(option.multiple_max)
-                                              : json_value::null())
+      .add("min_occurrences",
+           option.multiple ? count(option.occurrences.min) : json_value::null())
+      .add("max_occurrences",
+           option.multiple ? count(option.occurrences.max) : json_value::null())
       .add("group", json_value::shown(option.group_name))
       .add("mode", json_value::shown(option.mode_name))
       .add("section", json_value::shown(option.section))

@@ -17,23 +17,6 @@ constexpr std::size_t last_help_column = 79;
 // An option part at least this wide puts its description on the next line.
 constexpr std::size_t next_line_part_width = 32;
 
-// Occurrence bounds are decimal texts of any length ("0": no bound); they
-// are compared as numbers without converting them.
-bool is_count(const std::string &text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string count_text(const std::string &count) {
-  const std::size_t first = count.find_first_not_of('0');
-  return first == std::string::npos ? "0" : count.substr(first);
-}
-
-bool count_above(const std::string &a, const std::string &b) {
-  const std::string x = count_text(a), y = count_text(b);
-  return x.size() != y.size() ? x.size() > y.size() : x > y;
-}
-
 // Columns a printed line takes: its display columns, a tab up to the next
 // multiple of 8.
 std::size_t printed_width(const std::string &line) {
@@ -154,13 +137,12 @@ class linter {
   }
 
   void check_occurrences(const quillet_option &option) {
-    if (!option.multiple || !option.multiple_min || !option.multiple_max) return;
-    const std::string &min = *option.multiple_min, &max = *option.multiple_max;
-    if (!is_count(min) || !is_count(max) || count_text(max) == "0") return;
-    if (count_above(min, max))
-      warn(option, "impossible-occurrences",
-           "option " + option_name(option) + " must occur at least " + count_text(min) +
-               " and at most " + count_text(max) + " times, so it can never be given");
+    const occurrence_bounds &bounds = option.occurrences;
+    if (!option.multiple || !bounds.min || !bounds.max || *bounds.min <= *bounds.max) return;
+    warn(option, "impossible-occurrences",
+         "option " + option_name(option) + " must occur at least " +
+             std::to_string(*bounds.min) + " and at most " + std::to_string(*bounds.max) +
+             " times, so it can never be given");
   }
 
   void check_short_name(const quillet_option &option) {

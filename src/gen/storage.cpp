@@ -33,12 +33,9 @@ const std::string &text_of(const maybe_text &text) {
   return text ? *text : none;
 }
 
-// A multiplicity bound as a decimal constant without leading zeros.
-std::string bound_text(const maybe_text &bound) {
-  const std::string &text = text_of(bound);
-  const std::size_t first = text.find_first_not_of('0');
-  if (first == std::string::npos) return "0";
-  return text.substr(first);
+// A multiplicity bound as the generated parser stores it: 0 for none.
+std::string bound_text(const std::optional<unsigned long long> &bound) {
+  return std::to_string(bound.value_or(0));
 }
 
 std::string values_array(const quillet_option &option, const gen_context &ctx) {
@@ -166,8 +163,8 @@ void generate_init_args_info(std::ostream &stream, unsigned indent, const gen_co
     init.help_array = pointers[i].has_line ? array : std::string();
     init.help_index = std::to_string(pointers[i].index);
     init.multiple = option.multiple;
-    init.multiple_min = bound_text(option.multiple_min);
-    init.multiple_max = bound_text(option.multiple_max);
+    init.multiple_min = bound_text(option.occurrences.min);
+    init.multiple_max = bound_text(option.occurrences.max);
     init.generate_init_args_info(stream, indent);
   }
 }

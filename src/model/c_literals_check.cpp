@@ -106,16 +106,6 @@ numeric_fit floating_fit(const std::string &text, int type) {
   return numeric_fit::fits;
 }
 
-// A bound is a row of decimal digits; it must not exceed UINT_MAX.
-bool bound_fits(const std::string &digits) {
-  std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return true;
-  const std::string significant = digits.substr(first);
-  const std::string limit = std::to_string(UINT_MAX);
-  if (significant.size() != limit.size()) return significant.size() < limit.size();
-  return significant <= limit;
-}
-
 class literal_checker {
  public:
   literal_checker(const description &desc, std::vector<std::string> &problems)
@@ -278,10 +268,11 @@ bool check_c_literals(const description &desc, std::vector<std::string> &problem
         if (numeric_default_fit(value, option.arg_type) == numeric_fit::out_of_range)
           check.report(line, fit_message(numeric_fit::out_of_range, "accepted value", value, of,
                                          type_name(option.arg_type)));
+    // The generated parser keeps each bound in an unsigned int.
     if (option.multiple) {
-      for (const maybe_text *bound : {&option.multiple_min, &option.multiple_max})
-        if (*bound && !bound_fits(**bound))
-          check.report(line, "multiple bound " + quoted_text(**bound) + of +
+      for (const auto *bound : {&option.occurrences.min, &option.occurrences.max})
+        if (*bound && **bound > UINT_MAX)
+          check.report(line, "multiple bound " + quoted_text(std::to_string(**bound)) + of +
                                  " is above the range of unsigned int");
     }
   }

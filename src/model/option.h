@@ -13,6 +13,14 @@
 // A text that may be absent ("none"); an empty text is present.
 using maybe_text = std::optional<std::string>;
 
+// How often a multiple option may be given: each bound a count, absent when
+// the description sets none (leaves it out or writes 0).  A bound written
+// with more digits than a count holds is kept as the largest count.
+struct occurrence_bounds {
+  std::optional<unsigned long long> min;
+  std::optional<unsigned long long> max;
+};
+
 struct quillet_option {
   char short_name = 0;  // 0: the option has no short name
   maybe_text long_name;
@@ -29,8 +37,7 @@ struct quillet_option {
   maybe_text mode_name;
   maybe_text mode_desc;
   bool multiple = false;
-  maybe_text multiple_min;  // "0": no minimum
-  maybe_text multiple_max;  // "0": no maximum
+  occurrence_bounds occurrences;  // of a multiple option
   bool arg_optional = false;
   bool hidden = false;
   maybe_text type_label;

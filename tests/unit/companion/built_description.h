@@ -64,10 +64,10 @@ inline void set_default(quillet_option &option, const std::string &value) {
   option.has_default = 1;
 }
 
-inline void set_multiple(quillet_option &option, const std::string &min, const std::string &max) {
+inline void set_multiple(quillet_option &option, std::optional<unsigned long long> min,
+                         std::optional<unsigned long long> max) {
   option.multiple = true;
-  option.multiple_min = min;
-  option.multiple_max = max;
+  option.occurrences = {min, max};
 }
 
 #endif

@@ -57,7 +57,7 @@ const diff_case diff_cases[] = {
        quillet_option &level = b.option("level", 'l', 3, ARG_INT);
        set_values(level, {"1", "2"});
        set_default(level, "1");
-       set_multiple(b.option("item", 0, 4, ARG_STRING), "1", "0");  // the same as no bounds
+       set_multiple(b.option("item", 0, 4, ARG_STRING), 1, {});  // the same as no bounds
        flag(b, "fast", 5, 1);
      },
      {}},
@@ -207,27 +207,28 @@ const diff_case diff_cases[] = {
      {"compatible old.qsp:3 new.qsp:3: option '--size' is no longer required"}},
     {"OccurrencesTightened",
      [](description_builder &b, bool now) {
-       set_multiple(b.option("item", 'i', 3, ARG_STRING), now ? "2" : "0", "5");
+       set_multiple(b.option("item", 'i', 3, ARG_STRING),
+                    now ? std::optional<unsigned long long>(2) : std::nullopt, 5);
      },
      {"breaking old.qsp:3 new.qsp:3: occurrences of '--item' changed from at most 5 times to "
       "between 2 and 5 times"}},
     {"OptionNoLongerMultiple",
      [](description_builder &b, bool now) {
        quillet_option &item = b.option("item", 'i', 3, ARG_STRING);
-       if (!now) set_multiple(item, "0", "0");
+       if (!now) set_multiple(item, {}, {});
      },
      {"breaking old.qsp:3 new.qsp:3: occurrences of '--item' changed from any number of times to "
       "once"}},
     {"OccurrencesRelaxed",
      [](description_builder &b, bool now) {
        quillet_option &item = b.option("item", 'i', 3, ARG_STRING);
-       if (now) set_multiple(item, "0", "0");
+       if (now) set_multiple(item, {}, {});
      },
      {"compatible old.qsp:3 new.qsp:3: occurrences of '--item' changed from once to any number "
       "of times"}},
     {"OptionMayNoLongerBeGiven",
      [](description_builder &b, bool now) {
-       set_multiple(b.option("item", 'i', 3, ARG_STRING), "3", now ? "2" : "3");
+       set_multiple(b.option("item", 'i', 3, ARG_STRING), 3, now ? 2 : 3);
      },
      {"breaking old.qsp:3 new.qsp:3: occurrences of '--item' changed from exactly 3 times to "
       "never"}},

@@ -58,8 +58,7 @@ TEST(Json, EveryFieldOfAnOption) {
   level.has_default = 1;
   level.group_name = "g";
   level.multiple = true;
-  level.multiple_min = "02";
-  level.multiple_max = "0";
+  level.occurrences.min = 2;
   in_section(level, "S", std::string("sd"));
   level.depends_on = "other";
   level.hidden = true;

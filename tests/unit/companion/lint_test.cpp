@@ -30,8 +30,8 @@ void sound_description(description_builder &b) {
   quillet_option &tune = b.option("tune", 0, 6, ARG_INT, 1);  // the default fills an omitted argument
   tune.arg_optional = true;
   set_default(tune, "2");
-  set_multiple(b.option("item", 'i', 7, ARG_STRING), "3", "3");
-  set_multiple(b.option("many", 'm', 8, ARG_STRING), "2", "0");
+  set_multiple(b.option("item", 'i', 7, ARG_STRING), 3, 3);
+  set_multiple(b.option("many", 'm', 8, ARG_STRING), 2, {});
   b.group("output", true);
   b.group("spare", false);  // an empty optional group harms nobody
   b.option("stdout", 0, 9).group_name = "output";
@@ -92,7 +92,7 @@ const lint_case lint_cases[] = {
      {"app.qsp:3: warning: option '--verbose' takes no argument and is required, so it must be "
       "given on every call (add \"optional\", or make it a flag) [required-without-argument]"}},
     {"MinimumAboveMaximum",
-     [](description_builder &b) { set_multiple(b.option("item", 'i', 5, ARG_INT), "05", "3"); },
+     [](description_builder &b) { set_multiple(b.option("item", 'i', 5, ARG_INT), 5, 3); },
      {"app.qsp:5: warning: option '--item' must occur at least 5 and at most 3 times, so it "
       "can never be given [impossible-occurrences]"}},
     {"RequiredGroupWithoutMembers",

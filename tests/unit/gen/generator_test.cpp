@@ -97,8 +97,6 @@ quillet_option &with_values(quillet_option &option, std::initializer_list<const 
 
 quillet_option &multiple(quillet_option &option) {
   option.multiple = true;
-  option.multiple_min = "0";
-  option.multiple_max = "0";
   return option;
 }
 

@@ -37,8 +37,6 @@ quillet_option &add(description &desc, const std::string &long_name, char short_
 
 quillet_option &multiple(quillet_option &option) {
   option.multiple = true;
-  option.multiple_min = "0";
-  option.multiple_max = "0";
   return option;
 }
 

@@ -27,8 +27,6 @@ void add_help_and_version(description &desc) {
 
 quillet_option &multiple(quillet_option &option) {
   option.multiple = true;
-  option.multiple_min = "0";
-  option.multiple_max = "0";
   return option;
 }
 

@@ -61,10 +61,10 @@ quillet_option &with_values(quillet_option &option, std::initializer_list<const 
   return option;
 }
 
-quillet_option &multiple(quillet_option &option, const char *min = "0", const char *max = "0") {
+quillet_option &multiple(quillet_option &option, std::optional<unsigned long long> min = {},
+                         std::optional<unsigned long long> max = {}) {
   option.multiple = true;
-  option.multiple_min = min;
-  option.multiple_max = max;
+  option.occurrences = {min, max};
   return option;
 }
 
@@ -289,8 +289,8 @@ TEST(StorageFragments, GivenInitZeroesCountersGroupFlagsGroupsAndModes) {
 TEST(StorageFragments, InitArgsInfoWritesBoundsAsDecimalNumbers) {
   model m;
   m.add("plain");
-  multiple(m.add("n", ARG_INT), "007", "010");
-  multiple(m.add("z"), "000", "0");
+  multiple(m.add("n", ARG_INT), 7, 10);
+  multiple(m.add("z"));
   EXPECT_EQ(m.run(generate_init_args_info),
             "args_info->plain_help = quillet_args_info_help[0] ;\n  "
             "args_info->n_help = quillet_args_info_help[1] ;\n  "

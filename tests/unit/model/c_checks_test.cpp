@@ -292,8 +292,7 @@ TEST(CLiteralsCheckTest, DefaultsAndBoundsOutOfRange) {
   d.option("e", 4, ARG_INT).default_value = std::string("4x");
   quillet_option &m = d.option("m", 5, ARG_INT);
   m.multiple = true;
-  m.multiple_min = std::string("0004294967295");
-  m.multiple_max = std::string("4294967296");
+  m.occurrences = {4294967295ULL, 4294967296ULL};
   EXPECT_EQ(d.literal_problems(),
             lines({"in.qsp:2: default value '65536' of option 't' is out of the range of short",
                    "in.qsp:3: default value '1e39' of option 'f' is out of the range of float",

@@ -239,8 +239,8 @@ class differ {
                                      : " changed from a flag to an option without argument"));
     } else if (n.arg_type == ARG_FLAG && o.flag_default != n.flag_default) {
       change(false, &o, &n, "initial state of flag " + name + " changed from " +
-                                (o.flag_default == 1 ? "on" : "off") + " to " +
-                                (n.flag_default == 1 ? "on" : "off"));
+                                (o.flag_default.value_or(false) ? "on" : "off") + " to " +
+                                (n.flag_default.value_or(false) ? "on" : "off"));
     }
   }
 
@@ -332,7 +332,7 @@ class differ {
     else if (n.mode_name)
       change(exclusive, &o, &n, "option " + name + " joined mode " + name_of(*n.mode_name));
     else
-      change(n.required != 0, &o, &n, "option " + name + " left mode " + name_of(*o.mode_name));
+      change(n.required, &o, &n, "option " + name + " left mode " + name_of(*o.mode_name));
   }
 
   void compare_dependency(const quillet_option &o, const quillet_option &n) {

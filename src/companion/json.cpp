@@ -97,10 +97,10 @@ json_value option_object(const quillet_option &option) {
       .add("values", std::move(values))
       .add("default", is_typed(option) ? json_value::shown(option.default_value)
                                        : json_value::null())
-      .add("flag_state", option.arg_type == ARG_FLAG && option.flag_default >= 0
-                             ? json_value::text(option.flag_default ? "on" : "off")
+      .add("flag_state", option.arg_type == ARG_FLAG && option.flag_default
+                             ? json_value::text(*option.flag_default ? "on" : "off")
                              : json_value::null())
-      .add("required", json_value::boolean(option.required != 0))
+      .add("required", json_value::boolean(option.required))
       .add("multiple", json_value::boolean(option.multiple))
       .add("min_occurrences",
            option.multiple ? count(option.occurrences.min) : json_value::null())

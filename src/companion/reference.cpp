@@ -71,7 +71,7 @@ std::vector<usage_item> items_of(const option_list &options, Keep keep) {
   for (bool required_pass : {true, false})
     for (const auto &option : options) {
       if (option->hidden || !keep(*option)) continue;
-      if (static_cast<bool>(option->required) != required_pass) continue;
+      if (option->required != required_pass) continue;
       items.push_back(item_of(*option));
     }
   return items;
@@ -338,9 +338,9 @@ std::vector<span_line> option_facts(const description &desc, const quillet_optio
     line.push_back({span_kind::text, "."});
     facts.push_back(std::move(line));
   }
-  if (option.arg_type == ARG_FLAG && option.flag_default >= 0)
+  if (option.arg_type == ARG_FLAG && option.flag_default)
     facts.push_back({{span_kind::text, "Default: "},
-                     {span_kind::value, option.flag_default ? "on" : "off"},
+                     {span_kind::value, *option.flag_default ? "on" : "off"},
                      {span_kind::text, "."}});
   else if (is_typed(option) && option.default_value)
     facts.push_back({{span_kind::text, "Default: "},

@@ -21,7 +21,7 @@ features compute_features(const description &desc, const generator_options &opti
     }
     if (is_typed(o)) f.has_options_with_type = true;
     if (o.mode_name) f.has_options_with_mode = true;
-    if (o.required != 0) f.has_required = true;
+    if (o.required) f.has_required = true;
     if (o.depends_on) f.has_dependencies = true;
     if (o.hidden) f.has_hidden = true;
     if (o.details && (!o.hidden || !options.strict_hidden)) f.has_details = true;

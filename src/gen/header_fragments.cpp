@@ -41,7 +41,7 @@ void write_option_arg(std::ostream &stream, unsigned indent, const quillet_optio
     fields.has_default = true;
     fields.default_value = comment_text(*option.default_value);
   }
-  if (fields.is_flag) fields.flag_on = option.flag_default != 0;
+  if (fields.is_flag) fields.flag_on = option.flag_default.value_or(true);
   if (fields.is_longlong) fields.long_type = option.multiple ? "long*" : "long";
   fields.generate_option_arg(stream, indent);
 }

@@ -109,7 +109,7 @@ std::string cleared_value(const quillet_option &option) {
     case ARG_STRING:
       return has_default ? "quillet_strdup (" + default_expression(option) + ")" : "NULL";
     case ARG_FLAG:
-      return option.flag_default != 0 ? "1" : "0";
+      return option.flag_default.value_or(true) ? "1" : "0";
     case ARG_ENUM:
       return has_default ? default_expression(option) : var_name_of(option) + "__NULL";
     default:

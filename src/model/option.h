@@ -26,11 +26,11 @@ struct quillet_option {
   maybe_text long_name;
   maybe_text description;
   int arg_type = ARG_NO;
-  int flag_default = -1;  // flags: 1 on, 0 off; -1 not stated
-  int required = 1;
+  std::optional<bool> flag_default;  // a flag's state: on or off; none when not stated
+  bool required = true;
   bool required_explicit = false;
   maybe_text var_name;
-  int has_default = 0;
+  bool has_default = false;
   maybe_text default_value;
   maybe_text group_name;
   maybe_text group_desc;

@@ -70,7 +70,7 @@ check_code check_option_steps(description &desc, const model_settings &settings,
 
   if (option.group_name) {
     if (!is_group_option) return check_group_on_plain_option;
-    option.required = 0;
+    option.required = false;
     option.required_explicit = true;
     if (check_code code = attach_group(desc, option)) return code;
   } else if (is_group_option) {
@@ -87,11 +87,11 @@ check_code check_option_steps(description &desc, const model_settings &settings,
   if (option.group_name && option.mode_name) return check_inconsistent;
 
   if (option.arg_type == ARG_FLAG) {
-    if (option.flag_default < 0) return check_flag_state_missing;
+    if (!option.flag_default) return check_flag_state_missing;
     if (!flag_properties_valid(option)) return check_invalid_for_kind;
-    option.required = 0;
+    option.required = false;
     option.required_explicit = true;
-  } else if (option.flag_default >= 0) {
+  } else if (option.flag_default) {
     return check_invalid_for_kind;
   }
 
@@ -134,7 +134,7 @@ check_code create_option_steps(const description &desc, quillet_option &option, 
 
   if (group_name) {
     option.group_name = group_name;
-    option.required = 0;
+    option.required = false;
     if (check_code code = attach_group(desc, option)) return code;
   }
   if (mode_name) {
@@ -148,7 +148,7 @@ check_code create_option_steps(const description &desc, quillet_option &option, 
     option.arg_type = ARG_STRING;
 
   if (default_value) {
-    option.has_default = 1;
+    option.has_default = true;
     option.default_value = default_value;
     if (check_code code = check_default(option)) return code;
   }
@@ -277,7 +277,7 @@ bool check_dependencies(const description &desc, diagnostics &sink) {
 
 void set_default_required_prop(quillet_option &option, const model_settings &settings) {
   if (option.required_explicit) return;
-  option.required = settings.default_optional ? 0 : 1;
+  option.required = !settings.default_optional;
 }
 
 void set_default_required_properties(description &desc, const model_settings &settings) {

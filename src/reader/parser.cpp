@@ -254,7 +254,7 @@ void description_parser::defgroup_statement() {
   shift();
   std::string name = shift_string();
   maybe_text group_desc = optional_description(TOK_GROUPDESC);
-  int required = 0;
+  bool required = false;
   if (peek() == TOK_YES || peek() == TOK_NO) {
     required = peek() == TOK_YES;
     shift();

@@ -120,7 +120,7 @@ std::string generate_help_option_line(const quillet_option &option,
 
   maybe_text default_text;
   if (option.arg_type == ARG_FLAG)
-    default_text = option.flag_default == 1 ? "on" : "off";
+    default_text = option.flag_default.value_or(false) ? "on" : "off";
   else if (is_typed(option) && option.has_default && option.default_value)
     default_text = "`" + *option.default_value + "'";
   const std::string values =

@@ -27,7 +27,7 @@ void write_option_items(const Options &options, Skip skip, std::ostream &out) {
   for (bool required_pass : {true, false})
     for (const auto &option : options) {
       if (option->hidden || skip(*option)) continue;
-      if (static_cast<bool>(option->required) != required_pass) continue;
+      if (option->required != required_pass) continue;
       generate_option_usage_string(*option, out);
     }
 }

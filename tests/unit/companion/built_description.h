@@ -19,7 +19,7 @@ class description_builder {
   }
 
   quillet_option &option(const std::string &long_name, char short_name, int line,
-                         int type = ARG_NO, int required = 0) {
+                         int type = ARG_NO, bool required = false) {
     quillet_option &option =
         append_finished_option(desc_.options, long_name, short_name, "d", type, required);
     option.def_line = line;
@@ -61,7 +61,7 @@ inline void set_values(quillet_option &option, std::initializer_list<const char 
 
 inline void set_default(quillet_option &option, const std::string &value) {
   option.default_value = value;
-  option.has_default = 1;
+  option.has_default = true;
 }
 
 inline void set_multiple(quillet_option &option, std::optional<unsigned long long> min,

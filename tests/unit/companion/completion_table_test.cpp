@@ -58,7 +58,7 @@ TEST(CompletionTable, ArgumentsAndWhatCompletesThem) {
   description desc;
   desc.package = "p";
   add(desc, "plain", 'p');
-  add(desc, "flag", 0, ARG_FLAG).flag_default = 0;
+  add(desc, "flag", 0, ARG_FLAG).flag_default = false;
   add(desc, "name", 'n', ARG_STRING);
   add(desc, "kind", 0, ARG_STRING, {"a", "b"});
   add(desc, "size", 0, ARG_INT);

@@ -16,7 +16,7 @@ namespace companion_fixtures {
 
 // An option as the description defines it, on line `line` of the file.
 inline quillet_option &define(description &desc, const std::string &long_name, char short_name,
-                              const std::string &help, int type, int required, int line) {
+                              const std::string &help, int type, bool required, int line) {
   quillet_option &option =
       append_finished_option(desc.options, long_name, short_name, help, type, required);
   option.def_file = desc.input_name;
@@ -70,11 +70,11 @@ inline description sample() {
   quillet_option &min_len = define(desc, "min-len", 'm', "ignore words shorter than this",
                                    ARG_INT, 0, 7);
   min_len.default_value = "1";
-  min_len.has_default = 1;
+  min_len.has_default = true;
   quillet_option &format = define(desc, "format", 'f', "output format", ARG_STRING, 0, 8);
   values(format, {"plain", "json"});
   format.default_value = "plain";
-  format.has_default = 1;
+  format.has_default = true;
   quillet_option &output = define(desc, "output", 'o', "write the counts to this file",
                                   ARG_STRING, 0, 9);
   output.type_label = "FILE";
@@ -121,7 +121,7 @@ inline description every_element() {
   level.group_desc = "how to pack";
   level.arg_optional = true;
   level.default_value = "6";
-  level.has_default = 1;
+  level.has_default = true;
   in_section(level, "Packing", "How members are stored.");
   quillet_option &to = define(desc, "to", 't', "extract into", ARG_STRING, 0, 18);
   to.group_name = "target";
@@ -173,7 +173,7 @@ inline description hostile() {
   quillet_option &dotted = define(desc, "dot-opt", 'd', ".starts with a dot", ARG_STRING, 0, 3);
   dotted.type_label = "\\\"ARG\\\"";
   dotted.default_value = "-\\\\x";
-  dotted.has_default = 1;
+  dotted.has_default = true;
   dotted.details = "'starts with a quote\n\n.and a dot";
   quillet_option &choice = define(desc, "choice", 0, "a `tick` and **stars**", ARG_STRING, 1, 5);
   values(choice, {"a,b", "`x`", "*", "", " pad "});
@@ -208,7 +208,7 @@ inline description tool() {
     if (label) added.type_label = label;
     if (default_value) {
       added.default_value = default_value;
-      added.has_default = 1;
+      added.has_default = true;
     }
     in_section(added, section);
     return added;
@@ -271,7 +271,7 @@ inline description tool() {
   show_required.arg_optional = true;
   option("strict-hidden", 0, "completely hide hidden options");
   option("gen-version", 'g', "put quillet version in the generated file", ARG_FLAG)
-      .flag_default = 1;
+      .flag_default = true;
   option("set-package", 0, "set the package name (override package defined in the .qsp file)",
          ARG_STRING);
   option("set-version", 0, "set the version number (override version defined in the .qsp file)",

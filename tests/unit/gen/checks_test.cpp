@@ -28,7 +28,7 @@ std::string render(const description &desc, filler fill, unsigned indent) {
 }
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    int type = ARG_NO, int required = 0) {
+                    int type = ARG_NO, bool required = false) {
   return append_finished_option(desc.options, long_name, short_name, "d", type, required);
 }
 
@@ -40,7 +40,7 @@ quillet_option &multiple(quillet_option &option, std::optional<unsigned long lon
 }
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = 1;
+  option.has_default = true;
   option.default_value = value;
   return option;
 }

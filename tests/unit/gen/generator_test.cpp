@@ -84,7 +84,7 @@ quillet_option &add_option(description &desc, const std::string &long_name, char
 }
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = 1;
+  option.has_default = true;
   option.default_value = value;
   return option;
 }
@@ -103,7 +103,7 @@ quillet_option &multiple(quillet_option &option) {
 quillet_option &flag(description &desc, const std::string &long_name, char short_name,
                      const std::string &text, bool on) {
   quillet_option &option = add_option(desc, long_name, short_name, text, ARG_FLAG);
-  option.flag_default = on ? 1 : 0;
+  option.flag_default = on;
   return option;
 }
 
@@ -212,7 +212,7 @@ TEST_F(GeneratorTest, SetsTheSourceFlags) {
       {"details of a hidden option do not count with strict hidden",
        [&](description &d, settings &s) { hidden_and_details(d, s); s.strict_hidden = true; },
        [](const c_source_gen_class &c) { return c.has_details; }, false},
-      {"required option needs checks", [](description &d, settings &) { add_option(d, "a", 'a', "a").required = 1; },
+      {"required option needs checks", [](description &d, settings &) { add_option(d, "a", 'a', "a").required = true; },
        [](const c_source_gen_class &c) { return c.has_required_checks; }, true},
       {"dependency needs checks",
        [](description &d, settings &) { add_option(d, "a", 'a', "a"); add_option(d, "b", 'b', "b").depends_on = "a"; },
@@ -312,7 +312,7 @@ TEST_F(GeneratorTest, PredicatesReadTheOptionList) {
        [](const description &d) { return current_features(d).has_required; }, false},
       {"dependencies", [](description &d) { add_option(d, "a", 'a', "a").depends_on = "b"; }, [](const description &d) { return current_features(d).has_dependencies; }, true},
       {"walk stops at an empty entry",
-       [](description &d) { d.options.emplace_back(); add_option(d, "a", 'a', "a").required = 1; },
+       [](description &d) { d.options.emplace_back(); add_option(d, "a", 'a', "a").required = true; },
        [](const description &d) { return current_features(d).has_required; }, false},
       {"empty list", [](description &) {}, [](const description &d) { return current_features(d).has_options_with_type; }, false},
   };
@@ -489,7 +489,7 @@ TEST_F(GeneratorTest, GoldenBasicHeader) {
   desc.version = "1.0";
   add_help_and_version(desc);
   with_default(add_option(desc, "name", 'n', "your name", ARG_STRING), "world");
-  add_option(desc, "count", 'c', "how many times", ARG_INT).required = 1;
+  add_option(desc, "count", 'c', "how many times", ARG_INT).required = true;
   flag(desc, "verbose", 'v', "talk more", false);
   flag(desc, "color", 0, "use colors", true);
   add_option(desc, "dry-run", 0, "do nothing");

@@ -95,7 +95,7 @@ TEST_P(BranchTest, WritesTheBranches) {
 const branch_case branch_cases[] = {
     {"Flag",
      [](description &d, generator_options &) {
-       add(d, "verbose", 'f', "verbose flag", ARG_FLAG).flag_default = 0;
+       add(d, "verbose", 'f', "verbose flag", ARG_FLAG).flag_default = false;
      },
      true,
      "  case 'f':\t/* verbose flag.  */\n"
@@ -114,7 +114,7 @@ const branch_case branch_cases[] = {
        o.accepted_values = std::make_unique<AcceptedValues>();
        o.accepted_values->insert("red");
        o.accepted_values->insert("green");
-       o.has_default = 1;
+       o.has_default = true;
        o.default_value = "red";
      },
      true,
@@ -135,7 +135,7 @@ const branch_case branch_cases[] = {
     {"MultipleTyped",
      [](description &d, generator_options &) {
        quillet_option &o = multiple(add(d, "name", 'n', "names", ARG_STRING));
-       o.has_default = 1;
+       o.has_default = true;
        o.default_value = "x\ny\\\"z";
      },
      true,
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Handling, BranchTest, ::testing::ValuesIn(branch_cases)
 TEST(HandlingTest, LongOptionTableAndShortOptionString) {
   const builder build = [](description &d, generator_options &) {
     add(d, "help", 'h', "Print help and exit");
-    add(d, "flag", 'f', "f", ARG_FLAG).flag_default = 1;
+    add(d, "flag", 'f', "f", ARG_FLAG).flag_default = true;
     add(d, "int", 'i', "i", ARG_INT);
     add(d, "opt", 's', "s", ARG_STRING).arg_optional = true;
     add(d, "ratio", 0, "r", ARG_DOUBLE);

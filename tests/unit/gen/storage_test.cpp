@@ -50,7 +50,7 @@ struct model {
 };
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = 1;
+  option.has_default = true;
   option.default_value = value;
   return option;
 }
@@ -86,9 +86,9 @@ TEST(StorageFragments, ClearFreeAndSaveByKindOfOption) {
       {"no argument: given and help only", [](model &m) { m.add("o"); }, "", "",
        "if (args_info->o_given)\n    write_into_file(outfile, \"o\", 0, 0 );\n  "},
       {"flag on: its flag line only",
-       [](model &m) { m.add("o", ARG_FLAG).flag_default = 1; }, "args_info->o_flag = 1;\n  ", "",
+       [](model &m) { m.add("o", ARG_FLAG).flag_default = true; }, "args_info->o_flag = 1;\n  ", "",
        "if (args_info->o_given)\n    write_into_file(outfile, \"o\", 0, 0 );\n  "},
-      {"flag off", [](model &m) { m.add("o", ARG_FLAG).flag_default = 0; },
+      {"flag off", [](model &m) { m.add("o", ARG_FLAG).flag_default = false; },
        "args_info->o_flag = 0;\n  ", "",
        "if (args_info->o_given)\n    write_into_file(outfile, \"o\", 0, 0 );\n  "},
       {"string with default",
@@ -323,7 +323,7 @@ TEST(StorageFragments, HelpPointersAddressTheOptionsOwnLines) {
     a.section = "Main";
     a.section_desc = "the main ones";
     a.text_before = "before alpha";
-    a.required = 1;
+    a.required = true;
     quillet_option &b = m.add("beta", ARG_STRING, 'b');
     b.section = "Main";
     b.hidden = c.hidden;
@@ -334,7 +334,7 @@ TEST(StorageFragments, HelpPointersAddressTheOptionsOwnLines) {
     g.group_name = "grp";
     if (c.details) g.details = "gamma details\nline two";
     quillet_option &d = m.add("delta", ARG_FLAG);
-    d.flag_default = 0;
+    d.flag_default = false;
     d.group_name = "grp";
     d.hidden = c.hidden;
     quillet_option &e = m.add("epsilon", ARG_INT);
@@ -488,7 +488,7 @@ TEST(StorageFunctions, TypeCasesFollowTheTypesInUse) {
   EXPECT_FALSE(contains(lists, "case ARG_INT:"));
 
   model flags;
-  flags.add("f", ARG_FLAG).flag_default = 0;
+  flags.add("f", ARG_FLAG).flag_default = false;
   flags.names.parser_name = "my_parser";
   const std::string flag_update = flags.run(generate_update_arg, 0);
   EXPECT_TRUE(contains(flag_update, "my_parser_arg_type arg_type"));
@@ -527,9 +527,9 @@ TEST(StorageFunctions, CompileWithoutWarningsForEveryMixOfTypes) {
            }
          }
          with_values(m.add("v", ARG_STRING), {"x", "y"});
-         m.add("f", ARG_FLAG).flag_default = 0;
+         m.add("f", ARG_FLAG).flag_default = false;
        }},
-      {"flags only", [](model &m) { m.add("f", ARG_FLAG).flag_default = 1; }},
+      {"flags only", [](model &m) { m.add("f", ARG_FLAG).flag_default = true; }},
       {"options without argument only", [](model &m) { multiple(m.add("n")); }},
       {"one string", [](model &m) { m.add("s", ARG_STRING); }},
       {"one float", [](model &m) { m.add("f", ARG_FLOAT); }},

@@ -179,7 +179,7 @@ TEST_F(Parser, OptionStatementFillsTheRecord) {
   EXPECT_EQ(output.arg_type, ARG_STRING);
   EXPECT_EQ(output.type_label, "FILE");
   EXPECT_EQ(output.default_value, "a.out");
-  EXPECT_EQ(output.required, 0);
+  EXPECT_FALSE(output.required);
   EXPECT_TRUE(output.required_explicit);
   EXPECT_EQ(output.def_line, 2);
   EXPECT_EQ(output.def_file, nullptr);
@@ -203,9 +203,9 @@ TEST_F(Parser, OptionStatementFillsTheRecord) {
 
   EXPECT_EQ(option(2).short_name, '1');
   EXPECT_EQ(option(2).arg_type, ARG_FLAG);
-  EXPECT_EQ(option(2).flag_default, 1);
+  EXPECT_EQ(option(2).flag_default, true);
   EXPECT_EQ(option(3).short_name, '?');
-  EXPECT_EQ(option(3).flag_default, 0);
+  EXPECT_EQ(option(3).flag_default, false);
 }
 
 TEST_F(Parser, LaterPropertyOverwritesEarlierOne) {
@@ -218,7 +218,7 @@ TEST_F(Parser, LaterPropertyOverwritesEarlierOne) {
   EXPECT_EQ(option(0).default_value, "y");
   EXPECT_EQ(option(0).accepted_values->values(),
             (std::vector<std::string>{"y", "z"}));
-  EXPECT_EQ(option(0).required, 0);
+  EXPECT_FALSE(option(0).required);
   EXPECT_EQ(option(0).occurrences.min, std::nullopt);
   EXPECT_EQ(option(0).occurrences.max, std::nullopt);
 }

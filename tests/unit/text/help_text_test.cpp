@@ -130,21 +130,21 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         line_case{"flag_off", "fast", 0, ARG_FLAG,
                   "      --fast" + blanks(8) + "some text  (default=off)",
-                  [](quillet_option &o) { o.flag_default = 0; }},
+                  [](quillet_option &o) { o.flag_default = false; }},
         line_case{"flag_on", "fast", 0, ARG_FLAG,
                   "      --fast" + blanks(8) + "some text  (default=on)",
-                  [](quillet_option &o) { o.flag_default = 1; }},
+                  [](quillet_option &o) { o.flag_default = true; }},
         line_case{"default", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text  (default=`4')",
                   [](quillet_option &o) {
-                    o.has_default = 1;
+                    o.has_default = true;
                     o.default_value = "4";
                   }},
         // An option without argument cannot take its default: none shown.
         line_case{"default_without_argument", "num", 0, ARG_NO,
                   "      --num" + blanks(9) + "some text",
                   [](quillet_option &o) {
-                    o.has_default = 1;
+                    o.has_default = true;
                     o.default_value = "4";
                   }},
         line_case{"values_and_default", "col", 0, ARG_STRING,
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     o.accepted_values = std::make_unique<AcceptedValues>();
                     o.accepted_values->insert("r");
                     o.accepted_values->insert("b");
-                    o.has_default = 1;
+                    o.has_default = true;
                     o.default_value = "r";
                   }},
         // The values stay as written, escaped quotes and bare ones alike
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         line_case{"required_mark", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text (mandatory)",
-                  [](quillet_option &o) { o.required = 1; }},
+                  [](quillet_option &o) { o.required = true; }},
         // 6 + 2 + 20 + 7 = 35 characters: the description goes below.
         line_case{"long_option_part", "twenty-characters-xx", 0, ARG_STRING,
                   "      --twenty-characters-xx=STRING\\n" + blanks(32) +
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelpOptionLine, NoRequiredMarkWhenTheMarkTextIsEmpty) {
   option_list options;
-  add(options, "num", 0, "some text").required = 1;
+  add(options, "num", 0, "some text").required = true;
   EXPECT_EQ(generate_help_option_line(*options[0], 17, ""),
             "      --num" + blanks(6) + "some text");
 }
@@ -204,7 +204,7 @@ TEST(HelpOptionLine, DefaultAnnotationMovesAsOneWord) {
   option_list options;
   quillet_option &func =
       add(options, "func-name", 'f', "name of generated function", ARG_STRING);
-  func.has_default = 1;
+  func.has_default = true;
   func.default_value = "cmdline_parser";
   EXPECT_EQ(generate_help_option_line(func, 32, ""),
             "  -f, --func-name=STRING" + blanks(8) +

@@ -10,7 +10,7 @@
 namespace {
 
 quillet_option &add(option_list &list, const char *long_name, char short_name,
-                    int type = ARG_NO, int required = 0) {
+                    int type = ARG_NO, bool required = false) {
   return append_finished_option(list, long_name, short_name, "text", type, required);
 }
 

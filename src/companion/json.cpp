@@ -65,7 +65,7 @@ class json_value {
   std::vector<std::pair<std::string, json_value>> members_;
 };
 
-const char *type_name(int code) {
+const char *type_name(arg_type_code code) {
   static const char *const names[ARG_TYPE_COUNT] = {
       "none", "flag", "string", "int", "short", "long",
       "float", "double", "longdouble", "longlong", "enum"};

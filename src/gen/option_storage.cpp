@@ -62,7 +62,7 @@ bool is_infinity_or_nan(const std::string &text) {
 // as an argument would be; a short or int default in the unsigned part of
 // the range (a bit pattern such as 0xFFFF) gets a cast, so that the
 // assignment does not warn.
-std::string numeric_default(const std::string &text, int type) {
+std::string numeric_default(const std::string &text, arg_type_code type) {
   if (text.empty()) return "0";
   if (is_floating_arg_type(type)) {
     if (is_decimal_constant(text)) {

@@ -200,7 +200,7 @@ void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const g
   multiple_fill_array_gen_class fill;
   for (const auto &option : ctx.desc.options) {
     if (!is_multiple_with_type(*option)) continue;
-    const int type = option->arg_type;
+    const arg_type_code type = option->arg_type;
     if (!is_valid_arg_type(type)) QUILLET_INTERNAL_ERROR();
     fill.var_name = var_name_of(*option);
     fill.arg_type = arg_type_constants[type];

@@ -54,7 +54,7 @@ bool is_bit_pattern_text(const std::string &text) {
          text.find('-') > digit;
 }
 
-numeric_fit integer_fit(const std::string &text, int type) {
+numeric_fit integer_fit(const std::string &text, arg_type_code type) {
   if (text.empty()) return numeric_fit::fits;  // an empty default stands for 0
   const char *start = text.c_str();
   char *end = nullptr;
@@ -79,7 +79,7 @@ numeric_fit integer_fit(const std::string &text, int type) {
   return numeric_fit::out_of_range;
 }
 
-numeric_fit floating_fit(const std::string &text, int type) {
+numeric_fit floating_fit(const std::string &text, arg_type_code type) {
   if (text.empty()) return numeric_fit::fits;  // an empty default stands for 0
   const char *start = text.c_str();
   char *end = nullptr;
@@ -149,7 +149,7 @@ std::string fit_message(numeric_fit fit, const std::string &what, const std::str
 }
 
 // The C type as messages name it.
-std::string type_name(int type) {
+std::string type_name(arg_type_code type) {
   switch (type) {
     case ARG_LONGLONG: return "long long";
     default: return arg_types[type] ? arg_types[type] : "";
@@ -213,7 +213,7 @@ std::string first_invalid_escape(const std::string &text) {
   return std::string();
 }
 
-numeric_fit numeric_default_fit(const std::string &text, int type) {
+numeric_fit numeric_default_fit(const std::string &text, arg_type_code type) {
   if (is_floating_arg_type(type)) return floating_fit(text, type);
   if (is_numeric_arg_type(type)) return integer_fit(text, type);
   return numeric_fit::fits;

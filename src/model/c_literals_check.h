@@ -44,7 +44,7 @@ enum class numeric_fit {
 };
 
 // For a type that is not numeric, `fits`.
-numeric_fit numeric_default_fit(const std::string &text, int type);
+numeric_fit numeric_default_fit(const std::string &text, arg_type_code type);
 
 // Whether the texts that would be checked as written come from the tool's
 // command line instead (--set-package, --set-version): raw text, which the

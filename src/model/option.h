@@ -25,7 +25,7 @@ struct quillet_option {
   char short_name = 0;  // 0: the option has no short name
   maybe_text long_name;
   maybe_text description;
-  int arg_type = ARG_NO;
+  arg_type_code arg_type = ARG_NO;
   std::optional<bool> flag_default;  // a flag's state: on or off; none when not stated
   bool required = true;
   bool required_explicit = false;

@@ -112,7 +112,7 @@ check_code check_option_steps(description &desc, const model_settings &settings,
 }
 
 check_code create_option_steps(const description &desc, quillet_option &option, char short_name,
-                        int type,
+                        arg_type_code type,
                         int flag_state, int required,
                         const maybe_text &default_value,
                         const maybe_text &group_name,
@@ -175,7 +175,7 @@ check_code quillet_check_option(description &desc, const model_settings &setting
 check_code quillet_create_option(const description &desc,
                                  std::unique_ptr<quillet_option> &created,
                           const maybe_text &long_name, char short_name,
-                          const maybe_text &description, int type,
+                          const maybe_text &description, arg_type_code type,
                           int flag_state, int required,
                           const maybe_text &default_value,
                           const maybe_text &group_name,

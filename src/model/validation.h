@@ -24,7 +24,7 @@ check_code quillet_check_option(description &desc, const model_settings &setting
 // `short_name` '-' means none; absent texts are passed as std::nullopt.
 check_code quillet_create_option(const description &desc, std::unique_ptr<quillet_option> &created,
                                  const maybe_text &long_name, char short_name,
-                                 const maybe_text &description, int type, int flag_state,
+                                 const maybe_text &description, arg_type_code type, int flag_state,
                                  int required, const maybe_text &default_value,
                                  const maybe_text &group_name, const maybe_text &mode_name,
                                  const maybe_text &type_label,
@@ -34,8 +34,8 @@ check_code quillet_create_option(const description &desc, std::unique_ptr<quille
 // Reports the message of a non-zero code for the record; returns the code.
 check_code check_result(check_code code, const quillet_option &option, diagnostics &sink);
 
-bool check_numeric_validity(const std::string &text, int type);
-bool check_values(const AcceptedValues &values, int type);
+bool check_numeric_validity(const std::string &text, arg_type_code type);
+bool check_values(const AcceptedValues &values, arg_type_code type);
 
 void set_default_required_prop(quillet_option &option, const model_settings &settings);
 void set_default_required_properties(description &desc, const model_settings &settings);

@@ -21,7 +21,7 @@ struct option_spec {
   const char *long_name;
   char short_name;
   const char *help;
-  int type = ARG_NO;
+  arg_type_code type = ARG_NO;
   std::vector<std::string> values = {};
 };
 

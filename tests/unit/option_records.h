@@ -24,7 +24,7 @@ inline std::unique_ptr<quillet_option> option_record(const std::string &long_nam
 // and the variable name that finalisation derives from the long name.
 inline quillet_option &append_finished_option(option_list &list, const std::string &long_name,
                                               char short_name, const std::string &description,
-                                              int type = ARG_NO, bool required = false) {
+                                              arg_type_code type = ARG_NO, bool required = false) {
   auto option = option_record(long_name, short_name, description);
   option->arg_type = type;
   option->required = required;

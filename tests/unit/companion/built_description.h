@@ -19,7 +19,7 @@ class description_builder {
   }
 
   quillet_option &option(const std::string &long_name, char short_name, int line,
-                         int type = ARG_NO, bool required = false) {
+                         arg_type_code type = ARG_NO, bool required = false) {
     quillet_option &option =
         append_finished_option(desc_.options, long_name, short_name, "d", type, required);
     option.def_line = line;

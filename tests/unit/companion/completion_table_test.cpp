@@ -14,7 +14,7 @@
 namespace {
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    int type = ARG_NO, const std::vector<std::string> &values = {}) {
+                    arg_type_code type = ARG_NO, const std::vector<std::string> &values = {}) {
   quillet_option &option =
       append_finished_option(desc.options, long_name, short_name, "help of " + long_name, type);
   if (!values.empty()) {

@@ -16,7 +16,7 @@ namespace companion_fixtures {
 
 // An option as the description defines it, on line `line` of the file.
 inline quillet_option &define(description &desc, const std::string &long_name, char short_name,
-                              const std::string &help, int type, bool required, int line) {
+                              const std::string &help, arg_type_code type, bool required, int line) {
   quillet_option &option =
       append_finished_option(desc.options, long_name, short_name, help, type, required);
   option.def_file = desc.input_name;
@@ -201,7 +201,7 @@ inline description tool() {
   int line = 17;
   std::string section = "Main options";
   auto option = [&](const std::string &long_name, char short_name, const std::string &help,
-                    int type = ARG_NO, const char *label = nullptr,
+                    arg_type_code type = ARG_NO, const char *label = nullptr,
                     const char *default_value = nullptr) -> quillet_option & {
     quillet_option &added = define(desc, long_name, short_name, help, type, 0, line);
     line += 2;

@@ -28,7 +28,7 @@ std::string render(const description &desc, filler fill, unsigned indent) {
 }
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    int type = ARG_NO, bool required = false) {
+                    arg_type_code type = ARG_NO, bool required = false) {
   return append_finished_option(desc.options, long_name, short_name, "d", type, required);
 }
 

@@ -79,7 +79,7 @@ features current_features(const description &desc) {
 // Appends a finished option record: not required, variable name derived
 // from the long name as finalisation derives it.
 quillet_option &add_option(description &desc, const std::string &long_name, char short_name,
-                           const std::string &text, int type = ARG_NO) {
+                           const std::string &text, arg_type_code type = ARG_NO) {
   return append_finished_option(desc.options, long_name, short_name, text, type);
 }
 
@@ -324,9 +324,9 @@ TEST_F(GeneratorTest, PredicatesReadTheOptionList) {
 }
 
 TEST_F(GeneratorTest, SetsOneFlagPerArgumentType) {
-  const int types[] = {ARG_FLAG, ARG_STRING, ARG_INT, ARG_SHORT, ARG_LONG, ARG_FLOAT,
-                       ARG_DOUBLE, ARG_LONGDOUBLE, ARG_LONGLONG, ARG_ENUM};
-  for (int type : types) {
+  const arg_type_code types[] = {ARG_FLAG, ARG_STRING, ARG_INT, ARG_SHORT, ARG_LONG, ARG_FLOAT,
+                                 ARG_DOUBLE, ARG_LONGDOUBLE, ARG_LONGLONG, ARG_ENUM};
+  for (arg_type_code type : types) {
     description d;
     add_option(d, "plain", 'p', "untyped");
     add_option(d, "typed", 't', "typed", type);
@@ -342,7 +342,7 @@ TEST_F(GeneratorTest, SetsOneFlagPerArgumentType) {
 }
 
 TEST_F(GeneratorDeathTest, StopsAtAnUnknownArgumentType) {
-  add_option(desc, "odd", 'o', "odd", ARG_TYPE_COUNT);
+  add_option(desc, "odd", 'o', "odd", static_cast<arg_type_code>(ARG_TYPE_COUNT));
   EXPECT_DEATH(make_generator(desc), "^quillet: bug found in features\\.cpp:[0-9]+!!\n");
 }
 

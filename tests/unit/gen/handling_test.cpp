@@ -31,7 +31,7 @@ std::string render(const builder &build, filler fill, unsigned indent) {
 }
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    const std::string &text, int type = ARG_NO) {
+                    const std::string &text, arg_type_code type = ARG_NO) {
   return append_finished_option(desc.options, long_name, short_name, text, type);
 }
 

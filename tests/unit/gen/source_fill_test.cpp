@@ -16,7 +16,7 @@
 namespace {
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    int type = ARG_NO) {
+                    arg_type_code type = ARG_NO) {
   return append_finished_option(desc.options, long_name, short_name, "the " + long_name, type);
 }
 

@@ -31,7 +31,7 @@ struct model {
   generated_names names{"cmdline_parser", "quillet_args_info", "CMDLINE_PARSER_PACKAGE",
                         "CMDLINE_PARSER_VERSION"};
 
-  quillet_option &add(const std::string &long_name, int type = ARG_NO, char short_name = 0) {
+  quillet_option &add(const std::string &long_name, arg_type_code type = ARG_NO, char short_name = 0) {
     return append_finished_option(desc.options, long_name, short_name, long_name + " text", type);
   }
 
@@ -149,7 +149,7 @@ TEST(StorageFragments, ClearFreeAndSaveByKindOfOption) {
 // says.
 TEST(StorageFragments, DefaultsBecomeCExpressionsOfTheirType) {
   struct default_case {
-    int type;
+    arg_type_code type;
     const char *text;
     const char *value;
   };
@@ -515,7 +515,8 @@ TEST(StorageFunctions, CompileWithoutWarningsForEveryMixOfTypes) {
   const mix mixes[] = {
       {"every type, single and multiple, with values and defaults",
        [](model &m) {
-         for (int type = ARG_STRING; type < ARG_TYPE_COUNT; ++type) {
+         for (int code = ARG_STRING; code < ARG_TYPE_COUNT; ++code) {
+           const arg_type_code type = static_cast<arg_type_code>(code);
            const std::string name = arg_types_names[type] + std::to_string(type);
            quillet_option &single = m.add(name, type);
            quillet_option &many = multiple(m.add("m" + name, type));

@@ -23,7 +23,7 @@ struct described {
   description desc;
   described() { desc.input_name = std::make_shared<const std::string>("in.qsp"); }
 
-  quillet_option &option(const std::string &long_name, int line, int type = ARG_NO) {
+  quillet_option &option(const std::string &long_name, int line, arg_type_code type = ARG_NO) {
     quillet_option &o = append_finished_option(desc.options, long_name, 0, "d", type);
     o.def_line = line;
     if (line > 0) ++desc.defined_options;
@@ -193,7 +193,7 @@ TEST(CEscapeTest, ValidEscapesPassAndTheFirstInvalidOneIsShown) {
 TEST(NumericFitTest, TheRangeOfEachType) {
   const struct {
     const char *text;
-    int type;
+    arg_type_code type;
     numeric_fit fit;
   } cases[] = {
       {"32767", ARG_SHORT, numeric_fit::fits},

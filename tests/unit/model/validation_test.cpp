@@ -268,7 +268,7 @@ TEST_F(ModelTest, ArgsTextMustPrecedeTheRedefinedHelp) {
 TEST_F(ModelTest, NumericValidity) {
   struct {
     const char *text;
-    int type;
+    arg_type_code type;
     bool valid;
   } cases[] = {
       {"12", ARG_INT, true},        {" -12", ARG_INT, true},
@@ -327,7 +327,7 @@ TEST_F(ModelTest, CreateOption) {
   EXPECT_FALSE(created->var_name.has_value());
   EXPECT_TRUE(desc.options.empty());  // not added anywhere
 
-  auto attempt = [&](const maybe_text &long_name, int type,
+  auto attempt = [&](const maybe_text &long_name, arg_type_code type,
                      const maybe_text &default_value, const maybe_text &group,
                      const maybe_text &mode,
                      std::unique_ptr<AcceptedValues> list) {

@@ -17,7 +17,7 @@ using lines_t = std::vector<std::string>;
 std::string blanks(unsigned n) { return std::string(n, ' '); }
 
 quillet_option &add(option_list &list, const char *long_name, char short_name,
-                    const char *description, int type = ARG_NO) {
+                    const char *description, arg_type_code type = ARG_NO) {
   return append_finished_option(list, long_name, short_name, description, type);
 }
 
@@ -95,7 +95,7 @@ struct line_case {
   const char *name;
   std::string long_name;
   char short_name;
-  int type;
+  arg_type_code type;
   std::string expected;  // the line at column 32 unless stated
   void (*setup)(quillet_option &);
 };

@@ -1,5 +1,5 @@
-// Validation of option records as the description reader delivers them, the
-// factory used for the automatic options, and the messages of result codes.
+// Validation of option records as the description reader delivers them, and
+// the messages of result codes.
 #include "model/validation.h"
 
 #include <cstdio>
@@ -111,55 +111,6 @@ check_code check_option_steps(description &desc, const model_settings &settings,
   return check_ok;
 }
 
-check_code create_option_steps(const description &desc, quillet_option &option, char short_name,
-                        arg_type_code type,
-                        int flag_state, int required,
-                        const maybe_text &default_value,
-                        const maybe_text &group_name,
-                        const maybe_text &mode_name,
-                        const maybe_text &type_label,
-                        std::unique_ptr<AcceptedValues> accepted_values,
-                        bool multiple, bool arg_optional) {
-  option.required_explicit = true;
-  option.short_name = short_name == '-' ? 0 : short_name;
-  option.arg_type = type;
-  option.flag_default = flag_state;
-  option.required = required;
-  option.multiple = multiple;
-  option.arg_optional = arg_optional;
-  option.type_label = type_label;
-
-  option.section = desc.current_section;
-  option.section_desc = desc.current_section_desc;
-
-  if (group_name) {
-    option.group_name = group_name;
-    option.required = false;
-    if (check_code code = attach_group(desc, option)) return code;
-  }
-  if (mode_name) {
-    option.mode_name = mode_name;
-    if (check_code code = attach_mode(desc, option)) return code;
-  }
-  if (group_name && mode_name) return check_inconsistent;
-
-  option.accepted_values = std::move(accepted_values);
-  if (has_accepted_values(option) && option.arg_type == ARG_NO)
-    option.arg_type = ARG_STRING;
-
-  if (default_value) {
-    option.has_default = true;
-    option.default_value = default_value;
-    if (check_code code = check_default(option)) return code;
-  }
-
-  if (has_accepted_values(option) &&
-      !check_values(*option.accepted_values, option.arg_type))
-    return check_invalid_numeric;
-
-  return check_ok;
-}
-
 }  // namespace
 
 check_code quillet_check_option(description &desc, const model_settings &settings,
@@ -167,35 +118,6 @@ check_code quillet_check_option(description &desc, const model_settings &setting
                                 bool is_mode_option) {
   try {
     return check_option_steps(desc, settings, option, is_group_option, is_mode_option);
-  } catch (const std::bad_alloc &) {
-    return check_out_of_memory;
-  }
-}
-
-check_code quillet_create_option(const description &desc,
-                                 std::unique_ptr<quillet_option> &created,
-                          const maybe_text &long_name, char short_name,
-                          const maybe_text &description, arg_type_code type,
-                          int flag_state, int required,
-                          const maybe_text &default_value,
-                          const maybe_text &group_name,
-                          const maybe_text &mode_name,
-                          const maybe_text &type_label,
-                          std::unique_ptr<AcceptedValues> accepted_values,
-                          bool multiple, bool arg_optional) {
-  created.reset();
-  if (!long_name || long_name->empty() || !description) return check_inconsistent;
-  try {
-    auto option = std::make_unique<quillet_option>();
-    option->long_name = long_name;
-    option->description = description;
-    check_code code = create_option_steps(desc, *option, short_name, type, flag_state,
-                                   required, default_value, group_name,
-                                   mode_name, type_label,
-                                   std::move(accepted_values), multiple,
-                                   arg_optional);
-    if (code == check_ok) created = std::move(option);
-    return code;
   } catch (const std::bad_alloc &) {
     return check_out_of_memory;
   }

@@ -19,18 +19,6 @@
 check_code quillet_check_option(description &desc, const model_settings &settings,
                          quillet_option &option, bool is_group_option, bool is_mode_option);
 
-// Builds a record from explicit values (used for the automatic options),
-// in the open section of `desc` and with its groups and modes.
-// `short_name` '-' means none; absent texts are passed as std::nullopt.
-check_code quillet_create_option(const description &desc, std::unique_ptr<quillet_option> &created,
-                                 const maybe_text &long_name, char short_name,
-                                 const maybe_text &description, arg_type_code type, int flag_state,
-                                 int required, const maybe_text &default_value,
-                                 const maybe_text &group_name, const maybe_text &mode_name,
-                                 const maybe_text &type_label,
-                                 std::unique_ptr<AcceptedValues> accepted_values,
-                                 bool multiple, bool arg_optional);
-
 // Reports the message of a non-zero code for the record; returns the code.
 check_code check_result(check_code code, const quillet_option &option, diagnostics &sink);
 

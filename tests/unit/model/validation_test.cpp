@@ -306,60 +306,6 @@ TEST_F(ModelTest, ClashMessagesNameTheOption) {
             "quillet:3: short option redefined 'a'\n");
 }
 
-TEST_F(ModelTest, CreateOption) {
-  quillet_set_section(desc, "s", std::string("about s"));
-  std::unique_ptr<quillet_option> created;
-  ASSERT_EQ(quillet_create_option(desc, created, std::string("opt"), '-',
-                                  std::string("d"), ARG_NO, 0, 1,
-                                  std::string("b"), std::string("g"),
-                                  std::nullopt, std::string("word"),
-                                  values({"a", "b"}), true, false),
-            0);
-  ASSERT_NE(created, nullptr);
-  EXPECT_EQ(created->short_name, 0);
-  EXPECT_EQ(created->arg_type, ARG_STRING);
-  EXPECT_FALSE(created->required);  // group options are never required
-  EXPECT_TRUE(created->required_explicit);
-  EXPECT_EQ(created->group_desc, maybe_text("group g"));
-  EXPECT_EQ(created->section_desc, maybe_text("about s"));
-  EXPECT_TRUE(created->has_default);
-  EXPECT_TRUE(created->multiple);
-  EXPECT_FALSE(created->var_name.has_value());
-  EXPECT_TRUE(desc.options.empty());  // not added anywhere
-
-  auto attempt = [&](const maybe_text &long_name, arg_type_code type,
-                     const maybe_text &default_value, const maybe_text &group,
-                     const maybe_text &mode,
-                     std::unique_ptr<AcceptedValues> list) {
-    int code = quillet_create_option(desc, created, long_name, 'x', std::string("d"),
-                                     type, -1, 0, default_value, group, mode,
-                                     std::nullopt, std::move(list), false,
-                                     false);
-    EXPECT_EQ(created == nullptr, code != 0);
-    return code;
-  };
-  EXPECT_EQ(attempt(std::nullopt, ARG_INT, {}, {}, {}, nullptr), 4);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, std::string("none"), {},
-                    nullptr),
-            5);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, {}, std::string("none"),
-                    nullptr),
-            14);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, std::string("g"),
-                    std::string("m"), nullptr),
-            4);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, std::string("1x"), {}, {},
-                    nullptr),
-            6);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, std::string("3"), {}, {},
-                    values({"1", "2"})),
-            6);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, {}, {}, values({"1", "y"})),
-            12);
-  // No flag or enumeration checks in the factory.
-  EXPECT_EQ(attempt(std::string("o"), ARG_ENUM, {}, {}, {}, nullptr), 0);
-}
-
 TEST_F(ModelTest, DefaultRequiredState) {
   quillet_option &plain = define(record("plain"));
   auto optional = record("optional");

@@ -110,10 +110,6 @@ std::string long_option(const std::string &name) { return quoted("--" + name, '\
 std::string short_option(char name) { return quoted(std::string("-") + name, '\''); }
 std::string name_of(const std::string &name) { return quoted(name, '\''); }
 
-bool has_default_value(const quillet_option &option) {
-  return option.has_default && option.default_value;
-}
-
 // The values of an option, each once, in list order.
 std::vector<std::string> distinct_values(const quillet_option &option) {
   std::vector<std::string> values;
@@ -273,7 +269,8 @@ class differ {
 
   void compare_default(const quillet_option &o, const quillet_option &n) {
     const std::string name = option_name(n);
-    const bool old_default = has_default_value(o), new_default = has_default_value(n);
+    const bool old_default = o.default_value.has_value();
+    const bool new_default = n.default_value.has_value();
     if (old_default && new_default && *o.default_value != *n.default_value)
       change(false, &o, &n, "default of " + name + " changed from " + quoted(*o.default_value) +
                                 " to " + quoted(*n.default_value));

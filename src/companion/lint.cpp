@@ -108,7 +108,7 @@ class linter {
   // leaves the default in place when it is omitted, and an option of a
   // mode is required only while its mode is used.
   void check_default(const quillet_option &option) {
-    if (!option.has_default || !option.default_value) return;
+    if (!option.default_value) return;
     const std::string shown = quoted(*option.default_value);
     if (is_typed(option)) {
       if (option.required && !option.arg_optional && !option.mode_name)

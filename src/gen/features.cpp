@@ -15,7 +15,7 @@ features compute_features(const description &desc, const generator_options &opti
     if (o.multiple) {
       f.has_multiple_options = true;
       if (o.arg_type != ARG_NO) f.has_multiple_options_with_type = true;
-      if (o.has_default) f.has_multiple_options_with_default = true;
+      if (o.default_value) f.has_multiple_options_with_default = true;
       if (o.arg_type == ARG_STRING) f.has_multiple_options_string = true;
       if (o.arg_type != ARG_STRING && o.arg_type != ARG_NO) typed_multiple_not_string = true;
     }

@@ -55,7 +55,7 @@ std::string tool_version_text(const generator_options &options) {
 bool has_typed_multiple_with_default(const option_list &options) {
   for (const auto &option : options) {
     if (!option) break;
-    if (option->multiple && option->arg_type != ARG_NO && option->has_default) return true;
+    if (option->multiple && option->arg_type != ARG_NO && option->default_value) return true;
   }
   return false;
 }

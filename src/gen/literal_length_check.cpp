@@ -138,7 +138,7 @@ bool check_literal_lengths(const description &desc, const generator_options &opt
       for (const std::string &value : option.accepted_values->values())
         check.contents(value, "an accepted value of option " + option_name(option),
                        option.def_line);
-    if (option.has_default && option.default_value)
+    if (option.default_value)
       check.contents(*option.default_value, "the default value of option " + option_name(option),
                      option.def_line);
   }

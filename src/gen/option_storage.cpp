@@ -103,7 +103,7 @@ std::string numeric_default(const std::string &text, arg_type_code type) {
 // The value a cleared option holds: its default, else a null value (0 for
 // a number, so that no field of the structure is left indeterminate).
 std::string cleared_value(const quillet_option &option) {
-  const bool has_default = option.has_default && option.default_value;
+  const bool has_default = option.default_value.has_value();
   if (option.multiple) return "NULL";
   switch (option.arg_type) {
     case ARG_STRING:

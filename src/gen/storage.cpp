@@ -28,11 +28,6 @@ namespace {
 
 const char *const struct_var = "args_info";
 
-const std::string &text_of(const maybe_text &text) {
-  static const std::string none;
-  return text ? *text : none;
-}
-
 // A multiplicity bound as the generated parser stores it: 0 for none.
 std::string bound_text(const std::optional<unsigned long long> &bound) {
   return std::to_string(bound.value_or(0));
@@ -205,8 +200,7 @@ void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const g
     fill.var_name = var_name_of(*option);
     fill.arg_type = arg_type_constants[type];
     fill.type_name = arg_types_names[type];
-    const bool has_default = option->has_default && option->default_value;
-    fill.default_value = has_default ? default_expression(*option) : std::string();
+    fill.default_value = option->default_value ? default_expression(*option) : std::string();
     stream << blanks;
     fill.generate_multiple_fill_array(stream, indent);
     stream << '\n';
@@ -233,7 +227,7 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
     const quillet_option &option = *entry;
     const std::string var = var_name_of(option);
     const std::string long_name = literal_text(text_of(option.long_name));
-    const bool has_arg = option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
+    const bool has_arg = is_typed(option);
     if (option.multiple) {
       file_save_multiple_gen_class save;
       save.has_arg = option.arg_type != ARG_NO;

@@ -13,6 +13,12 @@
 // A text that may be absent ("none"); an empty text is present.
 using maybe_text = std::optional<std::string>;
 
+// The text, or the empty text when it is absent.
+inline const std::string &text_of(const maybe_text &text) {
+  static const std::string none;
+  return text ? *text : none;
+}
+
 // How often a multiple option may be given: each bound a count, absent when
 // the description sets none (leaves it out or writes 0).  A bound written
 // with more digits than a count holds is kept as the largest count.
@@ -30,7 +36,6 @@ struct quillet_option {
   bool required = true;
   bool required_explicit = false;
   maybe_text var_name;
-  bool has_default = false;
   maybe_text default_value;
   maybe_text group_name;
   maybe_text group_desc;

@@ -100,7 +100,6 @@ check_code check_option_steps(description &desc, const model_settings &settings,
   if (has_accepted_values(option) && option.arg_type == ARG_NO)
     option.arg_type = ARG_STRING;
 
-  option.has_default = option.default_value.has_value();
   if (check_code code = check_default(option)) return code;
 
   if (has_accepted_values(option) &&
@@ -214,7 +213,7 @@ void canonize_var(quillet_option &option) {
   option.var_name = variable_name(*option.long_name);
 }
 
-int canonize_vars(description &desc) {
+void canonize_vars(description &desc) {
   try {
     for (auto &option : desc.options) canonize_var(*option);
   } catch (const std::bad_alloc &) {
@@ -222,7 +221,6 @@ int canonize_vars(description &desc) {
     std::fflush(stdout);
     std::abort();
   }
-  return 0;
 }
 
 bool has_hidden_options(const description &desc) {

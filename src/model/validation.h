@@ -35,7 +35,7 @@ bool check_dependencies(const description &desc, diagnostics &sink);
 void add_automatic_options(description &desc, const model_settings &settings);
 
 void canonize_var(quillet_option &option);
-int canonize_vars(description &desc);
+void canonize_vars(description &desc);
 
 bool has_hidden_options(const description &desc);
 bool has_options_with_details(const description &desc, bool strict_hidden);

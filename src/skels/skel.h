@@ -51,17 +51,9 @@ namespace skel {
 using callback = std::function<void(std::ostream &, unsigned)>;
 
 // Writes `value` with re-indentation: after each newline that is followed by
-// more text, `indent` blanks.  Shared by every template class.
+// more text, `indent` blanks.
 void generate_string(const std::string &value, std::ostream &out,
                      unsigned indent);
-
-// Base of every template class; gives it the shared `generate_string`.
-struct gen_base {
-  static void generate_string(const std::string &value, std::ostream &out,
-                              unsigned indent) {
-    skel::generate_string(value, out, indent);
-  }
-};
 
 enum class field_kind { text, flag, function };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "model/option_facts.h"
 #include "text/wrap.h"
 
 namespace {
@@ -14,10 +15,6 @@ constexpr unsigned usage_column = 7;
 [[noreturn]] void internal_bug(int line) {
   std::fprintf(stderr, "quillet: bug found in %s:%d!!\n", "usage_text.cpp", line);
   std::abort();
-}
-
-bool is_typed(const quillet_option &option) {
-  return option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
 }
 
 // The usage items of the required options, then of the others, in list

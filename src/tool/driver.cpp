@@ -19,11 +19,6 @@ namespace {
 constexpr int status_success = 0;
 constexpr int status_failure = 1;
 
-// Each step of the run either lets the next one start (no value) or ends
-// the run with an exit status.
-using step_outcome = std::optional<int>;
-constexpr step_outcome go_on = std::nullopt;
-
 // Reads the tool's own options.  The parser has printed its message already
 // when it fails.
 step_outcome parse_tool_command_line(int argc, char **argv, quillet_args_info &args_info) {

@@ -23,11 +23,6 @@ namespace {
 constexpr int status_failure = 1;
 constexpr int status_unreadable = 2;  // the description cannot be read
 
-// Each step either lets the next one start (no value) or ends the reading
-// with an exit status.
-using step_outcome = std::optional<int>;
-constexpr step_outcome go_on = std::nullopt;
-
 // The name the reports show for the description: the --input path as
 // given; none for standard input.
 maybe_text input_file_name(const quillet_args_info &args_info) {

@@ -6,11 +6,17 @@
 #ifndef QUILLET_TOOL_LOAD_DESCRIPTION_H
 #define QUILLET_TOOL_LOAD_DESCRIPTION_H
 
+#include <optional>
 #include <string>
 
 #include "model/description.h"
 #include "reader/diagnostics.h"
 #include "tool/cmdline.h"
+
+// Each step of a run, and of the loading, either lets the next one start
+// (no value) or ends the run with an exit status.
+using step_outcome = std::optional<int>;
+constexpr step_outcome go_on = std::nullopt;
 
 // Every report about the description goes to standard error as it comes.
 class stderr_diagnostics : public diagnostics {

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-class accepted_values_gen_class : public skel::gen_base {
+class accepted_values_gen_class {
  public:
   bool definition = false;  // the source's definition, else the declaration
   std::string parser_name;

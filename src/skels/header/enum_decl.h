@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-class enum_decl_gen_class : public skel::gen_base {
+class enum_decl_gen_class {
  public:
   std::string enumerators;  // each preceded by ", "
   std::string var_name;

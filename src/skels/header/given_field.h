@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-class given_field_gen_class : public skel::gen_base {
+class given_field_gen_class {
  public:
   std::string var_name;
   bool in_group_multiple = false;

@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-class group_counter_gen_class : public skel::gen_base {
+class group_counter_gen_class {
  public:
   std::string name;  // the canonized group or mode name
   std::string kind;  // "group" or "mode"

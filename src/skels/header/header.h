@@ -9,7 +9,7 @@
 
 // Fields in the order of the layout; the callbacks write the declarations
 // that depend on the options, groups and modes.
-struct header_gen_class : skel::gen_base {
+struct header_gen_class {
   std::string struct_name;
   skel::callback enum_types;
   bool conf_parser = false;

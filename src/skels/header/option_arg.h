@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-class option_arg_gen_class : public skel::gen_base {
+class option_arg_gen_class {
  public:
   bool flag_on = false;
   std::string default_value;

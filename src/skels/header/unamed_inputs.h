@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-class unamed_inputs_gen_class : public skel::gen_base {
+class unamed_inputs_gen_class {
  public:
   void generate_unamed_inputs(std::ostream &stream, unsigned indent);
 };

@@ -9,7 +9,7 @@
 
 // Every field is set before the template writes itself; the callbacks write
 // the pieces that depend on the options, groups and modes.
-struct c_source_gen_class : skel::gen_base {
+struct c_source_gen_class {
   std::string struct_name;
   std::string parser_name;
   std::string file_name;  // directory part kept; the source includes file_name.header_extension

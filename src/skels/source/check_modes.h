@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct check_modes_gen_class : skel::gen_base {
+struct check_modes_gen_class {
   std::string given_list1;  // one given test per option of the first mode, each followed by ", "
   std::string mode1;        // the first mode's counter name
   std::string desc_list1;   // one "\"--long\"" per option, each followed by ", "

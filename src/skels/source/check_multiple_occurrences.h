@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-struct check_multiple_occurrences_gen_class : skel::gen_base {
+struct check_multiple_occurrences_gen_class {
   void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent) const;
 };
 

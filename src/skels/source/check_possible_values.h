@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-struct check_possible_values_gen_class : skel::gen_base {
+struct check_possible_values_gen_class {
   void generate_check_possible_values(std::ostream &stream, unsigned indent) const;
 };
 

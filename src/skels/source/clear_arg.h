@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct clear_arg_gen_class : skel::gen_base {
+struct clear_arg_gen_class {
   bool write_orig = false;
   std::string var_name;
   std::string value_suffix;  // "arg" or "flag"

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct clear_given_gen_class : skel::gen_base {
+struct clear_given_gen_class {
   std::string struct_var;  // the structure pointer, "args_info"
   bool in_group_multiple = false;
   std::string var_name;

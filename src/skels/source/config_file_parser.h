@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct config_file_parser_gen_class : skel::gen_base {
+struct config_file_parser_gen_class {
   std::string parser_name;
   std::string struct_name;
   std::string package_macro_name;

@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-struct counter_init_gen_class : skel::gen_base {
+struct counter_init_gen_class {
   std::string struct_var;
   std::string name;  // canonized group or mode name
   std::string kind;  // "group" or "mode"

@@ -9,7 +9,7 @@
 
 #include "skels/skel.h"
 
-struct custom_getopt_gen_gen_class : skel::gen_base {
+struct custom_getopt_gen_gen_class {
   void generate_custom_getopt_gen(std::ostream &stream, unsigned indent);
 };
 

@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-struct dependant_option_gen_class : skel::gen_base {
+struct dependant_option_gen_class {
   std::string dep_var;     // variable name of the option depended upon
   std::string dep_name;    // its long name as written, ready for a format
   std::string descriptor;  // "'--long' ('-s')" of the dependent option, ready for a format

@@ -9,7 +9,7 @@
 
 #include "skels/skel.h"
 
-struct early_return_gen_class : skel::gen_base {
+struct early_return_gen_class {
   bool free_list = false;    // one list's freeing line instead of the return
   std::string list_name;     // the list variable
   bool string_list = false;  // the list's values are strings it owns

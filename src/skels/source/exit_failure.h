@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-class exit_failure_gen_class : public skel::gen_base {
+class exit_failure_gen_class {
  public:
   bool handle_error = false;  // free and exit on failure
   std::string parser_name;

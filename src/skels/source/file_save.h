@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-struct file_save_gen_class : skel::gen_base {
+struct file_save_gen_class {
   std::string orig_field;  // the raw-text field, or "0" for an option without argument
   std::string given_field;
   std::string long_name;  // literal contents

@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-struct file_save_multiple_gen_class : skel::gen_base {
+struct file_save_multiple_gen_class {
   bool has_arg = false;
   std::string long_name;  // literal contents
   std::string var_name;

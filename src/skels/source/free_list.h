@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-struct free_list_gen_class : skel::gen_base {
+struct free_list_gen_class {
   std::string var_name;
   bool is_string = false;
 

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct free_multiple_gen_class : skel::gen_base {
+struct free_multiple_gen_class {
   bool is_string = false;
   std::string var_name;
   std::string struct_var;  // the structure pointer, "args_info"

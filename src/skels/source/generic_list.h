@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct generic_list_gen_class : skel::gen_base {
+struct generic_list_gen_class {
   bool has_int = false;  // some option is an int or an enum
   bool has_short = false;
   bool has_long = false;

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct generic_option_gen_class : skel::gen_base {
+struct generic_option_gen_class {
   std::string arg_type;       // the type constant, "ARG_NO" ... "ARG_ENUM"
   std::string default_value;  // the default as a literal, or "0"
   std::string extra_code;     // written after the value is stored (may span lines)

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct group_option_gen_class : skel::gen_base {
+struct group_option_gen_class {
   std::string comparison;     // "> 1" or "== 0"
   std::string group_label;    // the group's name as written, ready for a format
   std::string group_var;      // the group's counter name

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct handle_help_gen_class : skel::gen_base {
+struct handle_help_gen_class {
   bool detailed = false;  // the option is --detailed-help
   bool full = false;      // the option is --full-help
   std::string parser_name;

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct handle_version_gen_class : skel::gen_base {
+struct handle_version_gen_class {
   std::string parser_name;
   bool short_v = false;  // a `case 'V'`, else an `if` on the long name
 

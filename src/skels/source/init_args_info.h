@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct init_args_info_gen_class : skel::gen_base {
+struct init_args_info_gen_class {
   std::string help_array;  // empty: the option has no help line
   std::string multiple_max;
   std::string multiple_min;

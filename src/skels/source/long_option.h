@@ -7,7 +7,7 @@
 
 #include "skels/skel.h"
 
-struct long_option_gen_class : skel::gen_base {
+struct long_option_gen_class {
   std::string long_name;  // as written into a string literal
   std::string has_arg;    // "0" no argument, "1" required, "2" optional
   std::string short_opt;  // the short name; empty when there is none

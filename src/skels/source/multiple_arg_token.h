@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct multiple_arg_token_gen_class : skel::gen_base {
+struct multiple_arg_token_gen_class {
   void generate_multiple_arg_token(std::ostream &stream, unsigned indent) const;
 };
 

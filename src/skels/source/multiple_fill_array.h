@@ -9,7 +9,7 @@
 
 #include "skels/skel.h"
 
-struct multiple_fill_array_gen_class : skel::gen_base {
+struct multiple_fill_array_gen_class {
   std::string arg_type;  // type constant, such as ARG_INT
   std::string default_value;  // a C expression; empty: no default
   std::string var_name;

@@ -10,7 +10,7 @@
 
 #include "skels/skel.h"
 
-struct multiple_list_functions_gen_class : skel::gen_base {
+struct multiple_list_functions_gen_class {
   std::string parser_name;
   bool has_int = false;
   bool has_enum = false;

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct multiple_opt_list_gen_class : skel::gen_base {
+struct multiple_opt_list_gen_class {
   std::string var_name;
 
   void generate_multiple_opt_list(std::ostream &stream, unsigned indent) const;

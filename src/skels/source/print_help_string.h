@@ -10,7 +10,7 @@
 
 #include "skels/skel.h"
 
-struct print_help_string_gen_class : skel::gen_base {
+struct print_help_string_gen_class {
   std::string source_array;
   std::string source_index;
   std::string line;  // C string contents, already escaped

@@ -9,7 +9,7 @@
 
 #include "skels/skel.h"
 
-struct required_option_gen_class : skel::gen_base {
+struct required_option_gen_class {
   bool occurrence_check = false;  // the bounds of a multiple option
   std::string mode_condition;     // "args_info-><mode>_mode_counter && " or empty
   std::string descriptor;         // "'--long' ('-s')", ready for its place

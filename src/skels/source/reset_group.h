@@ -9,7 +9,7 @@
 
 #include "skels/skel.h"
 
-struct reset_group_gen_class : skel::gen_base {
+struct reset_group_gen_class {
   std::string struct_name;
   // Whole lines each: the freeing of every member (which reads the members'
   // given counts), then the clearing of every member (given counts, group

@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct string_parser_gen_class : skel::gen_base {
+struct string_parser_gen_class {
   std::string parser_name;
   std::string struct_name;
   std::string final_return;  // the end of every public parse function

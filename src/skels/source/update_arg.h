@@ -10,7 +10,7 @@
 
 #include "skels/skel.h"
 
-struct update_arg_gen_class : skel::gen_base {
+struct update_arg_gen_class {
   std::string parser_name;
   bool has_values = false;      // some option has accepted values
   bool stores_values = false;   // some option has a type other than none

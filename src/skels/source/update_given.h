@@ -8,7 +8,7 @@
 
 #include "skels/skel.h"
 
-struct update_given_gen_class : skel::gen_base {
+struct update_given_gen_class {
   std::string var_name;
 
   void generate_update_given(std::ostream &stream, unsigned indent) const;

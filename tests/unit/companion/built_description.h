@@ -61,7 +61,6 @@ inline void set_values(quillet_option &option, std::initializer_list<const char 
 
 inline void set_default(quillet_option &option, const std::string &value) {
   option.default_value = value;
-  option.has_default = true;
 }
 
 inline void set_multiple(quillet_option &option, std::optional<unsigned long long> min,

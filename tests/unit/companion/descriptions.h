@@ -70,11 +70,9 @@ inline description sample() {
   quillet_option &min_len = define(desc, "min-len", 'm', "ignore words shorter than this",
                                    ARG_INT, 0, 7);
   min_len.default_value = "1";
-  min_len.has_default = true;
   quillet_option &format = define(desc, "format", 'f', "output format", ARG_STRING, 0, 8);
   values(format, {"plain", "json"});
   format.default_value = "plain";
-  format.has_default = true;
   quillet_option &output = define(desc, "output", 'o', "write the counts to this file",
                                   ARG_STRING, 0, 9);
   output.type_label = "FILE";
@@ -121,7 +119,6 @@ inline description every_element() {
   level.group_desc = "how to pack";
   level.arg_optional = true;
   level.default_value = "6";
-  level.has_default = true;
   in_section(level, "Packing", "How members are stored.");
   quillet_option &to = define(desc, "to", 't', "extract into", ARG_STRING, 0, 18);
   to.group_name = "target";
@@ -173,7 +170,6 @@ inline description hostile() {
   quillet_option &dotted = define(desc, "dot-opt", 'd', ".starts with a dot", ARG_STRING, 0, 3);
   dotted.type_label = "\\\"ARG\\\"";
   dotted.default_value = "-\\\\x";
-  dotted.has_default = true;
   dotted.details = "'starts with a quote\n\n.and a dot";
   quillet_option &choice = define(desc, "choice", 0, "a `tick` and **stars**", ARG_STRING, 1, 5);
   values(choice, {"a,b", "`x`", "*", "", " pad "});
@@ -206,10 +202,7 @@ inline description tool() {
     quillet_option &added = define(desc, long_name, short_name, help, type, 0, line);
     line += 2;
     if (label) added.type_label = label;
-    if (default_value) {
-      added.default_value = default_value;
-      added.has_default = true;
-    }
+    if (default_value) added.default_value = default_value;
     in_section(added, section);
     return added;
   };

@@ -55,7 +55,6 @@ TEST(Json, EveryFieldOfAnOption) {
   level.arg_optional = true;
   values(level, {"1", "0x10"});
   level.default_value = "1";
-  level.has_default = true;
   level.group_name = "g";
   level.multiple = true;
   level.occurrences.min = 2;

@@ -40,7 +40,6 @@ quillet_option &multiple(quillet_option &option, std::optional<unsigned long lon
 }
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = true;
   option.default_value = value;
   return option;
 }

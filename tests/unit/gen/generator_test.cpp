@@ -84,7 +84,6 @@ quillet_option &add_option(description &desc, const std::string &long_name, char
 }
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = true;
   option.default_value = value;
   return option;
 }

@@ -114,7 +114,6 @@ const branch_case branch_cases[] = {
        o.accepted_values = std::make_unique<AcceptedValues>();
        o.accepted_values->insert("red");
        o.accepted_values->insert("green");
-       o.has_default = true;
        o.default_value = "red";
      },
      true,
@@ -135,7 +134,6 @@ const branch_case branch_cases[] = {
     {"MultipleTyped",
      [](description &d, generator_options &) {
        quillet_option &o = multiple(add(d, "name", 'n', "names", ARG_STRING));
-       o.has_default = true;
        o.default_value = "x\ny\\\"z";
      },
      true,

@@ -115,7 +115,6 @@ TEST(LiteralLengthTest, TextsAtTheLimitPassAndOneCharacterMoreIsReportedWhereItS
          d.a().hidden = true;
          d.options.strict_hidden = true;
          d.a().arg_type = ARG_STRING;
-         d.a().has_default = true;
          d.a().default_value = t;
        },
        "in.qsp:3: the default value of option 'a'"},

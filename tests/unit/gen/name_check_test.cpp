@@ -278,7 +278,6 @@ TEST_F(GeneratedFilesTest, TheHeaderWritesTextsSafely) {
       "*/ int injected; /* ends ?"
       "?/\nnext");
   a.arg_type = ARG_STRING;
-  a.has_default = true;
   a.default_value = std::string("*/");
   a.accepted_values = std::make_unique<AcceptedValues>();
   a.accepted_values->insert("*/");

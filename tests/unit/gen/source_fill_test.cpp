@@ -31,7 +31,6 @@ quillet_option &multiple(quillet_option &option) {
 }
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = true;
   option.default_value = value;
   return option;
 }

@@ -50,7 +50,6 @@ struct model {
 };
 
 quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = true;
   option.default_value = value;
   return option;
 }

@@ -233,7 +233,6 @@ TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
   EXPECT_FALSE(grouped->required);
   EXPECT_TRUE(grouped->required_explicit);
   EXPECT_EQ(grouped->group_desc, maybe_text("group g"));
-  EXPECT_TRUE(grouped->has_default);
 
   auto moded = record("moded");
   moded->mode_name = "m";
@@ -253,7 +252,6 @@ TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
   listed->var_name = "stale";
   ASSERT_EQ(check(*listed), 0);
   EXPECT_EQ(listed->arg_type, ARG_STRING);
-  EXPECT_FALSE(listed->has_default);
   EXPECT_FALSE(listed->var_name.has_value());
 }
 

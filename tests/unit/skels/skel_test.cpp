@@ -163,7 +163,7 @@ TEST(SkelTest, GenerateStringReindents) {
   };
   for (const auto &c : cases) {
     std::ostringstream out;
-    skel::gen_base::generate_string(c.value, out, c.indent);
+    skel::generate_string(c.value, out, c.indent);
     EXPECT_EQ(out.str(), c.expected) << '"' << c.value << "\" at " << c.indent;
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gen/generator.h"
+#include "gen/help_arrays.h"
 #include "model/description.h"
 #include "text/help_text.h"
 #include "option_records.h"
@@ -137,14 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
         line_case{"default", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text  (default=`4')",
                   [](quillet_option &o) {
-                    o.has_default = true;
                     o.default_value = "4";
                   }},
         // An option without argument cannot take its default: none shown.
         line_case{"default_without_argument", "num", 0, ARG_NO,
                   "      --num" + blanks(9) + "some text",
                   [](quillet_option &o) {
-                    o.has_default = true;
                     o.default_value = "4";
                   }},
         line_case{"values_and_default", "col", 0, ARG_STRING,
@@ -154,7 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                     o.accepted_values = std::make_unique<AcceptedValues>();
                     o.accepted_values->insert("r");
                     o.accepted_values->insert("b");
-                    o.has_default = true;
                     o.default_value = "r";
                   }},
         // The values stay as written, escaped quotes and bare ones alike
@@ -204,7 +202,6 @@ TEST(HelpOptionLine, DefaultAnnotationMovesAsOneWord) {
   option_list options;
   quillet_option &func =
       add(options, "func-name", 'f', "name of generated function", ARG_STRING);
-  func.has_default = true;
   func.default_value = "cmdline_parser";
   EXPECT_EQ(generate_help_option_line(func, 32, ""),
             "  -f, --func-name=STRING" + blanks(8) +

@@ -8,14 +8,9 @@
 #include "text/decode.h"
 #include "text/display_width.h"
 #include "text/help_text.h"
-#include "text/usage_text.h"
+#include "text/wrap.h"
 
 namespace {
-
-// The help wrapper ends every line before column 80.
-constexpr std::size_t last_help_column = 79;
-// An option part at least this wide puts its description on the next line.
-constexpr std::size_t next_line_part_width = 32;
 
 // Columns a printed line takes: its display columns, a tab up to the next
 // multiple of 8.
@@ -40,16 +35,6 @@ std::size_t widest_printed_line(const std::string &contents) {
     start = end + 1;
   }
   return widest;
-}
-
-// Width of the option part of a help line: "  -c, " or six blanks, "--",
-// the long name and, with an argument, "=" and its word, in brackets when
-// the argument is optional.
-std::size_t option_part_width(const quillet_option &option) {
-  std::size_t width = 6 + 2 + display_width(option.long_name.value_or(""));
-  if (is_typed(option))
-    width += 1 + display_width(argument_word(option)) + (option.arg_optional ? 2 : 0);
-  return width;
 }
 
 std::string short_option(char name) { return quoted(std::string("-") + name, '\''); }
@@ -213,20 +198,20 @@ class linter {
   }
 
   void check_help_line(const quillet_option &option) {
-    const std::size_t part = option_part_width(option);
-    if (part >= next_line_part_width)
+    const unsigned part = help_option_part_width(option);
+    if (part >= help_max_description_column)
       warn(option, "long-option-part",
            "option " + option_name(option) + " needs " + std::to_string(part) +
                " columns in the help, so its description starts on the next line (" +
-               std::to_string(next_line_part_width - 1) + " fit)");
+               std::to_string(help_max_description_column - 1) + " fit)");
     if (!column_) column_ = help_description_column(desc_.options);
     const std::size_t widest =
         widest_printed_line(generate_help_option_line(option, column_, show_required_));
-    if (widest > last_help_column)
+    if (widest > wrap_last_column)
       warn(option, "wide-help-line",
            "the help of option " + option_name(option) + " has a line of " +
                std::to_string(widest) + " columns: a word too long to wrap passes column " +
-               std::to_string(last_help_column));
+               std::to_string(wrap_last_column));
   }
 
   // Groups carry no line of their own: their findings name the file only.

@@ -4,6 +4,7 @@
 
 #include "model/option_facts.h"
 #include "text/decode.h"
+#include "text/usage_text.h"
 
 namespace {
 
@@ -63,17 +64,11 @@ usage_item item_of(const quillet_option &option) {
   return item;
 }
 
-// The items of the required options, then of the others, in list order,
-// leaving out hidden ones and those `keep` rejects.
+// The items of one synopsis line, in the order of the usage line.
 template <class Keep>
 std::vector<usage_item> items_of(const option_list &options, Keep keep) {
   std::vector<usage_item> items;
-  for (bool required_pass : {true, false})
-    for (const auto &option : options) {
-      if (option->hidden || !keep(*option)) continue;
-      if (option->required != required_pass) continue;
-      items.push_back(item_of(*option));
-    }
+  for (const quillet_option *option : usage_order(options, keep)) items.push_back(item_of(*option));
   return items;
 }
 

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Option parts this long or longer put their description on the next line.
-constexpr unsigned max_description_column = 32;
-
 std::string option_part(const quillet_option &option) {
   std::string part;
   if (option.short_name) {
@@ -74,11 +71,14 @@ std::string generate_wrapped_text(const maybe_text &text) {
   return text ? wrapped(0, *text) : std::string();
 }
 
+unsigned help_option_part_width(const quillet_option &option) {
+  return display_width(option_part(option));
+}
+
 unsigned help_description_column(const option_list &options) {
   unsigned column = 0;
-  for (const auto &option : options)
-    column = std::max(column, display_width(option_part(*option)) + 2);
-  return std::min(column, max_description_column);
+  for (const auto &option : options) column = std::max(column, help_option_part_width(*option) + 2);
+  return std::min(column, help_max_description_column);
 }
 
 void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
@@ -107,11 +107,11 @@ std::string generate_help_option_line(const quillet_option &option,
                                       const std::string &show_required) {
   std::string line = option_part(option);
   const unsigned part_width = display_width(line);
-  if (part_width < max_description_column && part_width < desc_column) {
+  if (part_width < help_max_description_column && part_width < desc_column) {
     line.append(desc_column - part_width, ' ');
   } else {
-    line += "\\n" + std::string(max_description_column, ' ');
-    desc_column = max_description_column;
+    line += "\\n" + std::string(help_max_description_column, ' ');
+    desc_column = help_max_description_column;
   }
 
   maybe_text default_text;

@@ -17,6 +17,15 @@
 // A description-level text wrapped from column 0; empty when absent.
 std::string generate_wrapped_text(const maybe_text &text);
 
+// An option part of this many display columns or more puts its description
+// on the next line, which starts at this column.
+constexpr unsigned help_max_description_column = 32;
+
+// Display columns of an option's part of its help line: "  -c, " or six
+// blanks, "--", the long name and, with an argument, "=" and its word, in
+// brackets when the argument is optional.
+unsigned help_option_part_width(const quillet_option &option);
+
 // Column at which option descriptions start: the widest option part plus
 // two, over every option (hidden ones included), at most 32.  Widths and
 // columns here are display columns (text/display_width.h).

@@ -26,7 +26,7 @@ int load_for_command(const char *path, const model_options &options, description
   argv.push_back(nullptr);
 
   if (cmdline_parser(static_cast<int>(words.size()), argv.data(), &tool) != 0) return 1;
-  stderr_diagnostics sink;
+  stderr_diagnostics sink("quillet");
   return load_description(tool, desc, sink);
 }
 

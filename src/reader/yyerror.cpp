@@ -4,23 +4,18 @@
 
 namespace {
 
-// Reports name the description file as it was given, or the program when
-// the description comes from standard input.  A name is shown up to its
-// first NUL byte, as a C string would be.
-std::string shown_file(const std::string *file) {
-  return file ? std::string(file->c_str()) : std::string("quillet");
-}
-
-// "<file>:<line>: " in front of every line of a report.
-std::string prefix(const std::string &file, int line) {
-  return file + ":" + std::to_string(line) + ": ";
+// "<file>:<line>: " in front of every line of a report.  A file name is
+// shown up to its first NUL byte, as a C string would be.
+std::string prefix(const diagnostics &sink, const std::string *file, int line) {
+  const std::string shown = sink.file_name(file);
+  return std::string(shown.c_str()) + ":" + std::to_string(line) + ": ";
 }
 
 }  // namespace
 
 void yyerror(diagnostics &sink, const std::string *file, const description_scanner &scanner,
              const char *message) {
-  const std::string head = prefix(shown_file(file), scanner.quillet_count_line());
+  const std::string head = prefix(sink, file, scanner.quillet_count_line());
   sink.report(head + message + " " + scanner.yytext());
   const std::string &line = scanner.linebuf();
   if (line.empty()) return;
@@ -31,5 +26,5 @@ void yyerror(diagnostics &sink, const std::string *file, const description_scann
 }
 
 void yyerror(diagnostics &sink, const quillet_option &option, const char *message) {
-  sink.report(prefix(shown_file(option.def_file.get()), option.def_line) + message);
+  sink.report(prefix(sink, option.def_file.get(), option.def_line) + message);
 }

@@ -167,7 +167,7 @@ int run_steps(int argc, char **argv, quillet_args_info &args_info) {
   if (step_outcome end = answer_tool_help_and_version(args_info)) return *end;
   notice_ignored_words(args_info);
   description desc;
-  stderr_diagnostics sink;
+  stderr_diagnostics sink("quillet");
   if (int status = load_description(args_info, desc, sink)) return status;
   return preview_or_generate(desc, args_info, rebuild_command_line(argc, argv, desc));
 }

@@ -12,12 +12,6 @@
 #include "text/c_text.h"
 #include "tool/input.h"
 
-void stderr_diagnostics::report(const std::string &line) {
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-}
-
 namespace {
 
 constexpr int status_failure = 1;

@@ -39,7 +39,7 @@ class length_checker {
     // A line that several views share, or a heading that stands once in
     // each, is reported once.
     if (reported_.insert(message).second)
-      problems_.push_back(description_place(desc_, line) + message);
+      problems_.push_back(description_place(desc_, line, collected_diagnostics()) + message);
   }
 
   bool sound() const { return reported_.empty(); }

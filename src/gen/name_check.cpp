@@ -44,7 +44,8 @@ bool check_tool_names(const description &desc, const generator_options &options,
   const c_name_origin file = tool_origin("--file-name");
   bool sound = true;
 
-  const description_c_names description_names(desc);
+  collected_diagnostics found;
+  const description_c_names description_names(desc, found);
   c_name_table table;
   add_generated_code_names(table);
   description_names.add_to(table);
@@ -89,7 +90,9 @@ bool check_tool_names(const description &desc, const generator_options &options,
     }
   }
 
-  return table.report_collisions(problems, true) && sound;
+  const bool collisions_free = table.report_collisions(found, true);
+  problems.insert(problems.end(), found.lines().begin(), found.lines().end());
+  return collisions_free && sound;
 }
 
 bool check_include_name(const generator_options &options, std::vector<std::string> &problems) {
@@ -107,8 +110,10 @@ bool check_generation_inputs(const description &desc, const generator_options &o
   c_literal_sources sources;
   sources.package_is_raw = options.set_package.has_value();
   sources.version_is_raw = options.set_version.has_value();
-  bool sound = check_c_names(desc, problems);
-  sound = check_c_literals(desc, problems, sources) && sound;
+  collected_diagnostics found;
+  bool sound = check_c_names(desc, found);
+  sound = check_c_literals(desc, found, sources) && sound;
+  problems.insert(problems.end(), found.lines().begin(), found.lines().end());
   sound = check_tool_names(desc, options, problems) && sound;
   sound = check_include_name(options, problems) && sound;
   const help_views computed = views ? help_views() : compute_help_views(desc, options);

@@ -13,6 +13,7 @@
 #include "model/c_names_check.h"
 #include "model/description.h"
 #include "option_records.h"
+#include "report/diagnostics.h"
 
 namespace {
 
@@ -39,17 +40,17 @@ struct described {
   }
 
   std::vector<std::string> name_problems() const {
-    std::vector<std::string> problems;
-    const bool sound = check_c_names(desc, problems);
-    EXPECT_EQ(sound, problems.empty());
-    return problems;
+    collected_diagnostics sink;
+    const bool sound = check_c_names(desc, sink);
+    EXPECT_EQ(sound, sink.lines().empty());
+    return sink.lines();
   }
 
   std::vector<std::string> literal_problems(const c_literal_sources &sources = {}) const {
-    std::vector<std::string> problems;
-    const bool sound = check_c_literals(desc, problems, sources);
-    EXPECT_EQ(sound, problems.empty());
-    return problems;
+    collected_diagnostics sink;
+    const bool sound = check_c_literals(desc, sink, sources);
+    EXPECT_EQ(sound, sink.lines().empty());
+    return sink.lines();
   }
 };
 

@@ -27,9 +27,10 @@ class diagnostics {
   const std::string &standard_input_name() const { return standard_input_name_; }
 
   // The file a report names: `file` as given, or the standard-input name
-  // when there is none (null).
+  // when there is none (null).  A name is shown up to its first NUL byte,
+  // as a C string would be.
   std::string file_name(const std::string *file) const {
-    return file ? *file : standard_input_name_;
+    return file ? std::string(file->c_str()) : standard_input_name_;
   }
 
   // The start of a report about a place in a description: "<file>:<line>: ",

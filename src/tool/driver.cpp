@@ -153,13 +153,13 @@ generator_options options_from_tool(const quillet_args_info &args_info,
 }
 
 int preview_or_generate(const description &desc, const quillet_args_info &args_info,
-                        const std::string &command_line) {
+                        const std::string &command_line, diagnostics &sink) {
   CmdlineParserCreator generator(
       desc, options_from_tool(args_info, command_line, desc.defined_options == 0));
   if (preview_requested(args_info)) return run_preview(desc, generator, args_info);
-  if (!generation_inputs_sound(desc, generator.options(), stderr, &generator.views()))
+  if (!check_generation_inputs(desc, generator.options(), sink, &generator.views()))
     return status_failure;
-  return generator.generate() == 0 ? status_success : status_failure;
+  return generator.generate(sink) == 0 ? status_success : status_failure;
 }
 
 int run_steps(int argc, char **argv, quillet_args_info &args_info) {
@@ -169,7 +169,7 @@ int run_steps(int argc, char **argv, quillet_args_info &args_info) {
   description desc;
   stderr_diagnostics sink("quillet");
   if (int status = load_description(args_info, desc, sink)) return status;
-  return preview_or_generate(desc, args_info, rebuild_command_line(argc, argv, desc));
+  return preview_or_generate(desc, args_info, rebuild_command_line(argc, argv, desc), sink);
 }
 
 }  // namespace

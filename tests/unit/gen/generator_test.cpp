@@ -352,7 +352,8 @@ TEST_F(GeneratorDeathTest, StopsAtAnEnumerationWithoutValues) {
   add_option(desc, "color", 'c', "color", ARG_ENUM);
   settings s;
   s.output_dir = dir;
-  EXPECT_DEATH(make_generator(desc, s)->generate_header_file(),
+  collected_diagnostics sink;
+  EXPECT_DEATH(make_generator(desc, s)->generate_header_file(sink),
                "^quillet: bug found in header_fragments\\.cpp:[0-9]+!!\n");
 }
 
@@ -388,10 +389,9 @@ TEST_F(GeneratorTest, ComputesTheOutputPaths) {
 TEST_F(GeneratorTest, WritesNoFileWithoutOptions) {
   settings s;
   s.output_dir = dir;
-  auto gen = make_generator(desc, s);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(gen->generate(), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "quillet: none option given\n");
+  collected_diagnostics sink;
+  EXPECT_EQ(make_generator(desc, s)->generate(sink), 1);
+  EXPECT_EQ(sink.text(), "quillet: none option given\n");
   EXPECT_NE(access((dir + "/cmdline.h").c_str(), F_OK), 0);
 }
 
@@ -401,8 +401,9 @@ TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
   s.output_dir = dir;
   const std::string path = dir + "/cmdline.h";
   std::ofstream(path) << std::string(100000, 'x');
+  collected_diagnostics sink;
   mode_t old_mask = umask(027);
-  EXPECT_EQ(make_generator(desc, s)->generate(), 0);
+  EXPECT_EQ(make_generator(desc, s)->generate(sink), 0);
   umask(old_mask);
   const std::string content = read_file(path);
   EXPECT_EQ(content.compare(0, 17, "/** @file cmdline"), 0);
@@ -410,7 +411,7 @@ TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
   // A new file gets 0666 less the umask.
   std::remove(path.c_str());
   old_mask = umask(027);
-  EXPECT_EQ(make_generator(desc, s)->generate_header_file(), 0);
+  EXPECT_EQ(make_generator(desc, s)->generate_header_file(sink), 0);
   umask(old_mask);
   struct stat info;
   ASSERT_EQ(stat(path.c_str(), &info), 0);
@@ -421,8 +422,9 @@ TEST_F(GeneratorTest, FailsWhenAFileCannotBeCreated) {
   add_help_and_version(desc);
   settings s;
   s.output_dir = dir + "/missing";
+  collected_diagnostics sink;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(make_generator(desc, s)->generate(), 1);
+  EXPECT_EQ(make_generator(desc, s)->generate(sink), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Error creating " + dir + "/missing/cmdline.h\nNo such file or directory\n");
 }
@@ -455,7 +457,8 @@ void expect_golden_header(const std::string &name, const description &desc, sett
                           const std::string &dir) {
   s.output_dir = dir;
   auto gen = make_generator(desc, s);
-  ASSERT_EQ(gen->generate_header_file(), 0);
+  collected_diagnostics sink;
+  ASSERT_EQ(gen->generate_header_file(sink), 0);
   const std::string actual = read_file(gen->header_output_path());
   std::string golden_dir(__FILE__);
   golden_dir = golden_dir.substr(0, golden_dir.rfind('/')) + "/../../cases/golden/";

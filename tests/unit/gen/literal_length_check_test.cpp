@@ -32,11 +32,11 @@ struct described {
   }
   quillet_option &a() { return *desc.options.front(); }
   lines problems() {
-    lines found;
+    collected_diagnostics found;
     const bool sound =
         check_literal_lengths(desc, options, compute_help_views(desc, options), found);
-    EXPECT_EQ(sound, found.empty());
-    return found;
+    EXPECT_EQ(sound, found.lines().empty());
+    return found.lines();
   }
 };
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -40,10 +39,10 @@ struct described {
 };
 
 lines tool_problems(const description &desc, const generator_options &options) {
-  lines problems;
+  collected_diagnostics problems;
   const bool sound = check_tool_names(desc, options, problems);
-  EXPECT_EQ(sound, problems.empty());
-  return problems;
+  EXPECT_EQ(sound, problems.lines().empty());
+  return problems.lines();
 }
 
 generator_options named(const std::string &function,
@@ -179,9 +178,9 @@ TEST(IncludeNameTest, NoDoubleQuoteOrLineBreakInTheHeaderName) {
     generator_options options;
     options.file_name = c.file_name;
     options.header_extension = c.extension;
-    lines problems;
+    collected_diagnostics problems;
     EXPECT_EQ(check_include_name(options, problems), c.sound) << c.file_name << c.extension;
-    EXPECT_EQ(problems.size(), c.sound ? 0u : 1u) << c.file_name << c.extension;
+    EXPECT_EQ(problems.lines().size(), c.sound ? 0u : 1u) << c.file_name << c.extension;
   }
 }
 
@@ -191,26 +190,22 @@ TEST(GenerationInputsTest, AllChecksReportInOrder) {
   d.desc.options.front()->long_name = std::string("a b");
   d.desc.options.front()->var_name = std::string("a b");
   generator_options options = named("int");
-  std::FILE *report = std::tmpfile();
-  ASSERT_NE(report, nullptr);
-  EXPECT_FALSE(generation_inputs_sound(d.desc, options, report));
-  std::rewind(report);
-  std::string text;
-  for (int c = std::fgetc(report); c != EOF; c = std::fgetc(report)) text += static_cast<char>(c);
-  std::fclose(report);
-  EXPECT_EQ(text,
-            "in.qsp:1: option 'a b' gives the variable name 'a b', which is not a C identifier\n"
-            "in.qsp: invalid escape sequence '\\d' in the package\n"
-            "quillet: --func-name gives the function name 'int', which is also a C or C++ "
-            "keyword\n");
+  collected_diagnostics report;
+  EXPECT_FALSE(check_generation_inputs(d.desc, options, report));
+  EXPECT_EQ(report.lines(),
+            lines({"in.qsp:1: option 'a b' gives the variable name 'a b', which is not a C "
+                   "identifier",
+                   "in.qsp: invalid escape sequence '\\d' in the package",
+                   "quillet: --func-name gives the function name 'int', which is also a C or "
+                   "C++ keyword"}));
   // The package of --set-package is raw text: nothing to check in it.
   options = generator_options();
   options.set_package = std::string("p\\d");
   d.desc.options.front()->long_name = std::string("a");
   d.desc.options.front()->var_name = std::string("a");
-  lines problems;
+  collected_diagnostics problems;
   EXPECT_TRUE(check_generation_inputs(d.desc, options, problems));
-  EXPECT_EQ(problems, lines());
+  EXPECT_EQ(problems.lines(), lines());
 }
 
 // A scratch directory, removed afterwards.
@@ -238,9 +233,9 @@ class GeneratedFilesTest : public ScratchDirTest {
  protected:
   int generate(const generator_options &options, std::string &errors) {
     CmdlineParserCreator generator(d.desc, options);
-    testing::internal::CaptureStderr();
-    const int result = generator.generate();
-    errors = testing::internal::GetCapturedStderr();
+    collected_diagnostics sink;
+    const int result = generator.generate(sink);
+    errors = sink.text();
     return result;
   }
   described d;

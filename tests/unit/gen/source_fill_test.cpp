@@ -170,7 +170,8 @@ TEST(SourceFillTest, TheSourceIsWrittenWithTheHeader) {
   generator_options options;
   options.output_dir = dir;
   CmdlineParserCreator gen(desc, options);
-  ASSERT_EQ(gen.generate(), 0);
+  collected_diagnostics sink;
+  ASSERT_EQ(gen.generate(sink), 0);
   std::ifstream source(dir + "/cmdline.c");
   std::ostringstream text;
   text << source.rdbuf();
@@ -184,7 +185,7 @@ TEST(SourceFillTest, TheSourceIsWrittenWithTheHeader) {
   options.src_output_dir = dir + "/missing";
   CmdlineParserCreator failing(desc, options);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(failing.generate(), 1);
+  EXPECT_EQ(failing.generate(sink), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Error creating " + dir + "/missing/cmdline.c\nNo such file or directory\n");
   std::ifstream header(dir + "/cmdline.h");

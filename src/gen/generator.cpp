@@ -288,7 +288,8 @@ int CmdlineParserCreator::generate(diagnostics &sink) {
   if (!generated_literals_sound(source_output_path(), source, sink) || !header_sound) return 1;
   // Either both files are written or, when a failure comes before their
   // last step, neither: an old header never meets a new source.
-  return write_output_files({{header_output_path(), header}, {source_output_path(), source}});
+  return write_output_files({{header_output_path(), header}, {source_output_path(), source}},
+                            sink);
 }
 
 int CmdlineParserCreator::generate_header_file(diagnostics &sink) {
@@ -296,9 +297,9 @@ int CmdlineParserCreator::generate_header_file(diagnostics &sink) {
     sink.report("quillet: none option given");
     return 1;
   }
-  return write_output_file(header_output_path(), header_text());
+  return write_output_file(header_output_path(), header_text(), sink);
 }
 
-int CmdlineParserCreator::generate_source(diagnostics &) {
-  return write_output_file(source_output_path(), source_text());
+int CmdlineParserCreator::generate_source(diagnostics &sink) {
+  return write_output_file(source_output_path(), source_text(), sink);
 }

@@ -31,7 +31,10 @@ int load_for_command(const char *path, const model_options &options, description
 }
 
 int write_command_output(const model_options &options, const std::string &text) {
-  if (options.output) return write_output_file(options.output, text);
+  if (options.output) {
+    stderr_diagnostics sink("quillet");
+    return write_output_file(options.output, text, sink);
+  }
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
     std::fputs("qsp: error writing the output\n", stderr);
     return 1;

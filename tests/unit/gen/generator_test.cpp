@@ -423,9 +423,8 @@ TEST_F(GeneratorTest, FailsWhenAFileCannotBeCreated) {
   settings s;
   s.output_dir = dir + "/missing";
   collected_diagnostics sink;
-  testing::internal::CaptureStderr();
   EXPECT_EQ(make_generator(desc, s)->generate(sink), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(sink.text(),
             "Error creating " + dir + "/missing/cmdline.h\nNo such file or directory\n");
 }
 

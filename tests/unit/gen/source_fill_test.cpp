@@ -184,9 +184,8 @@ TEST(SourceFillTest, TheSourceIsWrittenWithTheHeader) {
   std::ofstream(dir + "/cmdline.h") << "old header";
   options.src_output_dir = dir + "/missing";
   CmdlineParserCreator failing(desc, options);
-  testing::internal::CaptureStderr();
   EXPECT_EQ(failing.generate(sink), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(sink.text(),
             "Error creating " + dir + "/missing/cmdline.c\nNo such file or directory\n");
   std::ifstream header(dir + "/cmdline.h");
   std::ostringstream kept;

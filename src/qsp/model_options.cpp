@@ -4,7 +4,15 @@
 #include <vector>
 
 #include "gen/output_file.h"
+#include "report/diagnostics.h"
 #include "tool/load_description.h"
+
+namespace {
+
+// The name qsp's reports give a description read from standard input.
+const char program_name[] = "qsp";
+
+}  // namespace
 
 int load_for_command(const char *path, const model_options &options, description &desc,
                      quillet_args_info &tool) {
@@ -26,13 +34,13 @@ int load_for_command(const char *path, const model_options &options, description
   argv.push_back(nullptr);
 
   if (cmdline_parser(static_cast<int>(words.size()), argv.data(), &tool) != 0) return 1;
-  stderr_diagnostics sink("quillet");
+  stderr_diagnostics sink(program_name);
   return load_description(tool, desc, sink);
 }
 
 int write_command_output(const model_options &options, const std::string &text) {
   if (options.output) {
-    stderr_diagnostics sink("quillet");
+    stderr_diagnostics sink(program_name);
     return write_output_file(options.output, text, sink);
   }
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {

@@ -95,13 +95,13 @@ bool preview_requested(const quillet_args_info &args_info) {
 // Prints the described program's version line or help instead of
 // generating; both need the package and the version.
 int run_preview(const description &desc, const CmdlineParserCreator &generator,
-                const quillet_args_info &args_info) {
+                const quillet_args_info &args_info, diagnostics &sink) {
   if (!desc.package) {
-    std::fputs("package not defined; please specify it with --set-package\n", stderr);
+    sink.report("package not defined; please specify it with --set-package");
     return status_failure;
   }
   if (!desc.version) {
-    std::fputs("version not defined; please specify it with --set-version\n", stderr);
+    sink.report("version not defined; please specify it with --set-version");
     return status_failure;
   }
   if (args_info.show_version_given) {
@@ -156,7 +156,7 @@ int preview_or_generate(const description &desc, const quillet_args_info &args_i
                         const std::string &command_line, diagnostics &sink) {
   CmdlineParserCreator generator(
       desc, options_from_tool(args_info, command_line, desc.defined_options == 0));
-  if (preview_requested(args_info)) return run_preview(desc, generator, args_info);
+  if (preview_requested(args_info)) return run_preview(desc, generator, args_info, sink);
   if (!check_generation_inputs(desc, generator.options(), sink, &generator.views()))
     return status_failure;
   return generator.generate(sink) == 0 ? status_success : status_failure;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-class CmdlineParserCreator;
 struct description;
+struct generator_options;
 
 // Prints a text made for a C string literal as the program would print it:
 // backslash-n becomes a line feed, backslash-quote a quote and a doubled
@@ -14,8 +14,9 @@ struct description;
 void output_formatted_string(const std::string &text);
 
 // Package and version, purpose, usage, description and the help lines of
-// the chosen view, on standard output.
-void print_help_preview(const description &desc, const CmdlineParserCreator &generator,
+// the chosen view, on standard output: the texts the generated program
+// would hold for the same generator options.
+void print_help_preview(const description &desc, const generator_options &options,
                         bool full_help, bool detailed_help);
 
 #endif

@@ -94,7 +94,7 @@ bool preview_requested(const quillet_args_info &args_info) {
 
 // Prints the described program's version line or help instead of
 // generating; both need the package and the version.
-int run_preview(const description &desc, const CmdlineParserCreator &generator,
+int run_preview(const description &desc, const generator_options &options,
                 const quillet_args_info &args_info, diagnostics &sink) {
   if (!desc.package) {
     sink.report("package not defined; please specify it with --set-package");
@@ -108,7 +108,7 @@ int run_preview(const description &desc, const CmdlineParserCreator &generator,
     print_version_preview(desc);
     return status_success;
   }
-  print_help_preview(desc, generator, args_info.show_full_help_given != 0,
+  print_help_preview(desc, options, args_info.show_full_help_given != 0,
                      args_info.show_detailed_help_given != 0);
   return status_success;
 }
@@ -154,9 +154,10 @@ generator_options options_from_tool(const quillet_args_info &args_info,
 
 int preview_or_generate(const description &desc, const quillet_args_info &args_info,
                         const std::string &command_line, diagnostics &sink) {
-  CmdlineParserCreator generator(
-      desc, options_from_tool(args_info, command_line, desc.defined_options == 0));
-  if (preview_requested(args_info)) return run_preview(desc, generator, args_info, sink);
+  const generator_options options =
+      options_from_tool(args_info, command_line, desc.defined_options == 0);
+  if (preview_requested(args_info)) return run_preview(desc, options, args_info, sink);
+  CmdlineParserCreator generator(desc, options);
   if (!check_generation_inputs(desc, generator.options(), sink, &generator.views()))
     return status_failure;
   return generator.generate(sink) == 0 ? status_success : status_failure;

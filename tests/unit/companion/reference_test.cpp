@@ -151,14 +151,14 @@ TEST(ReferenceEntries, HeadingsAndTextsInListOrder) {
 
 TEST(ReferenceEntries, HiddenOptionsKeepTheirTextsAndSection) {
   description desc;
-  quillet_option &shown = define(desc, "shown", 's', "d", ARG_NO, 0, 1);
+  quillet_option &shown = define(desc, "shown", 's', 1, ARG_NO, 0, "d");
   in_section(shown, "A");
-  quillet_option &secret = define(desc, "secret", 0, "d", ARG_NO, 0, 2);
+  quillet_option &secret = define(desc, "secret", 0, 2, ARG_NO, 0, "d");
   secret.hidden = true;
   in_section(secret, "B");
   secret.text_before = "before";
   secret.text_after = "\n\n";  // shows nothing: no entry
-  quillet_option &ghost = define(desc, "ghost", 0, "d", ARG_NO, 0, 3);
+  quillet_option &ghost = define(desc, "ghost", 0, 3, ARG_NO, 0, "d");
   ghost.hidden = true;
   ghost.group_name = "g";
   in_section(ghost, "C");
@@ -180,7 +180,7 @@ TEST(ReferenceEntries, GroupAndModeRules) {
                        "extract: Options of different modes cannot be used together."}));
 
   description one_mode;
-  quillet_option &only = define(one_mode, "only", 0, "d", ARG_NO, 0, 1);
+  quillet_option &only = define(one_mode, "only", 0, 1, ARG_NO, 0, "d");
   only.mode_name = "m";
   one_mode.modes["m"] = Mode{"alone"};
   const auto entries = build_entries(one_mode, {});
@@ -218,7 +218,7 @@ TEST(ReferenceFacts, EachPropertyGivesItsLine) {
   EXPECT_EQ(facts_of(odd, "dot-opt"), (std::vector<std::string>{"Default: -\\x."}));
 
   description plain_multiple;
-  define(plain_multiple, "many", 0, "d", ARG_STRING, 0, 1).multiple = true;
+  define(plain_multiple, "many", 0, 1, ARG_STRING, 0, "d").multiple = true;
   EXPECT_EQ(facts_of(plain_multiple, "many"),
             (std::vector<std::string>{"May be given more than once."}));
 }

@@ -25,19 +25,6 @@ void add_help_and_version(description &desc) {
   add(desc, "version", 'V');
 }
 
-quillet_option &multiple(quillet_option &option) {
-  option.multiple = true;
-  option.multiple_min = "0";
-  option.multiple_max = "0";
-  return option;
-}
-
-quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = 1;
-  option.default_value = value;
-  return option;
-}
-
 bool has(const std::string &text, const std::string &piece) {
   return text.find(piece) != std::string::npos;
 }

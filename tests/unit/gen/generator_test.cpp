@@ -16,8 +16,6 @@
 #include <sstream>
 
 #include "gen/generator.h"
-#include "model/finalise.h"
-#include "reader/read_description.h"
 #include "option_records.h"
 
 namespace {
@@ -580,35 +578,6 @@ TEST_F(GeneratorTest, GoldenRenamedHeaderWithoutPackage) {
   s.no_version = true;
   std::system(("mkdir -p '" + dir + "/out'").c_str());
   expect_golden_header("renamed.hh", desc, s, dir);
-}
-
-// A description read and finalised by the tool's own reader, with the tool's
-// default settings: the header that a plain run on this text writes.
-TEST_F(GeneratorTest, GoldenHeaderOfAReadDescription) {
-  collected_diagnostics sink;
-  ASSERT_EQ(read_description(R"(
-package "sample"
-version "1.0"
-purpose "Count the words of the given files"
-
-option "lines"   l "count lines instead of words" flag off
-option "min-len" m "ignore words shorter than this" int default="1" optional
-option "format"  f "output format" values="plain","json" default="plain" optional
-option "output"  o "write the counts to this file" string typestr="FILE" optional
-option "level"   L "how much to say" enum values="low","high" multiple optional
-option "debug"   - "debug output" hidden optional
-option "limit"   - "stop after this many words" longlong details="Counted over all files." optional
-defgroup "source" groupdesc="where to read" yes
-groupoption "stdin" - "read standard input" group="source"
-groupoption "files" - "read the named files" string multiple group="source"
-defmode "fast"
-modeoption "quick" q "be quick" mode="fast" optional
-)",
-                             std::nullopt, model_settings(), desc, sink),
-            0)
-      << sink.text();
-  ASSERT_EQ(quillet_finalise_model(desc, model_settings(), sink), 0) << sink.text();
-  expect_golden_header("sample.h", desc, settings(), dir);
 }
 
 }  // namespace

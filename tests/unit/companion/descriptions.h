@@ -14,9 +14,11 @@
 
 namespace companion_fixtures {
 
-// examples/sample.qsp.
+// A word counter, after the sample description of tests/cases/header.cases:
+// a flag, a number with a default, a string with accepted values and a
+// default, and one with an argument label.
 inline description sample() {
-  description desc = described_in("examples/sample.qsp");
+  description desc = described_in("sample.qsp");
   desc.package = "sample";
   desc.version = "1.0";
   desc.purpose = "Count the words of the given files";

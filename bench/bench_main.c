@@ -10,7 +10,8 @@
    (for instruction counts, where a run of COUNT 0 gives the start-up cost to
    subtract); "time" also prints the nanoseconds per parse measured with a
    monotonic clock; "dump" prints the result of one parse in a form that is
-   the same for both parsers, so that they can be compared.  The second form
+   the same for both parsers, so that they can be compared (the value of an
+   option without default only when it was given).  The second form
    parses the given arguments once and dumps them (for comparing the two
    parsers on other lines, failing ones included). */
 #define _POSIX_C_SOURCE 199309L
@@ -104,6 +105,29 @@ static void build_line(const char *which)
   line_argv[line_argc] = 0;
 }
 
+/* The numbers of the dump: an option without default has a value only when
+   it was given ("-" otherwise). */
+static void print_numbers(int jobs, int level, unsigned block_size_given,
+                          long block_size, unsigned timeout_given, int timeout,
+                          double ratio, unsigned threshold_given,
+                          double threshold)
+{
+  printf("numbers %d %d", jobs, level);
+  if (block_size_given)
+    printf(" %ld", block_size);
+  else
+    printf(" -");
+  if (timeout_given)
+    printf(" %d", timeout);
+  else
+    printf(" -");
+  printf(" %g", ratio);
+  if (threshold_given)
+    printf(" %g\n", threshold);
+  else
+    printf(" -\n");
+}
+
 #ifdef BENCH_GENERATED
 
 static int parse(bench_args *args)
@@ -125,8 +149,9 @@ static void dump(const bench_args *a)
   printf("flags %d %d %d\n", a->verbose_flag, a->quiet_flag, a->dry_run_flag);
   printf("strings %s %s %s\n", a->input_arg, a->output_arg,
          a->label_arg ? a->label_arg : "-");
-  printf("numbers %d %d %ld %d %g %g\n", a->jobs_arg, a->level_arg,
-         a->block_size_arg, a->timeout_arg, a->ratio_arg, a->threshold_arg);
+  print_numbers(a->jobs_arg, a->level_arg, a->block_size_given,
+                a->block_size_arg, a->timeout_given, a->timeout_arg,
+                a->ratio_arg, a->threshold_given, a->threshold_arg);
   printf("choices %s %d %d %s\n", a->format_arg, (int)a->checksum_arg,
          (int)a->color_arg, compressor);
   printf("orig %s %s %s\n", a->format_orig ? a->format_orig : "-",
@@ -162,8 +187,9 @@ static void dump(const bench_args *a)
   unsigned i;
   printf("flags %d %d %d\n", a->verbose, a->quiet, a->dry_run);
   printf("strings %s %s %s\n", a->input, a->output, a->label ? a->label : "-");
-  printf("numbers %d %d %ld %d %g %g\n", a->jobs, a->level, a->block_size,
-         a->timeout, a->ratio, a->threshold);
+  print_numbers(a->jobs, a->level, a->given[HW_BLOCK_SIZE], a->block_size,
+                a->given[HW_TIMEOUT], a->timeout, a->ratio,
+                a->given[HW_THRESHOLD], a->threshold);
   printf("choices %s %d %d %s\n", a->format, (int)a->checksum, (int)a->color,
          compressors[a->compressor]);
   printf("orig %s %s %s\n", a->format_orig ? a->format_orig : "-",

@@ -12,7 +12,9 @@
 # output names, directories and extensions, and the help, version and preview
 # options are set by the function itself and may not appear there.  A run
 # that leaves either file unwritten (an args statement in the description
-# that renames the outputs or asks for a preview) fails the build.
+# that renames the outputs or asks for a preview) fails the build.  quillet
+# runs in the description's directory with paths relative to it, so that
+# the generated files hold no absolute path.
 #
 #   quillet_add_docs(<target> <file.qsp> [MAN] [SECTION <n>]
 #                    [MAN_OPTIONS <qsp man options>...]
@@ -28,7 +30,7 @@
 # unless NAME gives it.  MAN_OPTIONS go to `qsp man` as they are (--date,
 # --source, --manual, --all).  SUBCOMMANDS, pairs of a command's name and
 # the description of its options, make the completions those of a program
-# whose first word is one of these commands (as "git commit").  OPTIONS take
+# that takes one of these commands after its own options.  OPTIONS take
 # the same list as quillet_add_parser:
 # the options among them that change what the description means
 # (--default-optional, --no-help, --no-version, --show-required,
@@ -295,16 +297,29 @@ function(quillet_add_parser target description)
   if(shown MATCHES "^\\.\\./")
     set(shown "${description}")
   endif()
+  # quillet runs in the description's directory and is given paths relative
+  # to it: the generated files quote its command line, which then holds no
+  # path of this machine, so that the same sources give the same files in
+  # any build folder.  The relative path is taken between the real
+  # directories, since the system resolves ".." in the real one.
+  get_filename_component(description_dir "${description}" DIRECTORY)
+  get_filename_component(description_dir "${description_dir}" REALPATH)
+  get_filename_component(description_name "${description}" NAME)
+  get_filename_component(real_dir "${dir}" REALPATH)
+  file(RELATIVE_PATH relative_dir "${description_dir}" "${real_dir}")
+  if(relative_dir STREQUAL "")
+    set(relative_dir .)
+  endif()
   add_custom_command(
     OUTPUT "${header}" "${source}"
     COMMAND "${CMAKE_COMMAND}" -DQUILLET_STEP=clean "-DQUILLET_HEADER=${header}"
             "-DQUILLET_SOURCE=${source}" -P "${check}"
-    COMMAND quillet::quillet "--input=${description}" "--file-name=${base}"
-            "--output-dir=${dir}" "--header-output-dir=${dir}" "--src-output-dir=${dir}"
-            ${arg_OPTIONS}
+    COMMAND quillet::quillet "--input=${description_name}" "--file-name=${base}"
+            "--output-dir=${relative_dir}" "--header-output-dir=${relative_dir}"
+            "--src-output-dir=${relative_dir}" ${arg_OPTIONS}
     COMMAND "${CMAKE_COMMAND}" -DQUILLET_STEP=check "-DQUILLET_HEADER=${header}"
             "-DQUILLET_SOURCE=${source}" "-DQUILLET_DESCRIPTION=${description}" -P "${check}"
-    WORKING_DIRECTORY "${dir}"
+    WORKING_DIRECTORY "${description_dir}"
     DEPENDS "${description}" quillet::quillet "${check}" "${options_file}"
     COMMENT "Generating the parser ${base}.h and ${base}.c from ${shown}"
     VERBATIM)
@@ -375,9 +390,12 @@ function(quillet_add_docs target description)
   else()
     set(section 1)
   endif()
-  if(NOT section MATCHES "^[1-9][a-z0-9]*$")
+  # The rule qsp man --section applies: a digit, then letters (1, 3p, 8x).
+  # The page goes into the folder of its digit: foo.3p is found in man3.
+  if(NOT section MATCHES "^([0-9])[A-Za-z]*$")
     message(FATAL_ERROR "${caller}: '${section}' is no manual section")
   endif()
+  set(section_folder "man${CMAKE_MATCH_1}")
   if(DEFINED arg_NAME)
     set(program "${arg_NAME}")
   else()
@@ -416,7 +434,7 @@ function(quillet_add_docs target description)
       COMMENT "Writing the manual page ${program}.${section}"
       VERBATIM)
     list(APPEND outputs "${page}")
-    install(FILES "${page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
+    install(FILES "${page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/${section_folder}")
   endif()
   foreach(shell ${arg_COMPLETIONS})
     if(shell STREQUAL "bash")

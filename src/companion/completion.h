@@ -10,11 +10,13 @@
 // given, no other member of a group once one member was given, and no
 // option that may appear only once when it was given already.
 //
-// A program whose first word selects a command (as "qsp man FILE") gets the
-// command names, with each command's purpose as their help, in place of the
-// first operand; the words after a command are completed from that
-// command's own description, and a first word that is no command leaves the
-// whole line to the program's own options.
+// A program that takes a command (as "qsp man FILE") gets the command
+// names, with each command's purpose as their help, in place of its first
+// operand: the first word, after the program's own options and their
+// arguments and before any "--", that is neither.  The words after a
+// command are completed from that command's own description; a first
+// operand that is no command leaves the whole line to the program's own
+// options.
 #ifndef QUILLET_COMPANION_COMPLETION_H
 #define QUILLET_COMPANION_COMPLETION_H
 
@@ -23,7 +25,7 @@
 
 #include "model/description.h"
 
-// A command of the program: the first word that selects it, a command name
+// A command of the program: the word that selects it, a command name
 // as below, and the finished description of the options that follow it.
 struct completion_subcommand {
   std::string name;

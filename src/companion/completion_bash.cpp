@@ -6,7 +6,8 @@
 // Candidates are written as typed words (bash_word), so a value with
 // blanks or dollars is inserted quoted and never expanded, and the script
 // matches them with [[ == ]] against quoted words only: no word list is
-// ever handed to compgen -W, which would expand it.
+// ever handed to compgen -W, which would expand it.  Every variable it
+// reads is set first, so the script works under `set -u` as well.
 #include "companion/completion.h"
 
 #include <string>
@@ -54,7 +55,7 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
 # Records that option $1 was given.
 @FUNCTION@_use() {
   used[$1]=1
-  if [[ ${groups[$1]} != 0 && -z ${groupby[groups[$1]]} ]]; then
+  if [[ ${groups[$1]} != 0 && -z ${groupby[groups[$1]]-} ]]; then
     groupby[groups[$1]]=$1
   fi
   if [[ ${modes[$1]} != 0 ]]; then
@@ -68,8 +69,8 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
 @FUNCTION@_offered() {
   local m
   [[ ${hidden[$1]} == 0 ]] || return 1
-  [[ ${repeat[$1]} == 1 || -z ${used[$1]} ]] || return 1
-  if [[ ${groups[$1]} != 0 && -n ${groupby[groups[$1]]} && ${groupby[groups[$1]]} != "$1" ]]; then
+  [[ ${repeat[$1]} == 1 || -z ${used[$1]-} ]] || return 1
+  if [[ ${groups[$1]} != 0 && -n ${groupby[groups[$1]]-} && ${groupby[groups[$1]]} != "$1" ]]; then
     return 1
   fi
   if [[ ${modes[$1]} != 0 ]]; then
@@ -98,10 +99,21 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
   fi
 }
 
+# Sets the option arrays to those of the command $1 and succeeds; for a
+# word that is no command, to the program's own and fails.  One entry per
+# option in the description's order: long and short name, argument (n none,
+# r required, o optional only attached), what completes it (v accepted
+# values, f file names, n nothing), where its values start in `values` and
+# how many there are, mode and group numbers (0: none), repeatable, hidden.
+@FUNCTION@_options() {
+@TABLES@
+}
+
 @FUNCTION@() {
   local -a words=() cands=() used=() groupby=() modeused=()
-  local line=${COMP_LINE:0:COMP_POINT} w cur strip name c found
-  local i k n=-1 p=0 q first=1 expect=-1 ddash=0 files=0 attached=0 nocase=0
+  local -a longs shorts args kinds vstart vcount modes groups repeat hidden values
+  local line=${COMP_LINE:0:COMP_POINT} w cur strip name found
+  local i k n=-1 p=0 q expect=-1 ddash=0 operands=0 files=0 attached=0 nocase=0
   COMPREPLY=()
   # Names and values compare exactly, whatever the user's shell options.
   if shopt -q nocasematch; then
@@ -131,17 +143,14 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
     strip=${cur:0:${#cur}-${#2}}
   fi
 
-  # The program's commands (none: it takes none), selected by the first
-  # word.  Then the options of the command given there, else the program's
-  # own, one entry per option in the description's order: long and short
-  # name, argument (n none, r required, o optional only attached), what
-  # completes it (v accepted values, f file names, n nothing), where its
-  # values start in `values` and how many there are, mode and group numbers
-  # (0: none), repeatable, hidden.  `first` is the first word they read.
-@TABLES@
+  # The program's commands (none: it takes none).
+@SUBCOMMANDS@
+  @FUNCTION@_options ''
 
-  # The words before the current one, as the parser reads them.
-  for (( i = first; i < n; i++ )); do
+  # The words before the current one, as the parser reads them.  The first
+  # operand, when it names a command, selects that command's options for
+  # the words after it.
+  for (( i = 1; i < n; i++ )); do
     w=${words[i]}
     if (( expect >= 0 )); then
       expect=-1
@@ -170,11 +179,17 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
           break
         done
         ;;
+      *)
+        if (( operands++ == 0 )) && @FUNCTION@_options "$w"; then
+          used=() groupby=() modeused=()
+        fi
+        ;;
     esac
   done
 
   # The current word.
-  if (( n == 1 && ${#subcommands[@]} )) && [[ $cur != -* ]]; then
+  if (( ${#subcommands[@]} && ! operands && ! ddash && expect < 0 )) &&
+    [[ $cur != -* ]]; then
     cands+=("${subcommands[@]}")
   elif (( expect >= 0 )); then
     @FUNCTION@_argument "$expect" '' "$cur"
@@ -242,32 +257,36 @@ std::string option_arrays(const std::vector<completion_entry> &options,
                 {"hidden", c.hidden}, {"values", c.values}};
   for (const auto &array : arrays) {
     if (!out.empty()) out += '\n';
-    write_array(out, indent + "local -a " + array.name + "=(", array.words, false,
-                indent.size() + 2, "", ")");
+    write_array(out, indent + array.name + "=(", array.words, false, indent.size() + 2, "",
+                ")");
   }
   return out;
 }
 
-std::string tables(const completion_table &table) {
+std::string subcommands(const completion_table &table) {
   std::vector<std::string> names;
   for (const completion_command &command : table.subcommands)
     names.push_back(sh_single_quoted(command.name));
   std::string out;
-  write_array(out, "  local -a subcommands=(", names, false, 4, "", ")\n");
-  if (table.subcommands.empty()) return out + option_arrays(table.options, "  ");
+  write_array(out, "  local -a subcommands=(", names, false, 4, "", ")");
+  return out;
+}
+
+std::string tables(const completion_table &table) {
   dispatch_style style;
-  style.open = "  case ${words[1]} in\n";
+  style.open = "  case $1 in\n";
   style.branch_head = "    ";
   style.branch_tail = ")\n";
-  style.first = "      first=2\n";
   style.branch_end = "\n      ;;\n";
   style.fallback_head = "    *)\n";
+  style.fallback_end = "\n      return 1\n      ;;\n";
   style.close = "  esac";
+  style.plain_end = "\n  return 1";
+  style.branch_indent = "      ";
+  style.plain_indent = "  ";
   style.quote = sh_single_quoted;
-  style.arrays = [](const std::vector<completion_entry> &options) {
-    return option_arrays(options, "      ");
-  };
-  return out + write_dispatch(table, style);
+  style.arrays = option_arrays;
+  return write_dispatch(table, style);
 }
 
 }  // namespace
@@ -278,5 +297,6 @@ std::string completion_bash(const description &desc, const completion_options &o
                      {{"COMMAND", table.command},
                       {"COMMAND_WORD", sh_single_quoted(table.command)},
                       {"FUNCTION", "_qsp_complete_" + table.identifier},
+                      {"SUBCOMMANDS", subcommands(table)},
                       {"TABLES", tables(table)}});
 }

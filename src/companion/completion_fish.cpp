@@ -1,10 +1,11 @@
 // The fish completion script: one function that prints the candidates,
 // registered with `complete -c <command> -f -a`.  Fish gives the words
 // before the cursor already unquoted (commandline -opc); the function reads
-// them as the parser does and prints one candidate a line, with its help
-// text after a tab.  Every text of the description stands in single quotes,
-// where fish expands nothing; a value that holds a line feed or a tab
-// cannot be one line of that output and is left out.
+// them as the parser does and prints the candidates, each ended by a NUL
+// byte and split by `string split0`, so that a value may hold a line feed;
+// a help text follows its candidate after a tab.  Every text of the
+// description stands in single quotes, where fish expands nothing, its
+// control characters written as escapes between the quotes.
 #include "companion/completion.h"
 
 #include <string>
@@ -20,10 +21,10 @@ const char *const fish_script = R"(# fish completion for @COMMAND@, written by q
 # source it.
 
 # Succeeds when $argv[2] starts with $argv[1] (compared as text, not as a
-# pattern).
+# pattern, line feeds included: string sub ends its output with one).
 function @FUNCTION@_starts
-    set -l head (string sub -l (string length -- "$argv[1]") -- "$argv[2]")
-    test "$head" = "$argv[1]"
+    set -l head (string sub -l (string length -- "$argv[1]") -- "$argv[2]" | string collect -N)
+    test "$head" = "$argv[1]"\n
 end
 
 # Prints the option that the long name $argv[1] selects among the names
@@ -49,28 +50,49 @@ function @FUNCTION@_long
     echo $found
 end
 
+# Sets the option arrays of the calling function to those of the command
+# $argv[1] and succeeds; for a word that is no command, to the program's own
+# and fails.  One entry per option in the description's order: long and
+# short name, argument (n none, r required, o optional only attached), what
+# completes it (v accepted values, f file names, n nothing), where its
+# values start in `values` and how many there are, mode and group numbers
+# (0: none), repeatable, hidden; the help texts.
+function @FUNCTION@_options --no-scope-shadowing
+@TABLES@
+end
+
+# Prints the candidates for the command line, each ended by a NUL byte (so
+# that a value may hold a line feed), a help text after a tab.
 function @FUNCTION@
     set -l words (commandline -opc)
-    set -l cur (commandline -ct | string unescape 2>/dev/null)
+    set -l cur (commandline -ct | string unescape 2>/dev/null | string collect)
     or set cur (commandline -ct)
-    set -l first 2
-    # The program's commands and their help (none: it takes none), selected
-    # by the first word.  Then the options of the command given there, else
-    # the program's own, one entry per option in the description's order:
-    # long and short name, argument (n none, r required, o optional only
-    # attached), what completes it (v accepted values, f file names, n
-    # nothing), where its values start in `values` and how many there are,
-    # mode and group numbers (0: none), repeatable, hidden; the help texts.
-    # `first` is the first word they read.
-@TABLES@
+    # The program's commands and their help (none: it takes none).
+@SUBCOMMANDS@
+    set -l longs
+    set -l shorts
+    set -l args
+    set -l kinds
+    set -l helps
+    set -l values
+    set -l vstart
+    set -l vcount
+    set -l modes
+    set -l groups
+    set -l repeat
+    set -l hidden
+    @FUNCTION@_options ''
     set -l used
     set -l groupby
     set -l modeused
     set -l expect 0
     set -l ddash 0
+    set -l operands 0
 
-    # The words before the current one, as the parser reads them.
-    for w in $words[$first..-1]
+    # The words before the current one, as the parser reads them.  The first
+    # operand, when it names a command, selects that command's options for
+    # the words after it.
+    for w in $words[2..-1]
         if test $expect -ne 0
             set expect 0
             continue
@@ -100,6 +122,13 @@ function @FUNCTION@
                     set expect $o
                 end
                 break
+            end
+        else
+            set operands (math $operands + 1)
+            if test $operands -eq 1; and @FUNCTION@_options "$w"
+                set used
+                set groupby
+                set modeused
             end
         end
         for o in $given
@@ -140,11 +169,11 @@ function @FUNCTION@
         end
     end
 
-    if test (count $words) -eq 1; and test (count $subcommands) -ne 0
-        and not string match -q -- '-*' "$cur"
+    if test (count $subcommands) -ne 0; and test $operands -eq 0; and test $ddash -eq 0
+        and test $expect -eq 0; and not string match -q -- '-*' "$cur"
         for i in (seq (count $subcommands))
             @FUNCTION@_starts "$cur" "$subcommands[$i]"
-            and printf '%s\t%s\n' $subcommands[$i] $subcommand_helps[$i]
+            and printf '%s\t%s\0' $subcommands[$i] $subcommand_helps[$i]
         end
     else if test $option -eq -1
         for i in (seq (count $longs))
@@ -167,38 +196,38 @@ function @FUNCTION@
                 test $args[$i] = n; or set -a candidates --$longs[$i]=
             end
             for candidate in $candidates
-                @FUNCTION@_starts "$cur" "$candidate"; and printf '%s\t%s\n' $candidate $helps[$i]
+                @FUNCTION@_starts "$cur" "$candidate"; and printf '%s\t%s\0' $candidate $helps[$i]
             end
         end
     else if test $option -eq 0; or test $kinds[$option] = f
         for path in (__fish_complete_path "$typed")
-            printf '%s%s\n' $before $path
+            printf '%s%s\0' $before $path
         end
     else if test $kinds[$option] = v; and test $vcount[$option] -gt 0
         set -l last (math $vstart[$option] + $vcount[$option] - 1)
         for value in $values[$vstart[$option]..$last]
-            @FUNCTION@_starts "$typed" "$value"; and printf '%s%s\n' $before $value
+            @FUNCTION@_starts "$cur" "$before$value"; or continue
+            # fish reads a tab in the part of a candidate still to be
+            # inserted as the start of its help text: a value with a tab is
+            # offered once what was typed reaches past its last tab.
+            set -l rest (math (string length -- "$cur") - (string length -- "$before") + 1)
+            string match -q -- '*'\t'*' (string sub -s $rest -- "$value"); and continue
+            printf '%s%s\0' $before $value
         end
     end
 end
 
-complete -c @COMMAND_WORD@ -f -a '(@FUNCTION@)'
+complete -c @COMMAND_WORD@ -f -a '(@FUNCTION@ | string split0)'
 )";
 
-const char *const array_names[] = {"longs",  "shorts", "args",  "kinds",  "helps",  "values",
-                                   "vstart", "vcount", "modes", "groups", "repeat", "hidden"};
-
-// The option arrays of one command, each line indented by `indent`: `set`
-// followed by `scope` and the array's name.
+// The option arrays of one command, each line indented by `indent`.
 std::string option_arrays(const std::vector<completion_entry> &options,
-                          const std::string &indent, const std::string &scope) {
+                          const std::string &indent) {
+  static const char *const names[] = {"longs",  "shorts", "args",  "kinds",
+                                      "helps",  "values", "vstart", "vcount",
+                                      "modes",  "groups", "repeat", "hidden"};
   column_style style;
   style.long_name = style.short_name = style.help = style.value = fish_single_quoted;
-  // fish reads candidates one a line: a value with a line feed or a tab
-  // cannot be offered.
-  style.keeps_value = [](const std::string &value) {
-    return value.find_first_of("\n\t") == std::string::npos;
-  };
   const completion_columns c = make_columns(options, style);
   const std::vector<std::string> *columns[] = {&c.longs,  &c.shorts, &c.args,   &c.kinds,
                                                &c.helps,  &c.values, &c.vstart, &c.vcount,
@@ -206,13 +235,13 @@ std::string option_arrays(const std::vector<completion_entry> &options,
   std::string out;
   for (std::size_t i = 0; i < sizeof columns / sizeof columns[0]; ++i) {
     if (!out.empty()) out += '\n';
-    write_array(out, indent + "set " + scope + array_names[i], *columns[i], true,
-                indent.size() + 4, " \\", "");
+    write_array(out, indent + "set " + names[i], *columns[i], true, indent.size() + 4, " \\",
+                "");
   }
   return out;
 }
 
-std::string tables(const completion_table &table) {
+std::string subcommands(const completion_table &table) {
   std::vector<std::string> names, helps;
   for (const completion_command &command : table.subcommands) {
     names.push_back(fish_single_quoted(command.name));
@@ -220,24 +249,25 @@ std::string tables(const completion_table &table) {
   }
   std::string out;
   write_array(out, "    set -l subcommands", names, true, 8, " \\", "\n");
-  write_array(out, "    set -l subcommand_helps", helps, true, 8, " \\", "\n");
-  if (table.subcommands.empty()) return out + option_arrays(table.options, "    ", "-l ");
-  // A variable set inside a block belongs to the block: the arrays are
-  // declared here and filled in the branches.
-  for (const char *name : array_names) out += std::string("    set -l ") + name + "\n";
+  write_array(out, "    set -l subcommand_helps", helps, true, 8, " \\", "");
+  return out;
+}
+
+std::string tables(const completion_table &table) {
   dispatch_style style;
-  style.open = "    switch \"$words[2]\"\n";
+  style.open = "    switch \"$argv[1]\"\n";
   style.branch_head = "        case ";
   style.branch_tail = "\n";
-  style.first = "            set first 3\n";
   style.branch_end = "\n";
   style.fallback_head = "        case '*'\n";
+  style.fallback_end = "\n            return 1\n";
   style.close = "    end";
+  style.plain_end = "\n    return 1";
+  style.branch_indent = "            ";
+  style.plain_indent = "    ";
   style.quote = fish_single_quoted;
-  style.arrays = [](const std::vector<completion_entry> &options) {
-    return option_arrays(options, "            ", "");
-  };
-  return out + write_dispatch(table, style);
+  style.arrays = option_arrays;
+  return write_dispatch(table, style);
 }
 
 }  // namespace
@@ -248,5 +278,6 @@ std::string completion_fish(const description &desc, const completion_options &o
                      {{"COMMAND", table.command},
                       {"COMMAND_WORD", fish_single_quoted(table.command)},
                       {"FUNCTION", "__qsp_complete_" + table.identifier},
+                      {"SUBCOMMANDS", subcommands(table)},
                       {"TABLES", tables(table)}});
 }

@@ -209,13 +209,8 @@ completion_columns make_columns(const std::vector<completion_entry> &options,
     c.kinds.push_back(value_code(entry.value));
     c.helps.push_back(style.help(entry.help));
     c.vstart.push_back(std::to_string(c.values.size() + style.first_value));
-    std::size_t kept = 0;
-    for (const std::string &value : entry.values) {
-      if (style.keeps_value && !style.keeps_value(value)) continue;
-      c.values.push_back(style.value(value));
-      ++kept;
-    }
-    c.vcount.push_back(std::to_string(kept));
+    for (const std::string &value : entry.values) c.values.push_back(style.value(value));
+    c.vcount.push_back(std::to_string(entry.values.size()));
     c.modes.push_back(std::to_string(entry.mode));
     c.groups.push_back(std::to_string(entry.group));
     c.repeat.push_back(entry.repeatable ? "1" : "0");
@@ -225,10 +220,13 @@ completion_columns make_columns(const std::vector<completion_entry> &options,
 }
 
 std::string write_dispatch(const completion_table &table, const dispatch_style &style) {
+  if (table.subcommands.empty())
+    return style.arrays(table.options, style.plain_indent) + style.plain_end;
   std::string out = style.open;
   for (const completion_command &command : table.subcommands)
-    out += style.branch_head + style.quote(command.name) + style.branch_tail + style.first +
-           style.arrays(command.options) + style.branch_end;
-  out += style.fallback_head + style.arrays(table.options) + style.branch_end;
+    out += style.branch_head + style.quote(command.name) + style.branch_tail +
+           style.arrays(command.options, style.branch_indent) + style.branch_end;
+  out += style.fallback_head + style.arrays(table.options, style.branch_indent) +
+         style.fallback_end;
   return out + style.close;
 }

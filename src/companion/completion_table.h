@@ -68,21 +68,27 @@ struct completion_columns {
 // How a shell writes the columns.
 struct column_style {
   std::function<std::string(const std::string &)> long_name, short_name, help, value;
-  std::function<bool(const std::string &)> keeps_value;  // empty: every value is kept
   std::size_t first_value = 1;  // the index of the first value in the shell's arrays
 };
 
 completion_columns make_columns(const std::vector<completion_entry> &options,
                                 const column_style &style);
 
-// How a shell writes the choice of the option arrays by the first word of
-// a program with commands: one branch per command (head, the quoted name,
-// tail, the assignment of `first`, its arrays, end), then the branch of the
-// program's own options for any other word, between `open` and `close`.
+// How a shell writes the body of the function that sets the option arrays
+// to those of a command and succeeds, or, for a word that is no command, to
+// the program's own and fails.  With commands: `open`, one branch per
+// command (`branch_head`, the quoted name, `branch_tail`, its arrays,
+// `branch_end`), then `fallback_head`, the program's arrays and
+// `fallback_end`, then `close`; each array line indented by `branch_indent`.
+// Without: the program's arrays indented by `plain_indent`, then
+// `plain_end`.
 struct dispatch_style {
-  std::string open, branch_head, branch_tail, first, branch_end, fallback_head, close;
+  std::string open, branch_head, branch_tail, branch_end, fallback_head, fallback_end, close;
+  std::string plain_end;
+  std::string branch_indent, plain_indent;
   std::function<std::string(const std::string &)> quote;
-  std::function<std::string(const std::vector<completion_entry> &)> arrays;
+  std::function<std::string(const std::vector<completion_entry> &, const std::string &indent)>
+      arrays;
 };
 
 std::string write_dispatch(const completion_table &table, const dispatch_style &style);

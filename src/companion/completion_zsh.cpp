@@ -88,25 +88,31 @@ const char *const zsh_script = R"(#compdef @COMMAND@
   fi
 }
 
+# Sets the option arrays to those of the command $1 and succeeds; for a
+# word that is no command, to the program's own and fails.  One entry per
+# option in the description's order: long and short name, argument (n none,
+# r required, o optional only attached), what completes it (v accepted
+# values, f file names, n nothing), where its values start in `values` and
+# how many there are, mode and group numbers (0: none), repeatable, hidden;
+# the help texts.
+@FUNCTION@_options() {
+@TABLES@
+}
+
 @FUNCTION@() {
   local -a subcommands longs shorts args kinds helps values
   local -a vstart vcount modes groups repeat hidden
-  local -i first=2
-  # The program's commands with their help (none: it takes none), selected
-  # by the first word.  Then the options of the command given there, else
-  # the program's own, one entry per option in the description's order: long
-  # and short name, argument (n none, r required, o optional only attached),
-  # what completes it (v accepted values, f file names, n nothing), where its
-  # values start in `values` and how many there are, mode and group numbers
-  # (0: none), repeatable, hidden; the help texts.  `first` is the first
-  # word they read.
-@TABLES@
   local -a used groupby modeused plain attached
   local w cur=$PREFIX name
-  local -i i k found expect=0 ddash=0
+  local -i i k found expect=0 ddash=0 operands=0
+  # The program's commands with their help (none: it takes none).
+@SUBCOMMANDS@
+  @FUNCTION@_options ''
 
-  # The words before the current one, as the parser reads them.
-  for (( i = first; i < CURRENT; i++ )); do
+  # The words before the current one, as the parser reads them.  The first
+  # operand, when it names a command, selects that command's options for
+  # the words after it.
+  for (( i = 2; i < CURRENT; i++ )); do
     w=${(Q)words[i]}
     if (( expect )); then
       expect=0
@@ -135,11 +141,16 @@ const char *const zsh_script = R"(#compdef @COMMAND@
           break
         done
         ;;
+      (*)
+        if (( operands++ == 0 )) && @FUNCTION@_options "$w"; then
+          used=() groupby=() modeused=()
+        fi
+        ;;
     esac
   done
 
   # The current word.
-  if (( CURRENT == 2 && $#subcommands )) && [[ $cur != -* ]]; then
+  if (( $#subcommands && ! operands && ! ddash && ! expect )) && [[ $cur != -* ]]; then
     _describe -t commands command subcommands
     return
   fi
@@ -208,28 +219,32 @@ std::string option_arrays(const std::vector<completion_entry> &options,
   return out;
 }
 
-std::string tables(const completion_table &table) {
-  if (table.subcommands.empty()) return option_arrays(table.options, "  ");
-  // _describe reads "name:help"; a command name holds no colon.
+// _describe reads "name:help"; a command name holds no colon.
+std::string subcommands(const completion_table &table) {
   std::vector<std::string> names;
   for (const completion_command &command : table.subcommands)
     names.push_back(sh_single_quoted(command.help.empty() ? command.name
                                                           : command.name + ":" + command.help));
   std::string out;
-  write_array(out, "  subcommands=(", names, false, 4, "", ")\n");
+  write_array(out, "  subcommands=(", names, false, 4, "", ")");
+  return out;
+}
+
+std::string tables(const completion_table &table) {
   dispatch_style style;
-  style.open = "  case ${(Q)words[2]} in\n";
+  style.open = "  case $1 in\n";
   style.branch_head = "    (";
   style.branch_tail = ")\n";
-  style.first = "      first=3\n";
   style.branch_end = "\n      ;;\n";
   style.fallback_head = "    (*)\n";
+  style.fallback_end = "\n      return 1\n      ;;\n";
   style.close = "  esac";
+  style.plain_end = "\n  return 1";
+  style.branch_indent = "      ";
+  style.plain_indent = "  ";
   style.quote = sh_single_quoted;
-  style.arrays = [](const std::vector<completion_entry> &options) {
-    return option_arrays(options, "      ");
-  };
-  return out + write_dispatch(table, style);
+  style.arrays = option_arrays;
+  return write_dispatch(table, style);
 }
 
 }  // namespace
@@ -239,5 +254,6 @@ std::string completion_zsh(const description &desc, const completion_options &op
   return fill_script("zsh completion", zsh_script,
                      {{"COMMAND", table.command},
                       {"FUNCTION", "_" + table.command},
+                      {"SUBCOMMANDS", subcommands(table)},
                       {"TABLES", tables(table)}});
 }

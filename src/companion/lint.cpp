@@ -6,6 +6,7 @@
 
 #include "model/option_facts.h"
 #include "text/decode.h"
+#include "text/display_width.h"
 #include "text/help_text.h"
 #include "text/usage_text.h"
 
@@ -33,17 +34,16 @@ bool count_above(const std::string &a, const std::string &b) {
   return x.size() != y.size() ? x.size() > y.size() : x > y;
 }
 
-// Columns a printed line takes: one per character (UTF-8 continuation
-// bytes take none), a tab up to the next multiple of 8.
+// Columns a printed line takes: its display columns, a tab up to the next
+// multiple of 8.
 std::size_t printed_width(const std::string &line) {
-  std::size_t width = 0;
-  for (char c : line) {
-    if (c == '\t')
-      width = (width / 8 + 1) * 8;
-    else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-      ++width;
+  const std::string_view text(line);
+  std::size_t width = 0, start = 0, tab;
+  while ((tab = text.find('\t', start)) != std::string_view::npos) {
+    width = ((width + display_width(text.substr(start, tab - start))) / 8 + 1) * 8;
+    start = tab + 1;
   }
-  return width;
+  return width + display_width(text.substr(start));
 }
 
 // The widest printed line of a help entry (C string contents).
@@ -63,8 +63,9 @@ std::size_t widest_printed_line(const std::string &contents) {
 // the long name and, with an argument, "=" and its word, in brackets when
 // the argument is optional.
 std::size_t option_part_width(const quillet_option &option) {
-  std::size_t width = 6 + 2 + option.long_name.value_or("").size();
-  if (is_typed(option)) width += 1 + argument_word(option).size() + (option.arg_optional ? 2 : 0);
+  std::size_t width = 6 + 2 + display_width(option.long_name.value_or(""));
+  if (is_typed(option))
+    width += 1 + display_width(argument_word(option)) + (option.arg_optional ? 2 : 0);
   return width;
 }
 
@@ -80,6 +81,7 @@ class linter {
     for (const auto &entry : desc_.options) {
       const quillet_option &option = *entry;
       check_default(option);
+      check_required_without_argument(option);
       check_occurrences(option);
       check_short_name(option);
       check_dependency(option);
@@ -135,6 +137,20 @@ class linter {
            "option " + option_name(option) + " takes no argument, so its default " + shown +
                " never applies");
     }
+  }
+
+  // An option without argument that is required only because "optional"
+  // was left out carries nothing: every command line must give it.  A
+  // `required` the author wrote is meant, and an option of a mode is
+  // required only while its mode is used.
+  void check_required_without_argument(const quillet_option &option) {
+    if (option.arg_type != ARG_NO || !option.required || option.required_explicit ||
+        option.mode_name)
+      return;
+    warn(option, "required-without-argument",
+         "option " + option_name(option) +
+             " takes no argument and is required, so it must be given on every call (add "
+             "\"optional\", or make it a flag)");
   }
 
   void check_occurrences(const quillet_option &option) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -109,6 +108,26 @@ class roff_writer {
     text_in_block_ = true;
   }
 
+  // A macro that moves the left margin right (.RS) before the text line
+  // that follows: a paragraph asked for starts first; the macro breaks the
+  // line itself.
+  void open_margin(const std::string &macro_line) {
+    if (pending_ == new_paragraph || pending_ == new_indented) {
+      out_ += pending_ == new_paragraph ? ".PP\n" : ".IP\n";
+      block_ = in_paragraph;
+    }
+    pending_ = nothing;
+    out_ += macro_line + "\n";
+  }
+
+  // Moves the left margin back to where the last open_margin found it
+  // (.RE); a paragraph or line break asked for is dropped, as nothing
+  // follows it at this margin.
+  void close_margin() {
+    pending_ = nothing;
+    out_ += ".RE\n";
+  }
+
   // A macro that starts or ends a block of its own (.SY, .YS).
   void block_macro(const std::string &macro_line) {
     pending_ = nothing;
@@ -186,19 +205,45 @@ std::string quoted_argument(const std::string &text, bool hyphen_as_minus = fals
   return out + "\"";
 }
 
-// Paragraphs of a text: `paragraph` separates them, a break the lines.
+// The most ens a line's leading blanks move it right, so that a line keeps
+// room on the page whatever its blanks.
+constexpr std::size_t deepest_margin = 20;
+
+// Paragraphs of a text: `paragraph` separates them, a break the lines.  A
+// line that starts with blanks (kept a line of its own by paragraphs_of)
+// is set that many ens further right with .RS (deepest_margin at most), so
+// that where it wraps it goes on at its own margin; in the body of a tagged
+// paragraph (`in_body`) the margin first moves to the body's, which .RS
+// alone would leave.
 template <class Paragraph>
-void write_block(roff_writer &page, const text_paragraphs &block, Paragraph paragraph) {
+void write_block(roff_writer &page, const text_paragraphs &block, Paragraph paragraph,
+                 bool in_body = false) {
   bool first = true;
   for (const auto &lines : block) {
     if (!first) paragraph();
     first = false;
+    std::size_t margin = 0;
+    bool body_margin = false;
     bool first_line = true;
     for (const std::string &line : lines) {
-      if (!first_line) page.line_break();
+      const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
+      const std::size_t indent = std::min(blanks, deepest_margin);
+      if (indent != margin) {
+        if (margin > 0) page.close_margin();
+        if (indent > 0) {
+          if (in_body && !body_margin) page.open_margin(".RS");
+          body_margin = body_margin || in_body;
+          page.open_margin(".RS " + std::to_string(indent) + "n");
+        }
+        margin = indent;
+      } else if (!first_line) {
+        page.line_break();
+      }
       first_line = false;
-      page.text(roff_escape(line));
+      page.text(roff_escape(line.substr(blanks)));
     }
+    if (margin > 0) page.close_margin();
+    if (body_margin) page.close_margin();
   }
 }
 
@@ -247,6 +292,8 @@ void write_synopsis(roff_writer &page, const synopsis &lines) {
   }
 }
 
+const char *const block_indent = ".RS 4n";
+
 void write_heading_entry(roff_writer &page, const std::string &label,
                          const reference_entry &entry) {
   page.paragraph();
@@ -265,10 +312,10 @@ void write_heading_entry(roff_writer &page, const std::string &label,
 void write_option(roff_writer &page, const description &desc, const quillet_option &option) {
   page.tagged(render_spans(option_tag(option)));
   auto indented = [&] { page.indented_paragraph(); };
-  write_block(page, paragraphs_of(option.description.value_or("")), indented);
+  write_block(page, paragraphs_of(option.description.value_or("")), indented, true);
   if (option.details) {
     page.indented_paragraph();
-    write_block(page, paragraphs_of(*option.details), indented);
+    write_block(page, paragraphs_of(*option.details), indented, true);
   }
   page.indented_paragraph();
   for (const span_line &fact : option_facts(desc, option)) {
@@ -302,19 +349,6 @@ std::string upper_case(const std::string &text) {
 
 std::string roff_escape(const std::string &text) { return escape(text, true); }
 
-std::string man_page_date(std::time_t now) {
-  if (const char *epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-    char *end = nullptr;
-    const long long seconds = std::strtoll(epoch, &end, 10);
-    if (*epoch && end && *end == '\0' && seconds >= 0) now = static_cast<std::time_t>(seconds);
-  }
-  std::tm day{};
-  gmtime_r(&now, &day);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &day);
-  return buffer;
-}
-
 std::string render_man_page(const description &desc, const man_options &options) {
   reference_options reference;
   reference.include_hidden = options.include_hidden;
@@ -329,8 +363,7 @@ std::string render_man_page(const description &desc, const man_options &options)
   if (source.empty()) source = version.empty() ? name : name + " " + version;
   std::string title = ".TH " + quoted_argument(upper_case(name)) + " " +
                       quoted_argument(options.section) + " " +
-                      quoted_argument(options.date.empty() ? man_page_date(std::time(nullptr))
-                                                           : options.date) +
+                      quoted_argument(options.date) +
                       " " + quoted_argument(source);
   if (!options.manual.empty()) title += " " + quoted_argument(options.manual);
   page.heading(title);
@@ -356,8 +389,16 @@ std::string render_man_page(const description &desc, const man_options &options)
         page.heading(".SS " + quoted_argument(one_line(entry.name), true));
         write_block(page, paragraphs_of(entry.description), [&] { page.paragraph(); });
         break;
-      case reference_entry::group: write_heading_entry(page, "Group", entry); break;
-      case reference_entry::mode: write_heading_entry(page, "Mode", entry); break;
+      // The members of a group or mode stand indented under its heading.
+      case reference_entry::group:
+        write_heading_entry(page, "Group", entry);
+        page.open_margin(block_indent);
+        break;
+      case reference_entry::mode:
+        write_heading_entry(page, "Mode", entry);
+        page.open_margin(block_indent);
+        break;
+      case reference_entry::end: page.close_margin(); break;
       case reference_entry::text:
         page.paragraph();
         write_block(page, paragraphs_of(entry.free_text), [&] { page.paragraph(); });

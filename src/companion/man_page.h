@@ -2,14 +2,13 @@
 #ifndef QUILLET_COMPANION_MAN_PAGE_H
 #define QUILLET_COMPANION_MAN_PAGE_H
 
-#include <ctime>
 #include <string>
 
 #include "model/description.h"
 
 struct man_options {
   std::string section = "1";  // manual section of the page
-  std::string date;           // empty: man_page_date() of the current time
+  std::string date;           // the date in the footer, as written (page_date.h)
   std::string source;         // empty: the package and version
   std::string manual;         // empty: the formatter's title for the section
   bool include_hidden = false;  // list hidden options too
@@ -18,13 +17,11 @@ struct man_options {
 
 // The page of a finished description: NAME, SYNOPSIS, DESCRIPTION, OPTIONS
 // (sections as subsections; groups, modes, free texts and options in list
-// order) and VERSION.  Every text is shown as the program would print it
-// (C escapes decoded) and escaped for roff.
+// order, the members of a group or mode indented under its heading) and
+// VERSION.  Every text is shown as the program would print it (C escapes
+// decoded) and escaped for roff; a line of a text that starts with blanks
+// keeps them as its margin.
 std::string render_man_page(const description &desc, const man_options &options);
-
-// The page date for `now`: the day of SOURCE_DATE_EPOCH when that variable
-// holds a number, else the day of `now`, in UTC, as YYYY-MM-DD.
-std::string man_page_date(std::time_t now);
 
 // A text escaped for a roff text line or macro argument: backslashes as
 // \e, every hyphen-minus as \-, characters beyond ASCII as \[uXXXX] (bytes

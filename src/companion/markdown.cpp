@@ -73,12 +73,13 @@ class markdown_writer {
     for (const std::string &line : lines) out_ += indent + line + "\n";
   }
 
-  // A list item: the first line after "- ", the others indented to match.
-  void item(const block &lines) {
+  // A list item: the first line after "- ", the others indented to match,
+  // all after `indent`.
+  void item(const block &lines, const std::string &indent = "") {
     if (lines.empty()) return;
     if (!out_.empty()) out_ += "\n";
-    out_ += "- " + lines[0] + "\n";
-    for (std::size_t i = 1; i < lines.size(); ++i) out_ += "  " + lines[i] + "\n";
+    out_ += indent + "- " + lines[0] + "\n";
+    for (std::size_t i = 1; i < lines.size(); ++i) out_ += indent + "  " + lines[i] + "\n";
   }
 
   void fenced(const std::vector<std::string> &lines) {
@@ -154,7 +155,7 @@ void write_heading_entry(markdown_writer &doc, const std::string &label,
     }
   for (const span_line &rule : entry.rule) out.push_back(render_spans(rule));
   for (std::size_t i = 0; i + 1 < out.size(); ++i) out[i] += "\\";
-  doc.add(out);
+  doc.item(out);
 }
 
 // The option's forms as code spans: "`-c`, `--long=WORD`".
@@ -168,10 +169,13 @@ std::string option_tag_text(const quillet_option &option) {
   return out + markdown_code(long_form);
 }
 
-void write_option(markdown_writer &doc, const description &desc, const quillet_option &option) {
+void write_option(markdown_writer &doc, const description &desc, const quillet_option &option,
+                  const std::string &indent) {
   // The tag and the first paragraph of the description form the item's
   // first block; the further paragraphs, the details and the facts follow
-  // as blocks indented into the item.
+  // as blocks indented into the item.  The item itself stands after
+  // `indent`.
+  const std::string inside = indent + "  ";
   const text_paragraphs description_text = paragraphs_of(option.description.value_or(""));
   block first{option_tag_text(option)};
   std::size_t next = 0;
@@ -183,16 +187,16 @@ void write_option(markdown_writer &doc, const description &desc, const quillet_o
     }
     next = 1;
   }
-  doc.item(first);
+  doc.item(first, indent);
   for (; next < description_text.size(); ++next)
-    doc.add(paragraph_block(description_text[next]), "  ");
-  if (option.details) doc.text(paragraphs_of(*option.details), "  ");
+    doc.add(paragraph_block(description_text[next]), inside);
+  if (option.details) doc.text(paragraphs_of(*option.details), inside);
   block facts;
   for (const span_line &fact : option_facts(desc, option)) {
     if (!facts.empty()) facts.back() += "\\";
     facts.push_back(render_spans(fact));
   }
-  doc.add(facts, "  ");
+  doc.add(facts, inside);
 }
 
 }  // namespace
@@ -256,15 +260,25 @@ std::string render_markdown(const description &desc, const markdown_options &opt
 
   const std::vector<reference_entry> entries = build_entries(desc, reference);
   if (!entries.empty()) doc.heading(2, "Options");
+  // A group or mode is an item of the option list, its members and their
+  // texts a list nested in it.
+  std::string indent;
   for (const reference_entry &entry : entries) switch (entry.kind) {
       case reference_entry::section:
         doc.heading(3, markdown_escape(one_line(entry.name)));
         doc.text(paragraphs_of(entry.description));
         break;
-      case reference_entry::group: write_heading_entry(doc, "Group", entry); break;
-      case reference_entry::mode: write_heading_entry(doc, "Mode", entry); break;
-      case reference_entry::text: doc.text(paragraphs_of(entry.free_text)); break;
-      case reference_entry::option: write_option(doc, desc, *entry.item); break;
+      case reference_entry::group:
+        write_heading_entry(doc, "Group", entry);
+        indent = "  ";
+        break;
+      case reference_entry::mode:
+        write_heading_entry(doc, "Mode", entry);
+        indent = "  ";
+        break;
+      case reference_entry::end: indent.clear(); break;
+      case reference_entry::text: doc.text(paragraphs_of(entry.free_text), indent); break;
+      case reference_entry::option: write_option(doc, desc, *entry.item, indent); break;
     }
 
   const text_paragraphs version_text =

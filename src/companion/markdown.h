@@ -14,7 +14,8 @@ struct markdown_options {
 
 // The reference of a finished description: a title with the purpose, then
 // Synopsis, Description, Options (sections as subsections; groups, modes,
-// free texts and options in list order) and Version.  Every text is shown
+// free texts and options in list order, a group or mode an item of the
+// option list with its members nested in it) and Version.  Every text is shown
 // as the program would print it (C escapes decoded) and escaped so that no
 // character of it is taken for Markdown or HTML.
 std::string render_markdown(const description &desc, const markdown_options &options);

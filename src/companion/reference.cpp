@@ -245,8 +245,26 @@ std::vector<reference_entry> build_entries(const description &desc,
   std::vector<reference_entry> entries;
   const maybe_text none;
   const maybe_text *section = &none;
-  const maybe_text *group = &none;
-  const maybe_text *mode = &none;
+  // Whether a block is open, and the index of its heading.
+  bool open = false;
+  std::size_t open_at = 0;
+  auto close_block = [&] {
+    if (!open) return;
+    open = false;
+    entries.push_back({reference_entry::end, {}, {}, {}, {}, nullptr});
+  };
+  auto open_block = [&](reference_entry heading) {
+    entries.push_back(std::move(heading));
+    open_at = entries.size() - 1;
+    open = true;
+  };
+  auto in_open_block = [&](const quillet_option &option) {
+    if (!open) return false;
+    const reference_entry &heading = entries[open_at];
+    const maybe_text &name =
+        heading.kind == reference_entry::group ? option.group_name : option.mode_name;
+    return name && *name == heading.name;
+  };
   auto add_text = [&](const maybe_text &text) {
     if (!has_text(text)) return;
     reference_entry entry{reference_entry::text, {}, {}, {}, *text, nullptr};
@@ -256,37 +274,35 @@ std::vector<reference_entry> build_entries(const description &desc,
   for (const auto &owned : desc.options) {
     const quillet_option &option = *owned;
     const bool listed = !option.hidden || options.include_hidden;
-    if (option.section && *section != option.section &&
-        (listed || has_text(option.text_before) || has_text(option.text_after))) {
+    const bool shown = listed || has_text(option.text_before) || has_text(option.text_after);
+    if (!shown) continue;
+    if (option.section && *section != option.section) {
+      close_block();
       section = &option.section;
-      group = &none;
-      mode = &none;
       entries.push_back({reference_entry::section, *option.section,
                          option.section_desc.value_or(""), {}, {}, nullptr});
     }
-    if (listed && option.group_name && *group != option.group_name) {
-      group = &option.group_name;
+    if (!in_open_block(option)) close_block();
+    if (listed && !open && option.group_name) {
       const bool required = group_required(desc, *option.group_name);
-      entries.push_back({reference_entry::group, *option.group_name,
-                         group_description(desc, option),
-                         {{{span_kind::text, required
-                                                 ? "Exactly one of these options must be given."
-                                                 : "At most one of these options may be given."}}},
-                         {}, nullptr});
-    }
-    if (listed && option.mode_name && *mode != option.mode_name) {
-      mode = &option.mode_name;
+      open_block({reference_entry::group, *option.group_name, group_description(desc, option),
+                  {{{span_kind::text, required ? "Exactly one of these options must be given."
+                                               : "At most one of these options may be given."}}},
+                  {}, nullptr});
+    } else if (listed && !open && option.mode_name) {
       std::vector<span_line> rule;
       if (desc.modes.size() > 1)
         rule.push_back({{span_kind::text, "Options of different modes cannot be used together."}});
-      entries.push_back({reference_entry::mode, *option.mode_name,
-                         mode_description(desc, option), std::move(rule), {}, nullptr});
+      open_block({reference_entry::mode, *option.mode_name, mode_description(desc, option),
+                  std::move(rule), {}, nullptr});
     }
     add_text(option.text_before);
     if (listed) entries.push_back({reference_entry::option, {}, {}, {}, {}, &option});
     add_text(option.text_after);
   }
+  if (has_text(desc.pending_text)) close_block();
   add_text(desc.pending_text);
+  close_block();
   return entries;
 }
 

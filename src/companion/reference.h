@@ -102,9 +102,10 @@ synopsis build_synopsis(const description &desc, const reference_options &option
 
 // One element of the options reference, in the order of the option list:
 // a section heading (with its description), a group or mode heading (with
-// its description and rule), a free text, or an option.
+// its description and rule), which opens the block of that group or mode,
+// the end of that block, a free text, or an option.
 struct reference_entry {
-  enum kind_type { section, group, mode, text, option } kind;
+  enum kind_type { section, group, mode, end, text, option } kind;
   std::string name;               // section, group or mode name (written form)
   std::string description;        // its description (written form), may be empty
   std::vector<span_line> rule;    // group or mode: what the heading implies
@@ -114,10 +115,14 @@ struct reference_entry {
 
 // The entries of the options reference.  A section heading is written
 // before the first option of the section that is listed or carries a free
-// text; a group or mode heading before a listed option whose group or mode
-// differs from the last heading's (the headings start over in each
-// section); the free texts before and after an option are written whether
-// the option itself is listed or not.
+// text; the free texts before and after an option are written whether the
+// option itself is listed or not.  A group or mode block holds its members
+// only: its heading opens it before a listed member when no block of that
+// group or mode is open, and an end entry closes it before the first thing
+// shown that is no member (an option listed, or a free text of an option
+// outside the group or mode), before a section heading and at the end of
+// the options.  A later member opens the block again under the same heading.
+// Blocks do not nest: an option belongs to one group or one mode at most.
 std::vector<reference_entry> build_entries(const description &desc,
                                            const reference_options &options);
 

@@ -6,11 +6,15 @@
 
 #include <string>
 
-// A single-quoted literal for bash and zsh: 'it'\''s'.
+// Each literal below is one word; a control character in the text stands
+// between the quotes as the shell's escape, so that no raw control byte
+// reaches the script.
+
+// A single-quoted literal for bash and zsh: 'it'\''s', 'a'$'\011''b'.
 std::string sh_single_quoted(const std::string &text);
 
 // A single-quoted literal for fish, where backslash-quote and
-// backslash-backslash are the two escapes: 'it\'s'.
+// backslash-backslash are the two escapes: 'it\'s', 'a'\x09'b'.
 std::string fish_single_quoted(const std::string &text);
 
 // The text as one bash word, as a completion inserts it into the command

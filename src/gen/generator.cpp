@@ -28,7 +28,7 @@ std::string literal_or(const maybe_text &from_description, const maybe_text &fro
                        const char *fallback) {
   if (from_tool) return "\"" + literal_text(c_string_contents(*from_tool)) + "\"";
   if (from_description)
-    return "\"" + description_literal(*from_description) + "\"";
+    return "\"" + literal_text(*from_description) + "\"";
   return fallback;
 }
 
@@ -287,9 +287,9 @@ int CmdlineParserCreator::generate() {
   // Both files are measured before either is written.
   const bool header_sound = literals_sound(header_output_path(), header);
   if (!literals_sound(source_output_path(), source) || !header_sound) return 1;
-  int result = write_output_file(header_output_path(), header);
-  if (result != 0) return result;
-  return write_output_file(source_output_path(), source);
+  // Either both files are written or, when a failure comes before their
+  // last step, neither: an old header never meets a new source.
+  return write_output_files({{header_output_path(), header}, {source_output_path(), source}});
 }
 
 bool CmdlineParserCreator::literals_sound(const std::string &path, const std::string &text) {

@@ -28,8 +28,9 @@ class CmdlineParserCreator {
   CmdlineParserCreator(const CmdlineParserCreator &) = delete;
   CmdlineParserCreator &operator=(const CmdlineParserCreator &) = delete;
 
-  // The header, then (when that succeeded) the source; 0 or 1.  Nothing is
-  // written when an output path is the input file or both are one file.
+  // The header and the source, together (write_output_files); 0 or 1.
+  // Nothing is written when an output path is the input file or both are
+  // one file.
   int generate();
   // 1 without writing anything when there is no option at all.
   int generate_header_file();

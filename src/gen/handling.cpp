@@ -43,9 +43,13 @@ std::string short_opt_of(const quillet_option &option) {
   return option.short_name ? std::string(1, option.short_name) : std::string("-");
 }
 
+// The text that a bare optional argument stands for, read as an argument
+// would be.  An empty numeric default is the 0 its author wrote, while an
+// empty argument is no number: the parser reads "0" for it.
 std::string default_literal(const quillet_option &option) {
   if (!option.has_default || !option.default_value) return "0";
-  return "\"" + description_literal(*option.default_value) + "\"";
+  if (option.default_value->empty() && is_numeric_arg_type(option.arg_type)) return "\"0\"";
+  return "\"" + literal_text(*option.default_value) + "\"";
 }
 
 // The frees of every temporary list and the return of a help or version

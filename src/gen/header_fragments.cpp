@@ -69,9 +69,11 @@ void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool de
   for (const auto &option : ctx.desc.options) {
     if (!has_accepted_values(*option)) continue;
     values.var_name = var_name_of(*option);
-    // The values keep their C escapes; a line break in one is written as
-    // an escape, like every description text in a literal.
-    values.values = description_literal(option->accepted_values->toString(false));
+    values.values.clear();
+    for (const std::string &value : option->accepted_values->values()) {
+      if (!values.values.empty()) values.values += ", ";
+      values.values += "\"" + literal_text(value) + "\"";
+    }
     values.long_name = comment_text(text_of(option->long_name));
     values.generate_accepted_values(stream, 0);
     written = true;

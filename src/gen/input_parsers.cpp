@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "gen/handling.h"
 #include "skels/source/config_file_parser.h"
 #include "skels/source/exit_failure.h"
 #include "skels/source/string_parser.h"
@@ -20,6 +21,9 @@ void generate_config_file_parser(std::ostream &stream, unsigned indent, const ge
   parser.parser_name = ctx.names.parser_name;
   parser.struct_name = ctx.names.struct_name;
   parser.package_macro_name = ctx.names.package_macro_name;
+  // The short options that getopt is given tell which letters take a
+  // required argument.
+  parser.optstring = generate_getopt_string(ctx);
   parser.final_return = final_return_text(ctx);
   parser.generate_config_file_parser(stream, indent);
 }

@@ -105,24 +105,28 @@ bool check_literal_lengths(const description &desc, const generator_options &opt
                            const help_views &views, std::vector<std::string> &problems) {
   length_checker check(desc, problems);
 
-  // The tool's texts are raw; the description's keep their escapes.
+  // The tool's texts are raw and come from no statement; the description's
+  // keep their escapes.
+  const description::statement_lines &lines = desc.lines;
   if (options.set_package)
     check.characters(options.set_package->size(), "the package", 0);
   else if (desc.package)
-    check.contents(*desc.package, "the package", 0);
+    check.contents(*desc.package, "the package", lines.package);
   if (options.set_version)
     check.characters(options.set_version->size(), "the version", 0);
   else if (desc.version)
-    check.contents(*desc.version, "the version", 0);
-  check.contents(generate_wrapped_text(desc.purpose), "the purpose", 0);
-  check.contents(generate_wrapped_text(desc.description_text), "the description", 0);
-  check.contents(generate_wrapped_text(desc.versiontext), "the versiontext", 0);
+    check.contents(*desc.version, "the version", lines.version);
+  check.contents(generate_wrapped_text(desc.purpose), "the purpose", lines.purpose);
+  check.contents(generate_wrapped_text(desc.description_text), "the description",
+                 lines.description);
+  check.contents(generate_wrapped_text(desc.versiontext), "the versiontext", lines.versiontext);
   // The usage follows "Usage: " in its literal.  (Without a package the
   // literal also takes the package macro, whose length is the program's.)
+  // The line made of the options stems from no single statement.
   check.contents(generate_usage_string(desc.options, build_mode_option_map(desc.options),
                                        usage_settings_of(desc, options)),
-                 desc.usage ? "the usage" : "the usage line made of the options", 0,
-                 std::string("Usage: ").size());
+                 desc.usage ? "the usage" : "the usage line made of the options",
+                 desc.usage ? lines.usage : 0, std::string("Usage: ").size());
 
   check_help_view(check, desc, options, views.plain, false, false);
   check_help_view(check, desc, options, views.full, true, false);

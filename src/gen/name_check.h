@@ -23,6 +23,11 @@
 bool check_tool_names(const description &desc, const generator_options &options,
                       std::vector<std::string> &problems);
 
+// The source names its header in an #include "...": the header name that
+// --file-name and --header-extension give may hold neither a double quote
+// nor a line break, which cannot stand there.
+bool check_include_name(const generator_options &options, std::vector<std::string> &problems);
+
 // The include guard of a header, without its "_H": the file base in upper
 // case with every byte that cannot stand in an identifier made "_"; a base
 // that starts with a digit is prefixed with "QUILLET_", an empty one gives

@@ -65,16 +65,29 @@ bool is_infinity_or_nan(const std::string &text) {
 std::string numeric_default(const std::string &text, int type) {
   if (text.empty()) return "0";
   if (is_floating_arg_type(type)) {
-    // A long double constant needs its suffix to keep the precision that
-    // the conversion of an argument gives.
-    if (is_decimal_constant(text)) return type == ARG_LONGDOUBLE ? text + "L" : text;
+    if (is_decimal_constant(text)) {
+      // Digits alone are an integer constant in C, which may not fit any
+      // integer type: a point makes them the floating constant that strtod
+      // reads.
+      const std::string constant =
+          text.find_first_of(".eE") == std::string::npos ? text + "." : text;
+      // A long double constant needs its suffix to keep the precision that
+      // the conversion of an argument gives; a float is the double value
+      // narrowed, as the conversion of an argument narrows it (the cast
+      // also says that the narrowing is meant).
+      if (type == ARG_LONGDOUBLE) return constant + "L";
+      if (type == ARG_FLOAT) return "(float) " + constant;
+      return constant;
+    }
     // Infinities and NaNs are exact in double, and strtod is C90; only a
-    // hexadecimal long double needs strtold.
+    // hexadecimal long double needs strtold, through the macro of the
+    // source that falls back on strtod where C90 has no strtold.
     const char *conversion = type == ARG_LONGDOUBLE
-                                 ? (is_infinity_or_nan(text) ? "(long double) strtod" : "strtold")
+                                 ? (is_infinity_or_nan(text) ? "(long double) strtod"
+                                                             : "QUILLET_STRTOLD")
                              : type == ARG_FLOAT ? "(float) strtod"
                                                  : "strtod";
-    return std::string(conversion) + " (\"" + description_literal(text) + "\", 0)";
+    return std::string(conversion) + " (\"" + literal_text(text) + "\", 0)";
   }
   if (type == ARG_SHORT || type == ARG_INT) {
     errno = 0;
@@ -87,7 +100,8 @@ std::string numeric_default(const std::string &text, int type) {
   return text;
 }
 
-// The value a cleared option holds; empty when it keeps none.
+// The value a cleared option holds: its default, else a null value (0 for
+// a number, so that no field of the structure is left indeterminate).
 std::string cleared_value(const quillet_option &option) {
   const bool has_default = option.has_default && option.default_value;
   if (option.multiple) return "NULL";
@@ -99,7 +113,7 @@ std::string cleared_value(const quillet_option &option) {
     case ARG_ENUM:
       return has_default ? default_expression(option) : var_name_of(option) + "__NULL";
     default:
-      return has_default ? default_expression(option) : std::string();
+      return has_default ? default_expression(option) : "0";
   }
 }
 
@@ -109,7 +123,7 @@ std::string default_expression(const quillet_option &option) {
   const std::string &text = option.default_value.value_or("");
   switch (option.arg_type) {
     case ARG_STRING:
-      return "\"" + description_literal(text) + "\"";
+      return "\"" + literal_text(text) + "\"";
     case ARG_ENUM:
       return enumerator_of(option, text);
     default:
@@ -152,7 +166,6 @@ void write_clear_option(std::ostream &stream, unsigned indent, const quillet_opt
   lines.var_name = var_name_of(option);
   lines.value_suffix = option.arg_type == ARG_FLAG && !option.multiple ? "flag" : "arg";
   lines.value = cleared_value(option);
-  lines.write_value = !lines.value.empty();
   lines.write_orig = option.arg_type != ARG_FLAG;
   lines.generate_clear_arg(stream, indent);
 }

@@ -316,6 +316,7 @@ void generate_update_arg(std::ostream &stream, unsigned indent, const gen_contex
   update.has_int = has[ARG_INT];
   set_number_types(update, has);
   update.has_enum = has[ARG_ENUM];
+  update.has_int_or_short = has[ARG_INT] || has[ARG_SHORT];
   for (int type = ARG_INT; type <= ARG_LONGLONG; ++type)
     if (has[type]) update.has_numeric = true;
   write_lines(stream, indent, update, &update_arg_gen_class::generate_update_arg);

@@ -1,8 +1,14 @@
 #include "gen/usage_settings.h"
 
+#include "text/c_text.h"
+
 usage_settings usage_settings_of(const description &desc, const generator_options &options) {
   usage_settings settings;
-  settings.package = desc.package;
+  // The usage line shows the package the files define: the raw text of
+  // --set-package when it was given, made C string contents like every
+  // other part of the line.
+  settings.package =
+      options.set_package ? c_string_contents(*options.set_package) : desc.package;
   settings.usage = desc.usage;
   settings.unamed_opts = options.unamed_opts;
   settings.long_help = options.long_help;

@@ -12,9 +12,6 @@ class AcceptedValues {
   void insert(const std::string &value);
   // Exact, case-sensitive membership.
   bool contains(const std::string &value) const;
-  // Every value in double quotes, separated by ", "; with `escape` each quote
-  // is written as backslash-quote, for use inside a C string literal.
-  std::string toString(bool escape) const;
 
   const std::vector<std::string> &values() const { return sequence_; }
   bool empty() const { return sequence_.empty(); }

@@ -43,6 +43,17 @@ bool is_blank_text(const std::string &text) {
   return true;
 }
 
+// Whether an integer text is hexadecimal or octal (its first digit is 0)
+// without a minus sign: such a text may give a short or an int the bit
+// pattern of its unsigned type, as C reads the constant, while a decimal
+// one keeps to the signed range.  The generated conversion reads numbers
+// by the same rule.
+bool is_bit_pattern_text(const std::string &text) {
+  const std::size_t digit = text.find_first_of("0123456789");
+  return digit != std::string::npos && text[digit] == '0' &&
+         text.find('-') > digit;
+}
+
 numeric_fit integer_fit(const std::string &text, int type) {
   if (text.empty()) return numeric_fit::fits;  // an empty default stands for 0
   const char *start = text.c_str();
@@ -63,7 +74,8 @@ numeric_fit integer_fit(const std::string &text, int type) {
     default: return numeric_fit::fits;  // long and long long: strto* said it all
   }
   if (value >= min && value <= max) return numeric_fit::fits;
-  if (value > max && value <= unsigned_max) return numeric_fit::unsigned_only;
+  if (value > max && value <= unsigned_max && is_bit_pattern_text(text))
+    return numeric_fit::unsigned_only;
   return numeric_fit::out_of_range;
 }
 
@@ -131,9 +143,10 @@ class literal_checker {
   std::set<std::string> reported_;
 };
 
-std::string fit_message(numeric_fit fit, const std::string &value, const std::string &of,
-                        const std::string &type) {
-  const std::string shown = "default value " + quoted_text(value) + of;
+// `what` names the text: "default value" or "accepted value".
+std::string fit_message(numeric_fit fit, const std::string &what, const std::string &value,
+                        const std::string &of, const std::string &type) {
+  const std::string shown = what + " " + quoted_text(value) + of;
   switch (fit) {
     case numeric_fit::out_of_range: return shown + " is out of the range of " + type;
     case numeric_fit::not_finite: return shown + " is not a finite number";
@@ -220,12 +233,13 @@ bool check_c_literals(const description &desc, std::vector<std::string> &problem
                       const c_literal_sources &sources) {
   literal_checker check(desc, problems);
 
-  if (!sources.package_is_raw) check.text(desc.package, "the package", 0);
-  if (!sources.version_is_raw) check.text(desc.version, "the version", 0);
-  check.text(desc.purpose, "the purpose", 0);
-  check.text(desc.description_text, "the description", 0);
-  check.text(desc.usage, "the usage", 0);
-  check.text(desc.versiontext, "the versiontext", 0);
+  const description::statement_lines &lines = desc.lines;
+  if (!sources.package_is_raw) check.text(desc.package, "the package", lines.package);
+  if (!sources.version_is_raw) check.text(desc.version, "the version", lines.version);
+  check.text(desc.purpose, "the purpose", lines.purpose);
+  check.text(desc.description_text, "the description", lines.description);
+  check.text(desc.usage, "the usage", lines.usage);
+  check.text(desc.versiontext, "the versiontext", lines.versiontext);
   for (const auto &group : desc.groups)
     check.text(group.second.desc, "the description of group " + quoted_text(group.first),
                group.second.def_line);
@@ -253,10 +267,17 @@ bool check_c_literals(const description &desc, std::vector<std::string> &problem
 
     if (option.default_value) {
       const numeric_fit fit = numeric_default_fit(*option.default_value, option.arg_type);
-      const std::string message =
-          fit_message(fit, *option.default_value, of, type_name(option.arg_type));
+      const std::string message = fit_message(fit, "default value", *option.default_value, of,
+                                              type_name(option.arg_type));
       if (!message.empty()) check.report(line, message);
     }
+    // An accepted value is converted as an argument is, which refuses a
+    // number out of range but takes one too close to zero.
+    if (option.accepted_values && is_numeric_arg_type(option.arg_type))
+      for (const std::string &value : option.accepted_values->values())
+        if (numeric_default_fit(value, option.arg_type) == numeric_fit::out_of_range)
+          check.report(line, fit_message(numeric_fit::out_of_range, "accepted value", value, of,
+                                         type_name(option.arg_type)));
     if (option.multiple) {
       for (const maybe_text *bound : {&option.multiple_min, &option.multiple_max})
         if (*bound && !bound_fits(**bound))

@@ -1,6 +1,7 @@
 #include "model/c_names.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -27,112 +28,6 @@ const char *const keywords[] = {
     "thread_local", "throw", "true", "try", "typeid", "typename", "using", "virtual", "wchar_t",
     // C++ alternative tokens
     "and", "and_eq", "bitand", "bitor", "compl", "not", "not_eq", "or", "or_eq", "xor", "xor_eq"};
-
-// Names of the C library that the generated files declare through their
-// includes, or use.
-const char *const library_names[] = {
-    // stdio.h
-    "remove", "rename", "tmpfile", "tmpnam", "fclose", "fflush", "fopen", "freopen", "setbuf",
-    "setvbuf", "fprintf", "fscanf", "printf", "scanf", "snprintf", "sprintf", "sscanf", "vfprintf",
-    "vfscanf", "vprintf", "vscanf", "vsnprintf", "vsprintf", "vsscanf", "fgetc", "fgets", "fputc",
-    "fputs", "getc", "getchar", "gets", "putc", "putchar", "puts", "ungetc", "fread", "fwrite",
-    "fgetpos", "fseek", "fsetpos", "ftell", "rewind", "clearerr", "feof", "ferror", "perror",
-    "fileno", "fdopen", "popen", "pclose", "getline", "getdelim", "dprintf", "fmemopen",
-    "open_memstream", "stdin", "stdout", "stderr",
-    // stdlib.h
-    "atof", "atoi", "atol", "atoll", "strtod", "strtof", "strtold", "strtol", "strtoll", "strtoul",
-    "strtoull", "rand", "srand", "calloc", "free", "malloc", "realloc", "abort", "atexit", "exit",
-    "_Exit", "getenv", "system", "bsearch", "qsort", "abs", "labs", "llabs", "div", "ldiv", "lldiv",
-    "mblen", "mbtowc", "wctomb", "mbstowcs", "wcstombs", "setenv", "unsetenv", "putenv", "mkstemp",
-    "mkdtemp", "realpath", "random", "srandom",
-    // string.h
-    "memcpy", "memmove", "strcpy", "strncpy", "strcat", "strncat", "memcmp", "strcmp", "strcoll",
-    "strncmp", "strxfrm", "memchr", "strchr", "strcspn", "strpbrk", "strrchr", "strspn", "strstr",
-    "strtok", "memset", "strerror", "strlen", "strdup", "strndup", "strnlen", "strtok_r", "stpcpy",
-    "stpncpy", "memccpy",
-    // getopt.h and errno.h
-    "getopt", "getopt_long", "getopt_long_only", "optarg", "optind", "opterr", "optopt", "errno",
-    // the program's entry
-    "main"};
-
-// Types of the C library; in C++ they collide with tags as well.
-const char *const library_types[] = {"FILE", "fpos_t", "size_t", "div_t", "ldiv_t", "lldiv_t"};
-
-const char *const library_macros[] = {
-    "NULL",       "EOF",        "BUFSIZ",      "FILENAME_MAX",      "FOPEN_MAX",
-    "L_tmpnam",   "SEEK_CUR",   "SEEK_END",    "SEEK_SET",          "TMP_MAX",
-    "_IOFBF",     "_IOLBF",     "_IONBF",      "EXIT_FAILURE",      "EXIT_SUCCESS",
-    "RAND_MAX",   "MB_CUR_MAX", "no_argument", "required_argument", "optional_argument",
-    "EDOM",       "ERANGE",     "EILSEQ",      "CHAR_BIT",          "SCHAR_MIN",
-    "SCHAR_MAX",  "UCHAR_MAX",  "CHAR_MIN",    "CHAR_MAX",          "SHRT_MIN",
-    "SHRT_MAX",   "USHRT_MAX",  "INT_MIN",     "INT_MAX",           "UINT_MAX",
-    "LONG_MIN",   "LONG_MAX",   "ULONG_MAX",   "LLONG_MIN",         "LLONG_MAX",
-    "ULLONG_MAX", "FLT_MAX",    "FLT_MIN",     "DBL_MAX",           "DBL_MIN",
-    "LDBL_MAX",   "LDBL_MIN",   "HUGE_VAL",    "HUGE_VALF",         "HUGE_VALL"};
-
-// Macros of the generated files themselves, and those they test.
-const char *const generated_macros[] = {"FIX_UNUSED",
-                                        "HAVE_CONFIG_H",
-                                        "HAVE_LONG_LONG",
-                                        "HAVE_LONG_LONG_INT",
-                                        "CONFIG_FILE_LINE_SIZE",
-                                        "CONFIG_FILE_LINE_BUFFER_SIZE",
-                                        "CONFIG_FILE_INCLUDE_DEPTH",
-                                        "CONFIG_FILE_INCLUDE_MAX",
-                                        "ADDITIONAL_ERROR",
-                                        "PACKAGE",
-                                        "PACKAGE_NAME",
-                                        "VERSION",
-                                        "NONOPTION_P"};
-
-// File-scope functions and variables of the generated source whose names
-// do not depend on any option.
-const char *const generated_file_names[] = {
-    "clear_given", "clear_args", "init_args_info", "init_full_help_array", "init_help_array",
-    "print_help_common", "free_cmd_list", "free_string_field", "free_multiple_field",
-    "free_multiple_string_field", "check_possible_values", "write_into_file",
-    "write_multiple_into_file", "quillet_strdup", "add_node", "get_multiple_arg_token",
-    "get_multiple_arg_token_next", "check_multiple_option_occurrences", "update_arg",
-    "update_multiple_arg_temp", "free_list", "update_multiple_arg", "check_modes", "package_name",
-    "cmd_line_list", "cmd_line_list_tmp", "push_cmd_line", "config_file_depth",
-    "config_file_includes",
-    // the embedded getopt
-    "exchange", "custom_getopt_initialize", "shuffle_argv", "check_long_opt", "check_short_opt",
-    "getopt_internal_r", "custom_getopt_internal", "custom_getopt_long", "custom_optarg",
-    "custom_optind", "custom_opterr", "custom_optopt",
-    // the argument-type constants
-    "ARG_NO", "ARG_FLAG", "ARG_STRING", "ARG_INT", "ARG_SHORT", "ARG_LONG", "ARG_FLOAT",
-    "ARG_DOUBLE", "ARG_LONGDOUBLE", "ARG_LONGLONG", "ARG_ENUM"};
-
-const char *const generated_tags[] = {"option", "generic_list", "line_list", "generic_value",
-                                      "custom_getopt_data"};
-
-const char *const generated_members[] = {"inputs", "inputs_num"};
-
-// Locals and parameters of the generated parse function.
-const char *const generated_parse_locals[] = {"argc",
-                                              "argv",
-                                              "args_info",
-                                              "params",
-                                              "additional_error",
-                                              "c",
-                                              "multiple_default_value",
-                                              "error_occurred",
-                                              "local_args_info",
-                                              "override",
-                                              "initialize",
-                                              "check_required",
-                                              "check_ambiguity",
-                                              "option_index",
-                                              "long_options",
-                                              "found_prog_name",
-                                              "i"};
-
-template <std::size_t N>
-void add_all(c_name_table &table, const char *const (&names)[N], c_scope scope,
-             const c_name_origin &origin) {
-  for (const char *name : names) table.add(name, scope, "", origin);
-}
 
 bool scopes_collide(c_scope a, c_scope b) {
   if (a == b || a == c_scope::macro || b == c_scope::macro) return true;
@@ -241,29 +136,16 @@ bool c_name_table::report_collisions(std::vector<std::string> &problems,
 }
 
 void add_generated_code_names(c_name_table &table) {
-  static const c_name_origin library{c_name_origin::generated,
-                                     "a C library name the generated code uses", "", 0};
-  static const c_name_origin library_macro{c_name_origin::generated,
-                                           "a C library macro the generated code uses", "", 0};
   static const c_name_origin keyword{c_name_origin::generated, "a C or C++ keyword", "", 0};
-  static const c_name_origin generated_macro{c_name_origin::generated,
-                                             "a macro of the generated code", "", 0};
-  static const c_name_origin generated_file{c_name_origin::generated,
-                                            "a name of the generated source", "", 0};
-  static const c_name_origin generated_tag{c_name_origin::generated,
-                                           "a structure of the generated source", "", 0};
-  static const c_name_origin generated_member{c_name_origin::generated,
-                                              "a member of the argument structure", "", 0};
-  static const c_name_origin generated_local{
-      c_name_origin::generated, "a local variable of the generated parse function", "", 0};
-  add_all(table, library_names, c_scope::file, library);
-  add_all(table, library_types, c_scope::file, library);
-  add_all(table, library_types, c_scope::tag, library);
-  add_all(table, library_macros, c_scope::macro, library_macro);
-  add_all(table, keywords, c_scope::macro, keyword);
-  add_all(table, generated_macros, c_scope::macro, generated_macro);
-  add_all(table, generated_file_names, c_scope::file, generated_file);
-  add_all(table, generated_tags, c_scope::tag, generated_tag);
-  add_all(table, generated_members, c_scope::member, generated_member);
-  add_all(table, generated_parse_locals, c_scope::parse_local, generated_local);
+  for (const char *name : keywords) table.add(name, c_scope::macro, "", keyword);
+  // One origin per kind of name, made once (the table keeps pointers to
+  // them): a party meets each kind once in the messages.
+  static const std::map<std::string, c_name_origin> origins = [] {
+    std::map<std::string, c_name_origin> made;
+    for (const fixed_name_list &list : fixed_code_names())
+      made.emplace(list.kind, c_name_origin{c_name_origin::generated, list.kind, "", 0});
+    return made;
+  }();
+  for (const fixed_name_list &list : fixed_code_names())
+    for (const char *name : list.names) table.add(name, list.scope, "", origins.at(list.kind));
 }

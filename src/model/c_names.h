@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "skels/code_names.h"
+
 // ASCII letters, digits and "_", not starting with a digit.  Bytes beyond
 // ASCII are refused: whether a compiler takes them in an identifier depends
 // on the compiler, its version, the language standard and the encoding it
@@ -19,17 +21,6 @@ bool is_c_identifier(const std::string &name);
 // A keyword of C (up to C23) or of C++, or a C++ alternative token such as
 // "and": the header is compiled as both languages.
 bool is_c_keyword(const std::string &name);
-
-// Where generated names live.  A macro collides with a name of any scope;
-// a local of the generated parse function collides with a file-scope name
-// it would hide.
-enum class c_scope {
-  macro,        // preprocessor macros
-  file,         // functions, variables, enumerators and typedefs at file scope
-  tag,          // structure, union and enumeration tags (and, for C++, typedefs)
-  member,       // members of the argument structure
-  parse_local,  // locals and parameters of the generated parse function
-};
 
 // Who gives a name.
 struct c_name_origin {
@@ -71,10 +62,10 @@ class c_name_table {
   std::vector<entry> entries_;
 };
 
-// Enters the names of quillet's own generated code: the C library names it
-// declares (through stdio.h, stdlib.h, string.h and getopt.h) or uses, its
-// macros, the file-scope functions, variables and types of the generated
-// source, and the locals and parameters of the generated parse function.
+// Enters the C and C++ keywords and the fixed names of quillet's own
+// generated code (skels/code_names.h): the C library names it declares or
+// uses, its macros, file-scope names, tags, members, and the locals and
+// parameters of the generated parse function.
 void add_generated_code_names(c_name_table &table);
 
 #endif

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 
 #include "model/option_facts.h"
+#include "skels/code_names.h"
 #include "text/names.h"
 
 namespace {
@@ -19,6 +21,26 @@ std::string line_note(int line) {
 }
 
 }  // namespace
+
+bool option_has(const quillet_option &option, name_condition when) {
+  switch (when) {
+    case name_condition::always: return true;
+    case name_condition::typed_option: return is_typed(option);
+    case name_condition::flag_option: return option.arg_type == ARG_FLAG;
+    case name_condition::multiple_option: return option.multiple;
+    case name_condition::grouped_multiple_option:
+      return option.multiple && option.group_name.has_value();
+    case name_condition::multiple_option_with_arg:
+      return option.multiple && option.arg_type != ARG_NO;
+    case name_condition::enum_option_with_values:
+      return option.arg_type == ARG_ENUM && has_accepted_values(option);
+    case name_condition::option_with_values: return has_accepted_values(option);
+    case name_condition::conf_parser:
+    case name_condition::string_parser:
+    case name_condition::group_with_members: break;
+  }
+  throw std::logic_error("an option's name with a condition of the tool options or of groups");
+}
 
 std::string description_place(const description &desc, int line) {
   std::string place = desc.input_name ? *desc.input_name : std::string("quillet");
@@ -95,26 +117,15 @@ void description_c_names::check_options(const description &desc) {
     variables.emplace(var, &origin);
     option_origins_.emplace(&option, &origin);
 
-    auto add = [&](const std::string &name, c_scope scope, const char *role) {
-      names_.push_back({name, scope, role, &origin});
-    };
-    add(var + "_help", c_scope::member, "member");
-    add(var + "_given", c_scope::member, "member");
-    if (is_typed(option)) {
-      add(var + "_arg", c_scope::member, "member");
-      add(var + "_orig", c_scope::member, "member");
+    for (const made_name &made : option_made_names()) {
+      // Names made with the parser name are checked with the tool options.
+      if (uses_part(made.pattern, "parser") || !option_has(option, made.when)) continue;
+      name_parts parts;
+      parts.var = var;
+      names_.push_back({make_name(made.pattern, parts), made.scope, made.role, &origin});
     }
-    if (option.arg_type == ARG_FLAG) add(var + "_flag", c_scope::member, "member");
-    if (option.multiple) {
-      add(var + "_min", c_scope::member, "member");
-      add(var + "_max", c_scope::member, "member");
-      if (option.group_name) add(var + "_group", c_scope::member, "member");
-      if (option.arg_type != ARG_NO) add(var + "_list", c_scope::parse_local, "list variable");
-    }
-    if (option.arg_type != ARG_ENUM || !has_accepted_values(option)) continue;
+    if (!option_has(option, name_condition::enum_option_with_values)) continue;
 
-    add("enum_" + var, c_scope::tag, "enumeration type");
-    add(var + "__NULL", c_scope::file, "enumerator");
     std::map<std::string, std::string> enumerators;  // enumerator -> value
     for (const std::string &value : option.accepted_values->values()) {
       const std::string enumerator = from_value_to_enum(var, value);
@@ -127,7 +138,7 @@ void description_c_names::check_options(const description &desc) {
       auto same = enumerators.find(enumerator);
       if (same == enumerators.end()) {
         enumerators.emplace(enumerator, value);
-        add(enumerator, c_scope::file, "enumerator");
+        names_.push_back({enumerator, c_scope::file, "enumerator", &origin});
       } else if (same->second == value) {
         problems_.push_back(origin.place + label + " lists the enum value " + quoted_text(value) +
                             " twice");
@@ -180,9 +191,12 @@ void description_c_names::check_counters(const description &desc, bool groups) {
       continue;
     }
     seen.emplace(var, &origin);
-    names_.push_back({var + "_" + kind + "_counter", c_scope::member, "member", &origin});
-    if (c.has_member)
-      names_.push_back({"reset_group_" + var, c_scope::file, "group reset function", &origin});
+    name_parts parts;
+    (groups ? parts.group : parts.mode) = var;
+    for (const made_name &made : groups ? group_made_names() : mode_made_names()) {
+      if (made.when == name_condition::group_with_members && !c.has_member) continue;
+      names_.push_back({make_name(made.pattern, parts), made.scope, made.role, &origin});
+    }
   }
 }
 

@@ -56,6 +56,10 @@ class description_c_names {
   std::vector<std::string> problems_;
 };
 
+// Whether the generated files hold the names of `option` made under `when`
+// (an option's condition; std::logic_error for the others).
+bool option_has(const quillet_option &option, name_condition when);
+
 // The message start "<file>:<line>: " ("<file>: " when the line is 0).
 std::string description_place(const description &desc, int line);
 

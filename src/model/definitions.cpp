@@ -3,16 +3,19 @@
 #include <new>
 #include <utility>
 
+#include "text/c_text.h"
+
 namespace {
 
-// Stores a copy of `text` in one of the description's texts; 1 when the
-// copy cannot be made.
-int define_text(maybe_text &target, const std::string &text) {
+// Stores a copy of `text` in one of the description's texts and the line
+// of its statement; 1 when the copy cannot be made.
+int define_text(maybe_text &target, int &target_line, const std::string &text, int line) {
   try {
     target = text;
   } catch (const std::bad_alloc &) {
     return 1;
   }
+  target_line = line;
   return 0;
 }
 
@@ -22,28 +25,28 @@ check_code first_clash(description &desc, const std::string *long_name, char sho
 
 }  // namespace
 
-int quillet_define_package(description &desc, const std::string &text) {
-  return define_text(desc.package, text);
+int quillet_define_package(description &desc, const std::string &text, int line) {
+  return define_text(desc.package, desc.lines.package, text, line);
 }
 
-int quillet_define_version(description &desc, const std::string &text) {
-  return define_text(desc.version, text);
+int quillet_define_version(description &desc, const std::string &text, int line) {
+  return define_text(desc.version, desc.lines.version, text, line);
 }
 
-int quillet_define_purpose(description &desc, const std::string &text) {
-  return define_text(desc.purpose, text);
+int quillet_define_purpose(description &desc, const std::string &text, int line) {
+  return define_text(desc.purpose, desc.lines.purpose, text, line);
 }
 
-int quillet_define_description(description &desc, const std::string &text) {
-  return define_text(desc.description_text, text);
+int quillet_define_description(description &desc, const std::string &text, int line) {
+  return define_text(desc.description_text, desc.lines.description, text, line);
 }
 
-int quillet_define_usage(description &desc, const std::string &text) {
-  return define_text(desc.usage, text);
+int quillet_define_usage(description &desc, const std::string &text, int line) {
+  return define_text(desc.usage, desc.lines.usage, text, line);
 }
 
-int quillet_define_versiontext(description &desc, const std::string &text) {
-  return define_text(desc.versiontext, text);
+int quillet_define_versiontext(description &desc, const std::string &text, int line) {
+  return define_text(desc.versiontext, desc.lines.versiontext, text, line);
 }
 
 int quillet_add_group(description &desc, const std::string &name, const maybe_text &group_desc,
@@ -76,7 +79,7 @@ void quillet_set_text(description &desc, const maybe_text &text) {
   if (!text) {
     pending.reset();
   } else if (pending) {
-    *pending += *text;
+    append_text(*pending, *text);
   } else {
     pending = text;
   }

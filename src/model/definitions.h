@@ -12,12 +12,14 @@
 #include "model/check_code.h"
 #include "model/description.h"
 
-int quillet_define_package(description &desc, const std::string &text);
-int quillet_define_version(description &desc, const std::string &text);
-int quillet_define_purpose(description &desc, const std::string &text);
-int quillet_define_description(description &desc, const std::string &text);
-int quillet_define_usage(description &desc, const std::string &text);
-int quillet_define_versiontext(description &desc, const std::string &text);
+// `line`: the line of the statement, kept for the reports about its text
+// (0 when not known).
+int quillet_define_package(description &desc, const std::string &text, int line = 0);
+int quillet_define_version(description &desc, const std::string &text, int line = 0);
+int quillet_define_purpose(description &desc, const std::string &text, int line = 0);
+int quillet_define_description(description &desc, const std::string &text, int line = 0);
+int quillet_define_usage(description &desc, const std::string &text, int line = 0);
+int quillet_define_versiontext(description &desc, const std::string &text, int line = 0);
 
 // 1 when a group (mode) of that name exists already; the description is
 // unchanged.

@@ -28,6 +28,19 @@ struct description {
   maybe_text usage;
   maybe_text versiontext;
 
+  // The line of the statement that gave each of those texts, for the
+  // reports about them; 0 when no statement did (the tool's command line
+  // gave it, or none is known).
+  struct statement_lines {
+    int package = 0;
+    int version = 0;
+    int purpose = 0;
+    int description = 0;
+    int usage = 0;
+    int versiontext = 0;
+  };
+  statement_lines lines;
+
   maybe_text args;  // the "args" statement: further tool options
 
   // Name of the description file as given; none for standard input.  The

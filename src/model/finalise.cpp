@@ -5,6 +5,7 @@
 
 #include "model/definitions.h"
 #include "model/validation.h"
+#include "text/c_text.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void attach_pending_text(description &desc) {
   if (!desc.options.empty()) {
     maybe_text &after = desc.options.back()->text_after;
     if (after)
-      *after += *desc.pending_text;
+      append_text(*after, *desc.pending_text);
     else
       after = std::move(desc.pending_text);
   }

@@ -1,5 +1,6 @@
 // Numeric checks of default values and accepted values: a text is valid for
-// a numeric type when the C conversion of that type consumes it entirely.
+// a numeric type when the C conversion of that type consumes it entirely
+// (the ranges are checked with the other C literals).
 #include <cstdlib>
 
 #include "model/validation.h"
@@ -27,8 +28,13 @@ bool check_numeric_validity(const std::string &text, int type) {
   return end == start + text.size();
 }
 
+// An empty text stands for 0 only as a default, which its author wrote; an
+// empty argument is no number, so an empty accepted value could never be
+// taken.
 bool check_values(const AcceptedValues &values, int type) {
-  for (const std::string &value : values.values())
+  for (const std::string &value : values.values()) {
+    if (value.empty() && is_numeric_arg_type(type)) return false;
     if (!check_numeric_validity(value, type)) return false;
+  }
   return true;
 }

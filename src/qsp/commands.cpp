@@ -1,6 +1,9 @@
 #include "qsp/commands.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <sstream>
@@ -14,6 +17,7 @@
 #include "companion/lint.h"
 #include "companion/man_page.h"
 #include "companion/markdown.h"
+#include "companion/page_date.h"
 #include "qsp/commands/completion_cmdline.h"
 #include "qsp/commands/diff_cmdline.h"
 #include "qsp/commands/json_cmdline.h"
@@ -33,16 +37,44 @@ bool operands_are(const Args &args, unsigned count, const char *command, const c
   return false;
 }
 
+// A manual section is a digit and then letters: 1, 3p, 8x.
+bool section_sound(const char *command, const std::string &section) {
+  const bool sound = !section.empty() && section[0] >= '0' && section[0] <= '9' &&
+                     std::all_of(section.begin() + 1, section.end(), [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                     });
+  if (!sound)
+    std::fprintf(stderr, "%s: --section wants a manual section (a digit, then letters: 1, 3p), "
+                         "not '%s'\n", command, section.c_str());
+  return sound;
+}
+
+// The date of the page: --date as given, else the day SOURCE_DATE_EPOCH
+// names, else today.  Nothing, after the report, when the variable is set
+// but names no day.
+std::optional<std::string> page_date_of(const char *command, const man_args &args) {
+  if (args.date_given) return std::string(args.date_arg);
+  const char *epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch) return page_date(std::time(nullptr));
+  std::optional<std::string> day = page_date_of_epoch(epoch);
+  if (!day)
+    std::fprintf(stderr, "%s: SOURCE_DATE_EPOCH='%s' is no date: it must be a number of "
+                         "seconds since 1970-01-01 in decimal digits, up to the year 9999\n",
+                 command, epoch);
+  return day;
+}
+
 // A command's run once its own options are parsed: the description read,
 // the text made, the text written.  `make` returns the text, or nothing
 // when it failed (it has said why; nothing is written and the status is
 // 1), and may set the status a successful write ends with.
 template <class Args, class Make>
-int with_description(Args &args, const char *path, Make make) {
+int with_description(const char *command, Args &args, const char *path, Make make) {
   const model_options options = model_options_of(args);
   description desc;
   quillet_args_info tool;
   int status = load_for_command(path, options, desc, tool);
+  if (status == 0 && !output_spares_input(command, options, path)) status = 1;
   if (status == 0) {
     int result = 0;
     const std::optional<std::string> text = make(desc, tool, options, result);
@@ -56,7 +88,8 @@ int with_description(Args &args, const char *path, Make make) {
 // Reads the descriptions of the --subcommand NAME=FILE words into
 // `descriptions`, as the command's own description is read, and names them
 // in `subcommands`.  Returns 0 or the status of the first failure.
-int load_subcommands(const completion_args &args, const model_options &options,
+int load_subcommands(const char *command, const completion_args &args,
+                     const model_options &options,
                      std::deque<description> &descriptions,
                      std::vector<completion_subcommand> &subcommands) {
   for (unsigned i = 0; i < args.subcommand_given; ++i) {
@@ -73,6 +106,7 @@ int load_subcommands(const completion_args &args, const model_options &options,
         load_for_command(word.c_str() + equals + 1, options, descriptions.back(), tool);
     cmdline_parser_free(&tool);
     if (status != 0) return status;
+    if (!output_spares_input(command, options, word.substr(equals + 1))) return 1;
     subcommands.push_back({word.substr(0, equals), &descriptions.back()});
   }
   return 0;
@@ -84,14 +118,16 @@ int run_man(int argc, char **argv) {
   man_args args;
   man_parser(argc, argv, &args);
   int status = 1;
-  if (operands_are(args, 1, argv[0], "one description file"))
+  std::optional<std::string> date;
+  if (operands_are(args, 1, argv[0], "one description file") &&
+      section_sound(argv[0], args.section_arg) && (date = page_date_of(argv[0], args)))
     status = with_description(
-        args, args.inputs[0],
-        [&args](const description &desc, const quillet_args_info &tool,
-                const model_options &, int &) -> std::optional<std::string> {
+        argv[0], args, args.inputs[0],
+        [&args, &date](const description &desc, const quillet_args_info &tool,
+                       const model_options &, int &) -> std::optional<std::string> {
           man_options man;
           man.section = args.section_arg;
-          if (args.date_given) man.date = args.date_arg;
+          man.date = *date;
           if (args.source_given) man.source = args.source_arg;
           if (args.manual_given) man.manual = args.manual_arg;
           man.include_hidden = args.all_given && !tool.strict_hidden_given;
@@ -107,7 +143,7 @@ int run_markdown(int argc, char **argv) {
   markdown_parser(argc, argv, &args);
   int status = 1;
   if (operands_are(args, 1, argv[0], "one description file"))
-    status = with_description(args, args.inputs[0],
+    status = with_description(argv[0], args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &tool,
                                       const model_options &, int &)
                                   -> std::optional<std::string> {
@@ -126,7 +162,7 @@ int run_json(int argc, char **argv) {
   json_parser(argc, argv, &args);
   int status = 1;
   if (operands_are(args, 1, argv[0], "one description file"))
-    status = with_description(args, args.inputs[0],
+    status = with_description(argv[0], args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &,
                                       const model_options &, int &)
                                   -> std::optional<std::string> {
@@ -156,11 +192,11 @@ int run_completion(int argc, char **argv) {
       std::fprintf(stderr, "%s: unknown shell '%s' (bash, zsh or fish)\n", argv[0],
                    shell.c_str());
     else
-      status = load_subcommands(args, model_options_of(args), descriptions,
+      status = load_subcommands(argv[0], args, model_options_of(args), descriptions,
                                 completion.subcommands);
     if (script && status == 0)
       status = with_description(
-          args, args.inputs[1],
+          argv[0], args, args.inputs[1],
           [script, &completion](const description &desc, const quillet_args_info &,
                                 const model_options &, int &) -> std::optional<std::string> {
             try {
@@ -180,7 +216,7 @@ int run_lint(int argc, char **argv) {
   lint_parser(argc, argv, &args);
   int status = 1;
   if (operands_are(args, 1, argv[0], "one description file"))
-    status = with_description(args, args.inputs[0],
+    status = with_description(argv[0], args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &tool,
                                       const model_options &, int &result)
                                   -> std::optional<std::string> {
@@ -212,6 +248,8 @@ int run_diff(int argc, char **argv) {
       status = load_for_command(args.inputs[1], options, new_desc, new_tool);
       cmdline_parser_free(&new_tool);
     }
+    for (unsigned i = 0; status == 0 && i < 2; ++i)
+      if (!output_spares_input(argv[0], options, args.inputs[i])) status = 1;
     if (status == 0) {
       std::ostringstream out;
       const bool breaks = write_diff_report(out, diff_descriptions(old_desc, new_desc));

@@ -39,6 +39,14 @@ int write_command_output(const model_options &options, const std::string &text) 
   return 0;
 }
 
+bool output_spares_input(const char *command, const model_options &options,
+                         const std::string &input) {
+  if (!options.output || input == "-" || !same_file(options.output, input)) return true;
+  std::fprintf(stderr, "%s: the output %s would replace the input file %s\n", command,
+               options.output, input.c_str());
+  return false;
+}
+
 std::string operands_word(const quillet_args_info &tool) {
   return tool.unamed_opts_given && tool.unamed_opts_arg ? tool.unamed_opts_arg : "";
 }

@@ -46,6 +46,14 @@ int load_for_command(const char *path, const model_options &options, description
 // Writes `text` to standard output, or into the --output file; 0 or 1.
 int write_command_output(const model_options &options, const std::string &text);
 
+// Whether the --output file, when there is one, is another file than the
+// description read from `input` ("-": standard input); when it is the same
+// file (by identity: another name or a hard link counts), `command` says
+// so.  Asked once the description is read, so that a missing input is
+// reported as such.
+bool output_spares_input(const char *command, const model_options &options,
+                         const std::string &input);
+
 // The word for non-option arguments after the merge: the --unamed-opts
 // text, or empty when the program takes none.
 std::string operands_word(const quillet_args_info &tool);

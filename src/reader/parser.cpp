@@ -42,6 +42,7 @@
 #include "model/definitions.h"
 #include "model/validation.h"
 #include "reader/yyerror.h"
+#include "text/c_text.h"
 
 namespace {
 
@@ -180,12 +181,13 @@ std::string description_parser::shift_text(int token) {
 
 void description_parser::header_statement(int &given, const char *redefined,
                                           define_operation define) {
+  const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
   shift();
   std::string text = shift_string();
   reduce(2);
   if (given) reject(redefined);
   given = 1;
-  if (define(desc_, text) != 0) reject("not enough memory");
+  if (define(desc_, text, line) != 0) reject("not enough memory");
 }
 
 void description_parser::args_statement() {
@@ -202,7 +204,7 @@ void description_parser::text_statement() {
   if (!current_option_) {
     quillet_set_text(desc_, std::move(text));
   } else if (current_option_->text_after) {
-    *current_option_->text_after += text;
+    append_text(*current_option_->text_after, text);
   } else {
     current_option_->text_after = std::move(text);
   }

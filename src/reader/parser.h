@@ -40,7 +40,7 @@ class description_parser {
   const quillet_option *current_option() const { return current_option_; }
 
  private:
-  using define_operation = int (*)(description &, const std::string &);
+  using define_operation = int (*)(description &, const std::string &, int);
 
   int parse();
 

@@ -1,5 +1,7 @@
 #include "text/c_text.h"
 
+#include <algorithm>
+
 namespace {
 
 bool is_splice_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
@@ -10,6 +12,50 @@ bool is_splice_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c ==
 bool only_blanks_to_line_end(const std::string &text, std::size_t from) {
   while (from < text.size() && is_splice_blank(text[from])) ++from;
   return from == text.size() || text[from] == '\n' || text[from] == '\r';
+}
+
+bool is_octal_digit(char c) { return c >= '0' && c <= '7'; }
+
+int hex_digit_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A numeric escape that ends a text and that a digit after it would
+// continue: an octal one of fewer than three digits, or a hexadecimal one.
+struct open_escape {
+  std::size_t start = std::string::npos;  // its backslash; npos for none
+  unsigned value = 0;                     // held at 0x100 beyond a byte
+  bool hexadecimal = false;
+};
+
+open_escape open_escape_at_end(const std::string &text) {
+  open_escape last;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) continue;
+    open_escape escape;
+    escape.start = i;
+    std::size_t end = i + 1;  // one past the escape
+    if (is_octal_digit(text[end])) {
+      for (; end < text.size() && end <= i + 3 && is_octal_digit(text[end]); ++end)
+        escape.value = escape.value * 8 + static_cast<unsigned>(text[end] - '0');
+      if (end == i + 4) escape.start = std::string::npos;  // three digits: complete
+    } else if (text[end] == 'x') {
+      escape.hexadecimal = true;
+      for (++end; end < text.size() && hex_digit_value(text[end]) >= 0; ++end)
+        escape.value =
+            std::min(escape.value * 16 + static_cast<unsigned>(hex_digit_value(text[end])), 0x100u);
+      if (end == i + 2) escape.start = std::string::npos;  // no digit: no escape of C
+    } else {
+      escape.start = std::string::npos;
+      end = i + 2;
+    }
+    last = end == text.size() ? escape : open_escape();
+    i = end - 1;
+  }
+  return last;
 }
 
 }  // namespace
@@ -46,20 +92,46 @@ std::string c_string_contents(const std::string &raw) {
   return out;
 }
 
-std::string literal_text(const std::string &contents) {
+std::string literal_text(const std::string &text) {
   std::string out;
-  out.reserve(contents.size());
-  for (char c : contents) {
-    if (c == '?' && !out.empty() && out.back() == '?')
-      out += "\\?";
-    else
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      // The escape unit: the backslash and the character after it.  With
+      // nothing after it that a literal can hold, the backslash is doubled.
+      const bool unit =
+          i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r';
       out += c;
+      out += unit ? text[++i] : '\\';
+    } else if (c == '"') {
+      out += "\\\"";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '?' && !out.empty() && out.back() == '?') {
+      out += "\\?";
+    } else {
+      out += c;
+    }
   }
   return out;
 }
 
-std::string description_literal(const std::string &text) {
-  return literal_text(line_breaks_escaped(text));
+void append_text(std::string &text, const std::string &more) {
+  const open_escape escape = open_escape_at_end(text);
+  const bool continued =
+      escape.start != std::string::npos && !more.empty() &&
+      (escape.hexadecimal ? hex_digit_value(more[0]) >= 0 : is_octal_digit(more[0]));
+  // An escape beyond a byte is refused by the description checks anyway.
+  if (continued && escape.value <= 0377) {
+    text.erase(escape.start);
+    text += '\\';
+    for (int shift = 6; shift >= 0; shift -= 3)
+      text += static_cast<char>('0' + ((escape.value >> shift) & 7));
+  }
+  text += more;
 }
 
 std::string format_text(const std::string &text) {
@@ -74,6 +146,7 @@ std::string format_text(const std::string &text) {
 
 std::string line_breaks_escaped(const std::string &text) {
   std::string out;
+  out.reserve(text.size());
   for (char c : text) {
     if (c == '\n')
       out += "\\n";

@@ -5,6 +5,7 @@
 
 #include "skels/source/print_help_string.h"
 #include "text/c_text.h"
+#include "text/display_width.h"
 #include "text/usage_text.h"
 #include "text/wrap.h"
 
@@ -51,6 +52,18 @@ std::string heading(const char *kind, const std::string &name,
   return line;
 }
 
+// The accepted values as the help line lists them: each between escaped
+// quotes, separated by ", ".  The values stay as written; their bare quotes
+// are escaped where the line is written into its literal.
+std::string listed_values(const AcceptedValues &values) {
+  std::string list;
+  for (const std::string &value : values.values()) {
+    if (!list.empty()) list += ", ";
+    list += "\\\"" + value + "\\\"";
+  }
+  return list;
+}
+
 template <class Registry>
 std::string registered_desc(const Registry &registry, const std::string &name,
                             const maybe_text &copy) {
@@ -68,8 +81,7 @@ std::string generate_wrapped_text(const maybe_text &text) {
 unsigned help_description_column(const option_list &options) {
   unsigned column = 0;
   for (const auto &option : options)
-    column = std::max(column,
-                      static_cast<unsigned>(option_part(*option).size()) + 2);
+    column = std::max(column, display_width(option_part(*option)) + 2);
   return std::min(column, max_description_column);
 }
 
@@ -98,8 +110,9 @@ std::string generate_help_option_line(const quillet_option &option,
                                       unsigned desc_column,
                                       const std::string &show_required) {
   std::string line = option_part(option);
-  if (line.size() < max_description_column && line.size() < desc_column) {
-    line.append(desc_column - line.size(), ' ');
+  const unsigned part_width = display_width(line);
+  if (part_width < max_description_column && part_width < desc_column) {
+    line.append(desc_column - part_width, ' ');
   } else {
     line += "\\n" + std::string(max_description_column, ' ');
     desc_column = max_description_column;
@@ -111,7 +124,7 @@ std::string generate_help_option_line(const quillet_option &option,
   else if (is_typed(option) && option.has_default && option.default_value)
     default_text = "`" + *option.default_value + "'";
   const std::string values =
-      option.accepted_values ? option.accepted_values->toString(true) : "";
+      option.accepted_values ? listed_values(*option.accepted_values) : "";
   const std::string mark =
       option.required && !show_required.empty() ? show_required : "";
 

@@ -1,7 +1,9 @@
-// The help texts of the generated program, as C string contents: the
-// purpose, description and version texts, and the help lines of its three
-// views (plain, full with hidden options, detailed with details), together
-// with the writers that turn help lines into the bodies of the help arrays.
+// The help texts of the generated program, as text laid out for C strings
+// (the description's escapes as written, line breaks as "\n"; literal_text
+// makes them the contents of the literals): the purpose, description and
+// version texts, and the help lines of its three views (plain, full with
+// hidden options, detailed with details), together with the writers that
+// turn help lines into the bodies of the help arrays.
 #ifndef QUILLET_HELP_TEXT_H
 #define QUILLET_HELP_TEXT_H
 
@@ -17,7 +19,8 @@
 std::string generate_wrapped_text(const maybe_text &text);
 
 // Column at which option descriptions start: the widest option part plus
-// two, over every option (hidden ones included), at most 32.
+// two, over every option (hidden ones included), at most 32.  Widths and
+// columns here are display columns (text/display_width.h).
 unsigned help_description_column(const option_list &options);
 
 // Writes the description part of one option line: the description, then
@@ -30,7 +33,7 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const std::string &required_mark);
 
 // One option's help line: option part, padding to `desc_column` (or a line
-// break and 32 blanks for an option part of 32 characters or more) and the
+// break and 32 blanks for an option part of 32 columns or more) and the
 // description part.  `show_required` marks required options when not empty.
 std::string generate_help_option_line(const quillet_option &option,
                                       unsigned desc_column,
@@ -57,8 +60,8 @@ std::vector<std::string> generate_help_option_list(
     bool show_details, std::vector<help_line_origin> *origins = nullptr);
 
 // Writes each line as a literal entry (a quoted line and a comma), each
-// followed by a line feed and `indent` blanks.  The lines are C string
-// contents; they are written as literal text (no trigraph can form).
+// followed by a line feed and `indent` blanks.  Each line goes through
+// literal_text (bare quotes escaped, no trigraph can form).
 void generate_help_literal_array(std::ostream &stream, unsigned indent,
                                  const std::vector<std::string> &lines);
 

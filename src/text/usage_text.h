@@ -1,5 +1,5 @@
 // The usage text of the generated program: the part of its usage message that
-// follows "Usage: ", as C string contents.
+// follows "Usage: ", laid out for a C string as the help texts are.
 #ifndef QUILLET_USAGE_TEXT_H
 #define QUILLET_USAGE_TEXT_H
 

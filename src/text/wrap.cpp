@@ -1,5 +1,7 @@
 #include "text/wrap.h"
 
+#include "text/display_width.h"
+
 namespace {
 
 constexpr unsigned last_column = 79;
@@ -42,7 +44,7 @@ void wrap_cstr(std::string &wrapped, unsigned from_column,
       ++end;
     std::string word = text.substr(pos, end - pos);
     pos = end;
-    column += static_cast<unsigned>(word.size());
+    column += display_width(word);
 
     // A word that passes the last column always starts a new line, even
     // when it is too long for any line (it is never split).
@@ -52,7 +54,7 @@ void wrap_cstr(std::string &wrapped, unsigned from_column,
       out += "\\n";
       out += indent;
       out += word;
-      column = continuation + static_cast<unsigned>(word.size());
+      column = continuation + display_width(word);
     } else {
       out += word;
     }

@@ -9,9 +9,11 @@
 // Appends `text` to `wrapped`, wrapped for a line width of 79 columns: the
 // text starts at column `from_column` on its first line, continuation lines
 // start `second_indent` columns further right.  Every carriage return or
-// line feed of the text becomes the two characters backslash and "n" (the
-// only escaping done: the description already holds C escapes as written).
-// Words are never split; a word that does not fit moves to the next line.
+// line feed of the text becomes the two characters backslash and "n"; all
+// else stays as written (the description holds C escapes as written, and
+// literal_text escapes the rest where the text becomes a literal).
+// Columns are display columns (text/display_width.h).  Words are never
+// split; a word that does not fit moves to the next line.
 void wrap_cstr(std::string &wrapped, unsigned from_column,
                unsigned second_indent, const std::string &text);
 

@@ -131,6 +131,8 @@ struct quillet_args_info
   unsigned int show_detailed_help_given ;	/**< @brief Whether show-detailed-help was given.  */
   unsigned int show_version_given ;	/**< @brief Whether show-version was given.  */
 
+  char **inputs ; /**< @brief unamed options (options without names) */
+  unsigned inputs_num ; /**< @brief unamed options number */
 } ;
 
 /** @brief The additional parameters to pass to parser functions */

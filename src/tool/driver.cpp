@@ -1,6 +1,7 @@
 #include "tool/driver.h"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -54,12 +55,28 @@ step_outcome answer_tool_help_and_version(const quillet_args_info &args_info) {
   return go_on;
 }
 
+// quillet reads standard input when no -i is given, whatever other words
+// stand on its command line; each such word is named before the reading
+// starts, so that whoever typed `quillet file.qsp` learns why nothing
+// happens.
+void notice_ignored_words(const quillet_args_info &args_info) {
+  for (unsigned i = 0; i < args_info.inputs_num; ++i)
+    std::fprintf(stderr,
+                 "quillet: ignoring '%s', which is no option; to read a description from a "
+                 "file, give it with -i FILE\n",
+                 args_info.inputs[i]);
+}
+
 // The tool's command line as text, every word followed by a blank, with the
 // description's args text appended; it is quoted in the generated files.
+// The program is named by its file name alone, so that the text does not
+// depend on where the tool is installed.
 std::string rebuild_command_line(int argc, char **argv, const description &desc) {
   std::string text;
   for (int i = 0; i < argc; ++i) {
-    text += argv[i];
+    const char *word = argv[i];
+    if (i == 0 && std::strrchr(word, '/')) word = std::strrchr(word, '/') + 1;
+    text += word;
     text += ' ';
   }
   if (desc.args) text += *desc.args;
@@ -88,7 +105,7 @@ int run_preview(const description &desc, const CmdlineParserCreator &generator,
     return status_failure;
   }
   if (args_info.show_version_given) {
-    std::printf("%s %s\n", desc.package->c_str(), desc.version->c_str());
+    print_version_preview(desc);
     return status_success;
   }
   print_help_preview(desc, generator, args_info.show_full_help_given != 0,
@@ -148,6 +165,7 @@ int preview_or_generate(const description &desc, const quillet_args_info &args_i
 int run_steps(int argc, char **argv, quillet_args_info &args_info) {
   if (step_outcome end = parse_tool_command_line(argc, argv, args_info)) return *end;
   if (step_outcome end = answer_tool_help_and_version(args_info)) return *end;
+  notice_ignored_words(args_info);
   description desc;
   stderr_diagnostics sink;
   if (int status = load_description(args_info, desc, sink)) return status;

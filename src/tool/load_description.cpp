@@ -9,6 +9,7 @@
 #include "model/finalise.h"
 #include "model/settings.h"
 #include "reader/read_description.h"
+#include "text/c_text.h"
 #include "tool/input.h"
 
 void stderr_diagnostics::report(const std::string &line) {
@@ -106,10 +107,19 @@ step_outcome finalise_model(description &desc, const quillet_args_info &args_inf
   return go_on;
 }
 
-// --set-package and --set-version replace what the description says.
+// --set-package and --set-version replace what the description says.  Their
+// raw text becomes description text (C escapes), which is what every reader
+// of the description's package and version takes it for: the usage line,
+// the previews, qsp's outputs.
 void apply_identity_overrides(description &desc, const quillet_args_info &args_info) {
-  if (args_info.set_package_given) desc.package = std::string(args_info.set_package_arg);
-  if (args_info.set_version_given) desc.version = std::string(args_info.set_version_arg);
+  if (args_info.set_package_given) {
+    desc.package = c_string_contents(args_info.set_package_arg);
+    desc.lines.package = 0;
+  }
+  if (args_info.set_version_given) {
+    desc.version = c_string_contents(args_info.set_version_arg);
+    desc.lines.version = 0;
+  }
 }
 
 }  // namespace

@@ -23,9 +23,16 @@ void output_formatted_string(const std::string &text) {
   std::fflush(stdout);
 }
 
+// Both texts are description text (--set-package and --set-version are made
+// so when they replace the description's).
+void print_version_preview(const description &desc) {
+  output_formatted_string(*desc.package + " " + *desc.version);
+}
+
 void print_help_preview(const description &desc, const CmdlineParserCreator &generator,
                         bool full_help, bool detailed_help) {
-  std::printf("%s %s\n\n", desc.package->c_str(), desc.version->c_str());
+  print_version_preview(desc);
+  std::putchar('\n');
   if (desc.purpose) {
     output_formatted_string(generator.generate_purpose());
     std::putchar('\n');

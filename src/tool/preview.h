@@ -13,8 +13,11 @@ struct description;
 // backslash one backslash; a newline follows.
 void output_formatted_string(const std::string &text);
 
-// Package and version, purpose, usage, description and the help lines of
-// the chosen view, on standard output.
+// The version line: package and version, printed as the program prints them.
+void print_version_preview(const description &desc);
+
+// The version line, a blank line, purpose, usage, description and the help
+// lines of the chosen view, on standard output.
 void print_help_preview(const description &desc, const CmdlineParserCreator &generator,
                         bool full_help, bool detailed_help);
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # run_completion.sh SHELL WRITE_SCRIPTS CASES
 # Writes the completion scripts with WRITE_SCRIPTS, asks SHELL (bash, zsh or
-# fish, without any rc file) for the candidates of every case line in CASES
-# through complete.SHELL, and compares them with the table.  The shell runs
+# fish, without any rc file; bash-nounset is bash under `set -u`, where any
+# unset variable a script reads ends the shell) for the candidates of every
+# case line in CASES through complete.SHELL, and compares them with the
+# table.  The shell runs
 # in a scratch directory holding a.txt, b.dat and sub/c.txt, so file-name
 # candidates are known; a file named pwned* anywhere in the scratch tree
 # afterwards means a script ran a command taken from a description.
@@ -11,8 +13,9 @@
 set -euo pipefail
 
 shell=$1 writer=$2 cases=$3
-if ! command -v "$shell" >/dev/null 2>&1; then
-  echo "skipped: $shell is not installed"
+program=${shell%-nounset}
+if ! command -v "$program" >/dev/null 2>&1; then
+  echo "skipped: $program is not installed"
   exit 77
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -30,6 +33,7 @@ unset ZDOTDIR BASH_ENV ENV
 
 case $shell in
   bash) run=(bash --norc --noprofile "$here/complete.bash") ;;
+  bash-nounset) run=(bash --norc --noprofile -u "$here/complete.bash") ;;
   zsh) run=(zsh -f "$here/complete.zsh") ;;
   fish) run=(fish --no-config "$here/complete.fish") ;;
   *) echo "unknown shell $shell" >&2; exit 2 ;;

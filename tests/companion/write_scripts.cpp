@@ -105,12 +105,17 @@ description empty() {
 
 // A program with commands: "build" and "build-all" share their first
 // letters, "run" has no purpose; each has options of its own, and --jobs
-// is an option of two of them with different arguments.
+// is an option of two of them with different arguments.  The program's own
+// options before the command take no argument, a required one (--config)
+// or an optional one (--color); --help is the program's and build's.
 description multi() {
   description desc;
   desc.package = "multi";
   add(desc, {"help", 'h', "Print help and exit"});
   add(desc, {"version", 'V', "Print version and exit"});
+  add(desc, {"verbose", 'v', "More output"}).multiple = true;
+  add(desc, {"config", 'c', "Configuration file", ARG_STRING});
+  add(desc, {"color", 0, "When to colour", ARG_STRING, {"always", "never"}}).arg_optional = true;
   return desc;
 }
 

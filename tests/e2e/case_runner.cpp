@@ -102,7 +102,7 @@ case_table read_cases(const std::string &path) {
       s.kind = words.front();
       s.words.assign(words.begin() + 1, words.end());
       s.line = number;
-      if (cases.empty() && (s.kind != "file" || s.words.size() != 1)) {
+      if (cases.empty() && (s.kind != "file" || s.words.empty() || s.words.size() > 2)) {
         std::cerr << path << ":" << number
                   << ": only file sections may stand before the first case\n";
         std::exit(2);
@@ -127,6 +127,15 @@ bool write_file(const std::string &path, const std::string &content) {
   std::ofstream out(path, std::ios::binary);
   out << content;
   return static_cast<bool>(out);
+}
+
+// A file section: the content written to `dir`/<path>, then given the
+// octal mode of the second word when there is one.
+void write_section_file(const std::string &dir, const section &s) {
+  const std::string path = dir + "/" + s.words[0];
+  write_file(path, s.content);
+  if (s.words.size() == 2)
+    chmod(path.c_str(), static_cast<mode_t>(std::strtoul(s.words[1].c_str(), nullptr, 8)));
 }
 
 bool read_file(const std::string &path, std::string &content) {
@@ -165,12 +174,13 @@ struct run_result {
 };
 
 // Runs `program` in `dir` with the argument vector `words` (argv[0] included)
-// and `input` as standard input, and collects both outputs.  A program name
+// and `input` as standard input, the NAME=VALUE words of `env` added to its
+// environment, and collects both outputs.  A program name
 // without a slash is looked up in PATH, with `dir` searched first, so that a
 // wrapper such as valgrind finds the case's program by its bare name.
 run_result run_program(const std::string &program, const std::vector<std::string> &words,
                        const std::string &dir, const std::string &input,
-                       unsigned timeout) {
+                       unsigned timeout, const std::vector<std::string> &env = {}) {
   run_result result;
   std::string in_path = dir + "/.stdin", out_path = dir + "/.stdout",
               err_path = dir + "/.stderr";
@@ -188,6 +198,11 @@ run_result run_program(const std::string &program, const std::vector<std::string
     const char *path = std::getenv("PATH");
     std::string search = dir + ":" + (path ? path : "/usr/bin:/bin");
     setenv("PATH", search.c_str(), 1);
+    for (const std::string &setting : env) {
+      const std::size_t equals = setting.find('=');
+      if (equals != std::string::npos)
+        setenv(setting.substr(0, equals).c_str(), setting.c_str() + equals + 1, 1);
+    }
     std::vector<std::string> copies(words);
     std::vector<char *> argv;
     for (std::string &a : copies) argv.push_back(&a[0]);
@@ -288,25 +303,32 @@ class case_checker {
       std::exit(2);
     }
     dir_ = pattern;
-    for (const section &s : shared) write_file(dir_ + "/" + s.words[0], s.content);
-    std::vector<std::string> args;
+    for (const section &s : shared) write_section_file(dir_, s);
+    std::vector<std::string> args, env;
     std::vector<std::vector<std::string>> more_args;
     std::string input, expected_out, expected_err, expected_status = "0";
     bool builds = false;
     for (const section &s : c.sections) {
       if (s.kind == "args") args = split_words(s.content);
       else if (s.kind == "args-also") more_args.push_back(split_words(s.content));
-      else if (s.kind == "file" && s.words.size() == 1)
-        write_file(dir_ + "/" + s.words[0], s.content);
+      else if (s.kind == "file" && (s.words.size() == 1 || s.words.size() == 2))
+        write_section_file(dir_, s);
+      else if (s.kind == "link" && s.words.size() == 2) {
+        if (link((dir_ + "/" + s.words[1]).c_str(), (dir_ + "/" + s.words[0]).c_str()) != 0)
+          fail("line " + std::to_string(s.line) + ": cannot link " + s.words[0]);
+      } else if (s.kind == "env") {
+        std::istringstream lines(s.content);
+        for (std::string line; std::getline(lines, line);) env.push_back(line);
+      }
       else if (s.kind == "stdin") input = repeat(s.content, s.words);
       else if (s.kind == "stdout") expected_out = s.content;
       else if (s.kind == "stderr") expected_err = s.content;
       else if (s.kind == "status") expected_status = split_words(s.content).at(0);
-      else if (s.kind == "build" || s.kind == "run") builds = true;
+      else if (s.kind == "build" || s.kind == "build-c" || s.kind == "run") builds = true;
     }
     std::vector<std::string> tool_argv{"quillet"};
     tool_argv.insert(tool_argv.end(), args.begin(), args.end());
-    run_result r = run_program(tool_, tool_argv, dir_, input, 60);
+    run_result r = run_program(tool_, tool_argv, dir_, input, 60, env);
     check_status("", expected_status, r);
     compare("stdout", expected_out, r.out);
     compare("stderr", expected_err, r.err);
@@ -315,7 +337,7 @@ class case_checker {
     for (const std::vector<std::string> &also : more_args) {
       std::vector<std::string> also_argv{"quillet"};
       also_argv.insert(also_argv.end(), also.begin(), also.end());
-      run_result more = run_program(tool_, also_argv, dir_, "", 60);
+      run_result more = run_program(tool_, also_argv, dir_, "", 60, env);
       check_status("args-also: ", "0", more);
       compare("args-also stdout", "", more.out);
       compare("args-also stderr", "", more.err);
@@ -369,6 +391,10 @@ class case_checker {
     for (const section &s : c.sections)
       if (s.kind == "build") {
         if (!s.words.empty()) sources = s.words, listed = true;
+        std::vector<std::string> words = split_words(s.content);
+        extra.insert(extra.end(), words.begin(), words.end());
+      } else if (s.kind == "build-c" && !build_.cxx) {
+        // flags that only a C compilation takes (a C standard)
         std::vector<std::string> words = split_words(s.content);
         extra.insert(extra.end(), words.begin(), words.end());
       }
@@ -455,6 +481,17 @@ class case_checker {
       else if (actual.find(s.content) == std::string::npos)
         fail(s.words[0] + " lacks the excerpt starting [" +
              s.content.substr(0, s.content.find('\n')) + "]");
+    } else if (s.kind == "expect-mode" && s.words.size() == 1) {
+      const std::vector<std::string> words = split_words(s.content);
+      const std::string expected = words.empty() ? "" : words[0];
+      struct stat info;
+      if (lstat((dir_ + "/" + s.words[0]).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        fail(s.words[0] + " is no regular file");
+      } else {
+        char actual[16];
+        std::snprintf(actual, sizeof actual, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        if (expected != actual) fail(s.words[0] + " has mode " + actual + ", not " + expected);
+      }
     } else if (s.kind == "expect-absent" && s.words.size() == 1) {
       if (access((dir_ + "/" + s.words[0]).c_str(), F_OK) == 0)
         fail(s.words[0] + " exists but should not");

@@ -87,7 +87,7 @@ if(NOT status STREQUAL "0" OR NOT out STREQUAL "" OR NOT err STREQUAL "")
   message(FATAL_ERROR "quillet ${m_ARGS} failed (${status}):\n${out}${err}")
 endif()
 
-set(warnings -Wall -Wextra -pedantic -Wshadow -Wformat=2 -Werror)
+set(warnings -Wall -Wextra -pedantic -Wshadow -Wformat=2 -Wconversion -Wsign-conversion -Werror)
 set(c_warnings ${warnings} -Wstrict-prototypes -Wmissing-prototypes)
 set(defines "-DMATRIX_HEADER=\"${m_HEADER}\"" -DMATRIX_PARSER=${m_PARSER}
             -DMATRIX_STRUCT=${m_STRUCT} ${m_CFLAGS})

@@ -2,9 +2,10 @@
 # land where they belong; the consumer project finds the package, builds its
 # program with a parser generated at build time, and runs it; the parser is
 # generated again exactly when the description or the tool changes; a
-# description that writes other files fails the build; version requests are
-# checked; a project without C compiles the parser as C++; an installed
-# example builds on its own.  (Arguments: see common.cmake.)
+# description that writes other files fails the build; the generated files
+# are the same in any build folder; version requests are checked; a project
+# without C compiles the parser as C++; an installed example builds on its
+# own.  (Arguments: see common.cmake.)
 
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
@@ -85,6 +86,27 @@ package_touch("${prefix}/bin/quillet")
 package_build(output "${build}")
 package_require("${output}" "${package_generating}" "a newer quillet did not regenerate the parser")
 
+# The generated files hold no path of the build: the same consumer, placed
+# with its build folder under two other roots, gives the same files, and
+# neither names the root.
+foreach(root a b)
+  package_copy_consumer("${WORK}/roots/${root}/consumer")
+  package_configure(output "${WORK}/roots/${root}/consumer" "${WORK}/roots/${root}/build"
+                    "-DCMAKE_PREFIX_PATH=${prefix}")
+  package_build(output "${WORK}/roots/${root}/build" --target greet)
+endforeach()
+foreach(name greet_options.h greet_options.c)
+  file(READ "${WORK}/roots/a/build/${name}" first)
+  file(READ "${WORK}/roots/b/build/${name}" second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${name} differs between two build folders")
+  endif()
+  string(FIND "${first}" "${WORK}" at)
+  if(at GREATER -1)
+    message(FATAL_ERROR "${name} holds a path of the build:\n${first}")
+  endif()
+endforeach()
+
 # Other OPTIONS, another parser: the configuration-file parser appears, and
 # goes again with the option.
 package_configure(output "${consumer}" "${build}" -DCONSUMER_EXTRA_OPTIONS=--conf-parser)
@@ -108,6 +130,7 @@ endforeach()
 # shows the operands that --unamed-opts=NAME names.
 package_run(output COMMAND "${CMAKE_COMMAND}" --install "${build}" ${package_config_args})
 package_require_files("${WORK}/consumer-prefix" bin/greet share/man/man1/greet.1
+                      share/man/man8/greet-admin.8x
                       share/bash-completion/completions/greet share/zsh/site-functions/_greet
                       share/fish/vendor_completions.d/greet.fish)
 file(READ "${WORK}/consumer-prefix/share/man/man1/greet.1" page)

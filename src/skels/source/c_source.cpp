@@ -32,6 +32,16 @@ const char *const c_source_text = R"source(
 #define FIX_UNUSED(X) (void) (X) /* avoid warnings for unused params */
 #endif
 
+$if(has_arg_longdouble)
+/* Reads a long double: C90 has no strtold, so there the value is read with
+   strtod, with double precision */
+#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || (defined(__cplusplus) && __cplusplus >= 201103L)
+#define QUILLET_STRTOLD(text, end) strtold (text, end)
+#else
+#define QUILLET_STRTOLD(text, end) strtod (text, end)
+#endif
+
+$endif
 $if(!include_getopt)
 #include <getopt.h>
 
@@ -121,10 +131,10 @@ $if(has_arg_enum)
 $endif
 } ${parser_name}_arg_type;
 
-static
-void clear_given (struct ${struct_name} *args_info);
-static
-void clear_args (struct ${struct_name} *args_info);
+static void
+clear_given (struct ${struct_name} *args_info);
+static void
+clear_args (struct ${struct_name} *args_info);
 
 static int
 ${parser_name}_internal (int argc, char **argv, struct ${struct_name} *args_info,
@@ -167,21 +177,21 @@ static char *
 quillet_strdup (const char *s);
 
 $endif
-static
-void clear_given (struct ${struct_name} *args_info)
+static void
+clear_given (struct ${struct_name} *args_info)
 {
   $[given_init]
 }
 
-static
-void clear_args (struct ${struct_name} *args_info)
+static void
+clear_args (struct ${struct_name} *args_info)
 {
   FIX_UNUSED (args_info);
   ${clear_arg}
 }
 
-static
-void init_args_info(struct ${struct_name} *args_info)
+static void
+init_args_info(struct ${struct_name} *args_info)
 {
 $if(has_details)
 $if(has_hidden)
@@ -207,7 +217,8 @@ ${parser_name}_print_version (void)
     printf("\n%s\n", ${struct_name}_versiontext);
 }
 
-static void print_help_common(void)
+static void
+print_help_common(void)
 {
   ${parser_name}_print_version ();
 
@@ -377,6 +388,13 @@ $if(has_values)
 $[check_possible_values]
 $endif
 
+#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+#if CONFIG_FILE_LINE_SIZE < 2
+#error "CONFIG_FILE_LINE_SIZE must leave room for one character and the terminator"
+#endif
+
 /* Set when a value could not be saved so that it reads back; the dump
    then fails once every other option is written. */
 static int save_failed = 0;
@@ -387,12 +405,16 @@ static int save_failed = 0;
    that the value selects.  With escape_commas each comma of the value gets
    a backslash, so that the value of a multiple option reads back as one
    value.  A value that no quoting can hold (a line break, or both kinds of
-   quotes) is not written: it is reported and fails the save. */
+   quotes), or whose line would be longer than the configuration-file
+   reader takes (CONFIG_FILE_LINE_SIZE - 1 characters), is not written: it
+   is reported and fails the save. */
 static void
 write_option_line(FILE *outfile, const char *opt, const char *arg, const char *values[], int escape_commas)
 {
   char quote = '"';
   const char *p;
+  const char *comment = 0;
+  size_t length;
 $if(has_values)
   int found = -1;
 $else
@@ -413,7 +435,23 @@ $endif
 $if(has_values)
   if (values)
     found = check_possible_values(arg, values);
+  if (found >= 0 && !strchr(values[found], '\n'))
+    comment = values[found];
 $endif
+
+  /* name, "=", the quoted value and the comment */
+  length = strlen(opt) + strlen(arg) + 3;
+  if (escape_commas)
+    for (p = arg; *p; ++p)
+      if (*p == ',')
+        ++length;
+  if (comment)
+    length += strlen(comment) + 3;
+  if (length > (size_t) (CONFIG_FILE_LINE_SIZE - 1)) {
+    fprintf(stderr, "%s: the value of option `--%s' cannot be saved (its line would be longer than %d characters)\n", ${package_macro_name}, opt, (int) (CONFIG_FILE_LINE_SIZE - 1));
+    save_failed = 1;
+    return;
+  }
 
   fprintf(outfile, "%s=%c", opt, quote);
   for (p = arg; *p; ++p) {
@@ -422,10 +460,8 @@ $endif
     fputc(*p, outfile);
   }
   fputc(quote, outfile);
-$if(has_values)
-  if (found >= 0 && !strchr(values[found], '\n'))
-    fprintf(outfile, " # %s", values[found]);
-$endif
+  if (comment)
+    fprintf(outfile, " # %s", comment);
   fputc('\n', outfile);
 }
 
@@ -437,9 +473,9 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
 $if(multiple_options)
 
 static void
-write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])
+write_multiple_into_file(FILE *outfile, unsigned int len, const char *opt, char **arg, const char *values[])
 {
-  int i;
+  unsigned int i;
 
   for (i = 0; i < len; ++i)
     write_option_line(outfile, opt, (arg ? arg[i] : 0), values, 1);
@@ -604,7 +640,8 @@ $[multiple_list_functions]
 $endif
 $if(has_mode_checks)
 
-static int check_modes(
+static int
+check_modes(
   int given1[], const char *options1[],
   int given2[], const char *options2[])
 {

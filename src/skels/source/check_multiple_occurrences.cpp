@@ -4,7 +4,8 @@ namespace {
 
 // The counts and bounds are unsigned and printed as such.
 const char *const check_multiple_occurrences_text = R"(
-static int check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc);
+static int
+check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc);
 
 /**
  * @brief checks the number of occurrences of a multiple option given at

@@ -3,9 +3,7 @@
 namespace {
 
 const char *const clear_arg_text = R"(
-$if(write_value)
 args_info->${var_name}_${value_suffix} = ${value};
-$endif
 $if(write_orig)
 args_info->${var_name}_orig = NULL;
 $endif
@@ -16,8 +14,7 @@ $endif
 void clear_arg_gen_class::generate_clear_arg(std::ostream &stream, unsigned indent) const {
   using T = clear_arg_gen_class;
   static const skel::layout<T> layout("clear_arg", clear_arg_text,
-                                      {{"write_value", &T::write_value},
-                                       {"write_orig", &T::write_orig},
+                                      {{"write_orig", &T::write_orig},
                                        {"var_name", &T::var_name},
                                        {"value_suffix", &T::value_suffix},
                                        {"value", &T::value}});

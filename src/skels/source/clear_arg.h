@@ -9,7 +9,6 @@
 #include "skels/skel.h"
 
 struct clear_arg_gen_class : skel::gen_base {
-  bool write_value = false;
   bool write_orig = false;
   std::string var_name;
   std::string value_suffix;  // "arg" or "flag"

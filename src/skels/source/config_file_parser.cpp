@@ -6,12 +6,6 @@ namespace {
 // of the generated source.  push_cmd_line, which adds a word to the
 // synthetic command line, comes with the line list in the frame.
 const char *const config_file_parser_text = R"(
-#ifndef CONFIG_FILE_LINE_SIZE
-#define CONFIG_FILE_LINE_SIZE 2048
-#endif
-#if CONFIG_FILE_LINE_SIZE < 2
-#error "CONFIG_FILE_LINE_SIZE must leave room for one character and the terminator"
-#endif
 #define ADDITIONAL_ERROR " in configuration file "
 
 #define CONFIG_FILE_LINE_BUFFER_SIZE (CONFIG_FILE_LINE_SIZE+3)
@@ -27,11 +21,14 @@ const char *const config_file_parser_text = R"(
 /* How deep the file being read is nested in include lines; a deeper include
    is refused, which also ends an include cycle.  */
 static int config_file_depth = 0;
-/* How many files one parse has included so far: a file that includes
-   itself (or a chain of files) twice per level would otherwise be read an
-   exponential number of times before the depth limit stops it.  */
+/* How many files one parse has included so far: files that each include
+   two others would otherwise be read an exponential number of times within
+   the depth limit.  */
 static int config_file_includes = 0;
 
+/* Reads a file's lines into the synthetic command line.  The result is 0,
+   EXIT_FAILURE, or -1 when an include was refused at a limit, which ends
+   the reading of every file open.  */
 static int
 _${parser_name}_configfile (const char *filename, int *my_argc)
 {
@@ -51,21 +48,24 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
   for (;;)
     {
       char *name, *arg, *at;
-      int equal;
+      int equal, c = 0;
+      size_t length = 0;
 
-      /* fgets writes a terminator into the last byte only when it filled
-         the whole buffer.  */
-      linebuf[CONFIG_FILE_LINE_SIZE - 1] = 'x';
-      if (fgets (linebuf, CONFIG_FILE_LINE_SIZE, file) == 0)
+      /* The line is read byte by byte, so that a NUL byte in it is seen
+         (it would end the text early) and a line that does not fit is
+         refused whole: its tail must not be read as a line of its own.  */
+      while (length < CONFIG_FILE_LINE_SIZE - 1
+             && (c = getc (file)) != EOF && c != '\n')
+        linebuf[length++] = (char) c;
+      if (c == EOF && (length == 0 || ferror (file)))
         break;
       ++line_num;
-      if (linebuf[CONFIG_FILE_LINE_SIZE - 1] == '\0'
-          && linebuf[CONFIG_FILE_LINE_SIZE - 2] != '\n')
+      if (length == CONFIG_FILE_LINE_SIZE - 1)
         {
-          /* The line did not fit (unless only its line feed was left):
-             its tail must not be read as a line of its own.  */
-          int next = getc (file);
-          if (next != EOF && next != '\n')
+          /* Only the line feed may be left of a line that fills the
+             buffer.  */
+          c = getc (file);
+          if (c != EOF && c != '\n')
             {
               fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
                        ${package_macro_name}, filename, line_num);
@@ -73,15 +73,21 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
               break;
             }
         }
+      linebuf[length] = '\0';
+      if (memchr (linebuf, '\0', length))
+        goto malformed;
 
       at = linebuf + strspn (linebuf, " \t\r\n");
       if (*at == '\0' || *at == '#')
         continue; /* an empty line or a comment */
 
       /* The name ends at a blank or "=": "name value", "name=value",
-         "name = value" and "name =value" say the same.  */
+         "name = value" and "name =value" say the same.  An empty name, or
+         one that begins with "-", would not make the word of an option.  */
       name = at;
       at += strcspn (at, " \t\r\n=");
+      if (at == name || *name == '-')
+        goto malformed;
       equal = 0;
       arg = at;
       if (*at != '\0')
@@ -98,7 +104,8 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
           arg = at;
           if (*arg == '"' || *arg == '\'')
             {
-              /* A quoted value runs to the same quote; no escapes.  */
+              /* A quoted value runs to the same quote; no escapes.  Even
+                 empty, it is a value, as after "=".  */
               char *close = strchr (arg + 1, *arg);
               if (!close)
                 {
@@ -110,6 +117,7 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
               ++arg;
               *close = '\0';
               at = close + 1;
+              equal = 1;
             }
           else
             {
@@ -120,42 +128,66 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
           /* Only a comment may follow the value.  */
           at += strspn (at, " \t\r\n");
           if (*at != '\0' && *at != '#')
-            {
-              fprintf (stderr, "%s:%s:%d: malformed string in configuration file\n",
-                       ${package_macro_name}, filename, line_num);
-              result = EXIT_FAILURE;
-              break;
-            }
+            goto malformed;
           *at = '\0';
         }
 
       if (strcmp (name, "include") == 0)
         {
+          int included;
           if (*arg == '\0')
-            fprintf (stderr, "%s:%s:%d: include requires a filename argument.\n",
-                     ${package_macro_name}, filename, line_num);
-          else if (config_file_depth >= CONFIG_FILE_INCLUDE_DEPTH)
+            {
+              fprintf (stderr, "%s:%s:%d: include requires a filename argument.\n",
+                       ${package_macro_name}, filename, line_num);
+              continue;
+            }
+          /* An include refused at a limit ends the whole parse: the files
+             that include this one stop reading too.  */
+          if (config_file_depth >= CONFIG_FILE_INCLUDE_DEPTH)
             {
               fprintf (stderr, "%s:%s:%d: includes nested too deeply in configuration file\n",
                        ${package_macro_name}, filename, line_num);
-              result = EXIT_FAILURE;
+              result = -1;
+              break;
             }
-          else if (config_file_includes >= CONFIG_FILE_INCLUDE_MAX)
+          if (config_file_includes >= CONFIG_FILE_INCLUDE_MAX)
             {
               fprintf (stderr, "%s:%s:%d: too many includes in configuration file\n",
                        ${package_macro_name}, filename, line_num);
-              result = EXIT_FAILURE;
+              result = -1;
+              break;
             }
-          else
+          /* The included lines take the place of this one; reading goes on
+             after an include that failed otherwise, but the failure
+             stays.  */
+          ++config_file_includes;
+          ++config_file_depth;
+          included = _${parser_name}_configfile (arg, my_argc);
+          --config_file_depth;
+          if (included != 0)
+            result = included;
+          if (included < 0)
+            break;
+          continue;
+        }
+
+      if (name[1] == '\0' && equal && *arg == '\0')
+        {
+          /* A short option cannot carry an empty attached argument: the
+             empty word follows "-n" when the argument of -n is required,
+             and the line is refused for any other name.  */
+          const char *letter = strchr ("${optstring}", *name);
+          if (*name == ':' || !letter || letter[1] != ':' || letter[2] == ':')
+            goto malformed;
+          my_argv[0] = '-';
+          my_argv[1] = *name;
+          my_argv[2] = '\0';
+          if (push_cmd_line (my_argv) != 0 || push_cmd_line ("") != 0)
             {
-              /* The included lines take the place of this one; reading
-                 goes on after a failed include, but the failure stays.  */
-              ++config_file_includes;
-              ++config_file_depth;
-              if (_${parser_name}_configfile (arg, my_argc) == EXIT_FAILURE)
-                result = EXIT_FAILURE;
-              --config_file_depth;
+              result = EXIT_FAILURE;
+              break;
             }
+          *my_argc += 2;
           continue;
         }
 
@@ -174,6 +206,13 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
           break;
         }
       ++(*my_argc);
+      continue;
+
+    malformed:
+      fprintf (stderr, "%s:%s:%d: malformed string in configuration file\n",
+               ${package_macro_name}, filename, line_num);
+      result = EXIT_FAILURE;
+      break;
     }
 
   if (ferror (file))
@@ -216,12 +255,12 @@ ${parser_name}_config_file (const char *filename,
   config_file_includes = 0;
   /* the program name: the package, so messages start with it */
   result = push_cmd_line (${package_macro_name});
-  if (result != EXIT_FAILURE)
-    result = _${parser_name}_configfile (filename, &my_argc);
+  if (result != EXIT_FAILURE && _${parser_name}_configfile (filename, &my_argc) != 0)
+    result = EXIT_FAILURE;
 
   if (result != EXIT_FAILURE)
     {
-      my_argv_arg = (char **) malloc ((my_argc+1) * sizeof(char *));
+      my_argv_arg = (char **) malloc ((size_t) (my_argc+1) * sizeof(char *));
       additional_error = (char *) malloc (strlen (ADDITIONAL_ERROR) + strlen (filename) + 1);
       if (my_argv_arg && additional_error)
         {
@@ -266,6 +305,7 @@ void config_file_parser_gen_class::generate_config_file_parser(std::ostream &str
                                       {{"parser_name", &T::parser_name},
                                        {"struct_name", &T::struct_name},
                                        {"package_macro_name", &T::package_macro_name},
+                                       {"optstring", &T::optstring},
                                        {"final_return", &T::final_return}});
   layout.write(*this, stream, indent);
 }

@@ -12,6 +12,7 @@ struct config_file_parser_gen_class : skel::gen_base {
   std::string parser_name;
   std::string struct_name;
   std::string package_macro_name;
+  std::string optstring;     // getopt's short options, as C string contents
   std::string final_return;  // the end of every public parse function
 
   void generate_config_file_parser(std::ostream &stream, unsigned indent) const;

@@ -45,7 +45,9 @@ struct generic_list
 /**
  * @brief add a node at the head of the list; 1 when memory is exhausted
  */
-static int add_node(struct generic_list **list) {
+static int
+add_node(struct generic_list **list)
+{
   struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
   if (!new_node)
     return 1;

@@ -2,11 +2,13 @@
 
 namespace {
 
-// A number is rejected when the text is not used up or when the value does
-// not fit: short and int take their signed or their unsigned range (so a
-// bit pattern such as 0xFFFF fits a short), long and long long what strtol
-// and strtoll take without ERANGE; the floating types reject an overflow
-// only (an underflow, an explicit inf or nan pass).
+// A number is rejected when the text holds none (empty or blank), when
+// the text is not used up, or when the value does not fit: a decimal short
+// or int takes its signed range, a hexadecimal or octal one its unsigned
+// range too (a bit pattern such as 0xFFFF fits a short, as in a C
+// constant); long and long long take what strtol and strtoll take without
+// ERANGE; the floating types reject an overflow only (an underflow, an
+// explicit inf or nan pass).
 const char *const update_arg_text = R"c(
 $if(has_numeric)
 #include <errno.h>
@@ -14,6 +16,47 @@ $if(has_numeric)
 $if(has_float)
 #include <float.h>
 $endif
+
+$endif
+$if(has_int_or_short)
+/**
+ * @brief reads the number at the start of text for an int or a short as
+ * strtol does (*end at the first character not read): a decimal number
+ * must lie in [min, max]; a hexadecimal or octal one without a minus sign
+ * may also be a bit pattern up to unsigned_max, as C reads such a
+ * constant, and then stands for the negative value of that pattern
+ * @return 0 when the number fits (in *number), 1 when it does not
+ */
+static int
+read_int_or_short(const char *text, char **end, long *number,
+                  long min, long max, unsigned long unsigned_max)
+{
+  const char *digit = text;
+  int negative = 0;
+
+  /* only blanks and a sign stand before the first digit; a 0 there opens
+     a hexadecimal or octal number */
+  while (*digit != '\0' && (*digit < '0' || *digit > '9'))
+    {
+      if (*digit == '-')
+        negative = 1;
+      ++digit;
+    }
+  errno = 0;
+  if (*digit == '0' && !negative)
+    {
+      const unsigned long pattern = strtoul (text, end, 0);
+      if (errno == ERANGE || pattern > unsigned_max)
+        return 1;
+      if (pattern <= (unsigned long) max)
+        *number = (long) pattern;
+      else
+        *number = -(long) (unsigned_max - pattern) - 1;
+      return 0;
+    }
+  *number = strtol (text, end, 0);
+  return (errno == ERANGE || *number < min || *number > max);
+}
 
 $endif
 /**
@@ -116,11 +159,8 @@ $if(has_int)
   case ARG_INT:
     if (val)
       {
-        long number;
-        errno = 0;
-        number = strtol (val, &stop_char, 0);
-        if (errno == ERANGE || number < INT_MIN
-            || (number > INT_MAX && (unsigned long) number > UINT_MAX))
+        long number = 0;
+        if (read_int_or_short (val, &stop_char, &number, INT_MIN, INT_MAX, UINT_MAX))
           out_of_range = 1;
         else
           *((int *)field) = (int) number;
@@ -131,10 +171,8 @@ $if(has_short)
   case ARG_SHORT:
     if (val)
       {
-        long number;
-        errno = 0;
-        number = strtol (val, &stop_char, 0);
-        if (errno == ERANGE || number < SHRT_MIN || number > USHRT_MAX)
+        long number = 0;
+        if (read_int_or_short (val, &stop_char, &number, SHRT_MIN, SHRT_MAX, USHRT_MAX))
           out_of_range = 1;
         else
           *((short *)field) = (short) number;
@@ -191,12 +229,7 @@ $if(has_longdouble)
       {
         long double number;
         errno = 0;
-#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || (defined(__cplusplus) && __cplusplus >= 201103L)
-        number = strtold (val, &stop_char);
-#else
-        /* C90 has no strtold: the value is read with double precision */
-        number = strtod (val, &stop_char);
-#endif
+        number = QUILLET_STRTOLD (val, &stop_char);
         if (errno == ERANGE && (number > 1 || number < -1))
           out_of_range = 1;
         else
@@ -255,8 +288,9 @@ $endif
   }
 $if(has_numeric)
 
-  /* a number must use up the whole text and fit its type */
-  if (stop_char && (*stop_char != '\0' || out_of_range))
+  /* a number must be there (an empty or blank text holds none), use up
+     the whole text and fit its type */
+  if (stop_char && (stop_char == val || *stop_char != '\0' || out_of_range))
     {
       fprintf (stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
@@ -304,6 +338,7 @@ void update_arg_gen_class::generate_update_arg(std::ostream &stream, unsigned in
        {"stores_values", &T::stores_values},
        {"has_typed", &T::has_typed},
        {"has_numeric", &T::has_numeric},
+       {"has_int_or_short", &T::has_int_or_short},
        {"has_flag", &T::has_flag},
        {"has_string", &T::has_string},
        {"has_int", &T::has_int},

@@ -16,6 +16,7 @@ struct update_arg_gen_class : skel::gen_base {
   bool stores_values = false;   // some option has a type other than none
   bool has_typed = false;       // some option takes an argument
   bool has_numeric = false;     // some option has an integer or floating type
+  bool has_int_or_short = false;  // some option is an int or a short: their reader
   bool has_flag = false;
   bool has_string = false;
   bool has_int = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -150,7 +151,40 @@ TEST(CompletionScripts, RegisterTheirFunctionForTheCommand) {
   EXPECT_EQ(zsh.substr(0, zsh.find('\n')), "#compdef my-tool");
   EXPECT_TRUE(has(zsh, "  compdef _my-tool my-tool"));
   EXPECT_TRUE(has(completion_fish(desc, {}),
-                  "complete -c 'my-tool' -f -a '(__qsp_complete_my_tool)'"));
+                  "complete -c 'my-tool' -f -a '(__qsp_complete_my_tool | string split0)'"));
+}
+
+// Control characters of names, values and help texts reach each script as
+// escapes (or, in help texts, as blanks): every line break of a script is
+// its own, never one inside a literal.
+TEST(CompletionScripts, HoldNoRawControlCharacterOfTheDescription) {
+  description program, command;
+  program.package = "tool";
+  add(program, "nm1\\nnm2", 0);
+  add(program, "value", 'x', ARG_STRING, {"va1\nva2", "tb1\\ttb2", "bell\\a", "del\\x7f"})
+      .description = "hp1\nhp2\\thp3\\r";
+  command.purpose = "pp1\npp2\\tpp3";
+  const completion_options options{"", {{"run", &command}}};
+  for (const std::string &script : {completion_bash(program, options),
+                                    completion_zsh(program, options),
+                                    completion_fish(program, options)}) {
+    for (char c : script) {
+      const unsigned char byte = static_cast<unsigned char>(c);
+      EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7f)) << static_cast<int>(byte);
+    }
+    std::size_t start = 0;
+    while (start < script.size()) {
+      const std::size_t end = script.find('\n', start);
+      const std::string line = script.substr(start, end - start);
+      for (const char *pair : {"va1|va2", "nm1|nm2", "tb1|tb2", "hp1|hp3", "pp1|pp3"}) {
+        const std::string first(pair, std::strchr(pair, '|'));
+        if (line.find(first) != std::string::npos) {
+          EXPECT_NE(line.find(std::strchr(pair, '|') + 1), std::string::npos) << line;
+        }
+      }
+      start = end == std::string::npos ? script.size() : end + 1;
+    }
+  }
 }
 
 }  // namespace

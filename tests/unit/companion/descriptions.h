@@ -242,13 +242,28 @@ inline description degenerate() {
   in_section(bare, "");
   quillet_option &labelled = define(desc, "labelled", 'q', 2, ARG_STRING, 0, "d");
   labelled.type_label = "two\nlines \"and\" .dot with a label long enough to pass eighty bytes";
-  labelled.group_name = "";
+  in_group(labelled, "");
   in_section(labelled, "");
   quillet_option &moded = define(desc, "moded", 0, 3, ARG_NO, 0, "\n\n");
-  moded.mode_name = "";
+  in_mode(moded, "");
   moded.details = "only details\n" + std::string(85, ' ') + "deep and long";
   moded.text_after = "\n\n\n";
   in_section(moded, "");
+  return desc;
+}
+
+// A group and a mode whose members other options interrupt: each block
+// holds its members only.  No automatic options.
+inline description interleaved() {
+  description desc;
+  desc.groups["src"] = Group{"where input comes from", false};
+  desc.modes["srv"] = Mode{"serve"};
+  in_group(define(desc, "stdin", 0, 3, ARG_NO, 0, "read stdin"), "src");
+  define(desc, "verbose", 'v', 4, ARG_NO, 0, "talk");
+  in_group(define(desc, "file", 'f', 5, ARG_STRING, 0, "read a file"), "src");
+  in_mode(define(desc, "port", 'p', 7, ARG_INT, 0, "port"), "srv");
+  define(desc, "quiet", 'q', 8, ARG_NO, 0, "less").text_before = "Said before quiet.";
+  in_mode(define(desc, "bind", 'b', 9, ARG_STRING, 0, "bind"), "srv");
   return desc;
 }
 

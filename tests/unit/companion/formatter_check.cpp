@@ -36,7 +36,7 @@ std::vector<page> man_pages() {
   std::vector<page> pages;
   const std::vector<std::pair<std::string, std::function<description()>>> descriptions = {
       {"sample", sample}, {"tool", tool}, {"every_element", every_element}, {"hostile", hostile},
-      {"degenerate", degenerate}};
+      {"degenerate", degenerate}, {"interleaved", interleaved}};
   for (const auto &named : descriptions)
     for (bool all : {false, true}) {
       man_options options;
@@ -64,6 +64,7 @@ std::vector<page> markdown_pages() {
     pages.push_back({"hostile" + suffix, render_markdown(hostile(), options)});
     pages.push_back({"tool" + suffix, render_markdown(tool(), options)});
     pages.push_back({"degenerate" + suffix, render_markdown(degenerate(), options)});
+    pages.push_back({"interleaved" + suffix, render_markdown(interleaved(), options)});
   }
   return pages;
 }

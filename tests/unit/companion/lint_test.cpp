@@ -79,6 +79,18 @@ const lint_case lint_cases[] = {
      [](description &b) { with_default(define(b, "quiet", 'q', 2), "x"); },
      {"app.qsp:2: warning: option '--quiet' takes no argument, so its default \"x\" never "
       "applies [unused-default]"}},
+    {"RequiredOnlyForWantOfOptional",
+     [](description &b) {
+       define(b, "verbose", 'v', 3, ARG_NO, 1).required_explicit = false;
+       define(b, "meant", 0, 4, ARG_NO, 1);  // "required" written: meant
+       b.modes["m"] = Mode{""};
+       quillet_option &moded = define(b, "moded", 0, 5, ARG_NO, 1);  // only while its mode is used
+       moded.required_explicit = false;
+       moded.mode_name = "m";
+       define(b, "name", 'n', 6, ARG_STRING, 1).required_explicit = false;  // takes an argument
+     },
+     {"app.qsp:3: warning: option '--verbose' takes no argument and is required, so it must be "
+      "given on every call (add \"optional\", or make it a flag) [required-without-argument]"}},
     {"MinimumAboveMaximum",
      [](description &b) { multiple(define(b, "item", 'i', 5, ARG_INT), "05", "3"); },
      {"app.qsp:5: warning: option '--item' must occur at least 5 and at most 3 times, so it "
@@ -158,6 +170,16 @@ const lint_case lint_cases[] = {
     {"WordTooLongToWrap",
      [](description &b) {
        define(b, "path", 'p', 2, ARG_STRING).description = "Where " + std::string(70, 'x');
+     },
+     {"app.qsp:2: warning: the help of option '--path' has a line of 93 columns: a word too "
+      "long to wrap passes column 79 [wide-help-line]"}},
+    {"WordTooLongToWrapInDisplayColumns",
+     [](description &b) {
+       std::string wide, combined;
+       for (int i = 0; i < 35; ++i) wide += "\xE5\x90\x8D";  // two columns each
+       for (int i = 0; i < 50; ++i) combined += "e\xCC\x81";  // one column each: it fits
+       define(b, "path", 'p', 2, ARG_STRING).description = "Where " + wide;
+       define(b, "name", 'n', 3, ARG_STRING).description = "Which " + combined;
      },
      {"app.qsp:2: warning: the help of option '--path' has a line of 93 columns: a word too "
       "long to wrap passes column 79 [wide-help-line]"}},

@@ -86,8 +86,9 @@ evil\-prog \- .TH not a title \e really
 ===
 .PP
 <b>html</b> &amp; *em* _em_ `code` [link](x) | pipe ~~strike~~ $math$
-.br
-\&   indented     and     tabbed
+.RS 3n
+indented     and     tabbed
+.RE
 .PP
 word word word word word word word word word word word word word word word word
 \&.dotted 'quoted
@@ -157,8 +158,9 @@ tar\-lite \- Store and extract files
 Keeps files in one archive.
 .PP
 Run it with one mode at a time:
-.br
-\&  create or extract.
+.RS 2n
+create or extract.
+.RE
 .SH OPTIONS
 .TP
 \fB\-h\fR,\~\fB\-\-help\fR
@@ -196,6 +198,7 @@ How members are stored.
 how to pack
 .br
 At most one of these options may be given.
+.RS 4n
 .TP
 \fB\-z\fR,\~\fB\-\-gzip\fR
 pack with gzip
@@ -204,19 +207,23 @@ pack with gzip
 compression level
 .IP
 Default: \fB6\fR.
+.RE
 .PP
 \fBGroup: target\fR
 .br
 Exactly one of these options must be given.
+.RS 4n
 .TP
 \fB\-t\fR,\~\fB\-\-to\fR=\fISTRING\fR
 extract into
+.RE
 .SS "Modes"
 \fBMode: create\fR
 .br
 make an archive
 .br
 Options of different modes cannot be used together.
+.RS 4n
 .TP
 \fB\-a\fR,\~\fB\-\-add\fR=\fISTRING\fR
 add a member
@@ -233,10 +240,12 @@ leave a member out
 May be given more than once; when given, 2 to 4 times.
 .br
 Requires \fB\-\-add\fR (\fB\-a\fR).
+.RE
 .PP
 \fBMode: extract\fR
 .br
 Options of different modes cannot be used together.
+.RS 4n
 .PP
 Members are named as stored.
 .TP
@@ -246,6 +255,7 @@ member to extract
 May be given more than once; when given, exactly 2 times.
 .br
 Requires \fB\-\-file\fR (\fB\-f\fR).
+.RE
 .SH VERSION
 tar\-lite 2.1
 .PP
@@ -340,18 +350,6 @@ TEST(ManPage, TitleInCapitals) {
                        "\"caf\\[u00E9]-\\[u00F7]x\""));
 }
 
-TEST(ManPage, DateFromSourceDateEpoch) {
-  const char *saved = std::getenv("SOURCE_DATE_EPOCH");
-  const std::string kept = saved ? saved : "";
-  setenv("SOURCE_DATE_EPOCH", "86400", 1);
-  EXPECT_EQ(man_page_date(0), "1970-01-02");
-  setenv("SOURCE_DATE_EPOCH", "soon", 1);
-  EXPECT_EQ(man_page_date(2 * 86400), "1970-01-03");
-  unsetenv("SOURCE_DATE_EPOCH");
-  EXPECT_EQ(man_page_date(1767225600), "2026-01-01");
-  if (saved) setenv("SOURCE_DATE_EPOCH", kept.c_str(), 1);
-}
-
 TEST(ManPage, EmptyAndDegenerateTexts) {
   const char *const expected = R"page(.\" Made from the option description of odd.name; change that, not this page.
 .TH "ODD.NAME" "1" "2026-01-02" "odd.name"
@@ -379,21 +377,84 @@ pass eighty bytes\fR]
 \&  Iindented
 .br
 At most one of these options may be given.
+.RS 4n
 .TP
 \fB\-q\fR,\~\fB\-\-labelled\fR=\fItwo\~lines\~"and"\~.dot\~with\~a\~label\~long\~enough\~to\~pass\~eighty\~bytes\fR
 d
+.RE
 .PP
 \fBMode\fR
+.RS 4n
 .TP
 \fB\-\-moded\fR
 only details
-.br
-\&                                                                                     deep
-and long
+.RS
+.RS 20n
+deep and long
+.RE
+.RE
+.RE
 .SH VERSION
 \&.only versiontext
 )page";
   EXPECT_EQ(render_man_page(degenerate(), dated()), expected);
+}
+
+// The members of a group or mode stand indented under its heading; any
+// other option (or its text) ends the block, and a later member starts it
+// again under the same heading.
+TEST(ManPage, BlocksHoldTheirMembersOnly) {
+  const char *const expected = R"page(.SH OPTIONS
+\fBGroup: src\fR
+.br
+where input comes from
+.br
+At most one of these options may be given.
+.RS 4n
+.TP
+\fB\-\-stdin\fR
+read stdin
+.RE
+.TP
+\fB\-v\fR,\~\fB\-\-verbose\fR
+talk
+.PP
+\fBGroup: src\fR
+.br
+where input comes from
+.br
+At most one of these options may be given.
+.RS 4n
+.TP
+\fB\-f\fR,\~\fB\-\-file\fR=\fISTRING\fR
+read a file
+.RE
+.PP
+\fBMode: srv\fR
+.br
+serve
+.RS 4n
+.TP
+\fB\-p\fR,\~\fB\-\-port\fR=\fIINT\fR
+port
+.RE
+.PP
+Said before quiet.
+.TP
+\fB\-q\fR,\~\fB\-\-quiet\fR
+less
+.PP
+\fBMode: srv\fR
+.br
+serve
+.RS 4n
+.TP
+\fB\-b\fR,\~\fB\-\-bind\fR=\fISTRING\fR
+bind
+.RE
+)page";
+  const std::string page = render_man_page(interleaved(), dated());
+  EXPECT_EQ(page.substr(page.find(".SH OPTIONS")), expected);
 }
 
 }  // namespace

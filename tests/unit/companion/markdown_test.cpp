@@ -181,54 +181,54 @@ Tracing is for developers.
 
 How members are stored.
 
-**Group: compression**\
-how to pack\
-At most one of these options may be given.
+- **Group: compression**\
+  how to pack\
+  At most one of these options may be given.
 
-- `-z`, `--gzip`\
-  pack with gzip
+  - `-z`, `--gzip`\
+    pack with gzip
 
-- `-L`, `--level[=INT]`\
-  compression level
+  - `-L`, `--level[=INT]`\
+    compression level
 
-  Default: `6`.
+    Default: `6`.
 
-**Group: target**\
-Exactly one of these options must be given.
+- **Group: target**\
+  Exactly one of these options must be given.
 
-- `-t`, `--to=STRING`\
-  extract into
+  - `-t`, `--to=STRING`\
+    extract into
 
 ### Modes
 
-**Mode: create**\
-make an archive\
-Options of different modes cannot be used together.
+- **Mode: create**\
+  make an archive\
+  Options of different modes cannot be used together.
 
-- `-a`, `--add=STRING`\
-  add a member
+  - `-a`, `--add=STRING`\
+    add a member
 
-  Members are added in the order given.
+    Members are added in the order given.
 
-  Mandatory when mode `create` is used.\
-  May be given more than once; when given, at least 1 time.
+    Mandatory when mode `create` is used.\
+    May be given more than once; when given, at least 1 time.
 
-- `--exclude=STRING`\
-  leave a member out
+  - `--exclude=STRING`\
+    leave a member out
 
-  May be given more than once; when given, 2 to 4 times.\
-  Requires `--add` (`-a`).
+    May be given more than once; when given, 2 to 4 times.\
+    Requires `--add` (`-a`).
 
-**Mode: extract**\
-Options of different modes cannot be used together.
+- **Mode: extract**\
+  Options of different modes cannot be used together.
 
-Members are named as stored.
+  Members are named as stored.
 
-- `-m`, `--member=STRING`\
-  member to extract
+  - `-m`, `--member=STRING`\
+    member to extract
 
-  May be given more than once; when given, exactly 2 times.\
-  Requires `--file` (`-f`).
+    May be given more than once; when given, exactly 2 times.\
+    Requires `--file` (`-f`).
 
 ## Version
 
@@ -311,26 +311,70 @@ odd.name [--moded]
 
 - `--bare`
 
-**Group**\
-.dot first 'quote next\
-Iindented\
-At most one of these options may be given.
+- **Group**\
+  .dot first 'quote next\
+  Iindented\
+  At most one of these options may be given.
 
-- `-q`, `--labelled=two lines "and" .dot with a label long enough to pass eighty bytes`\
-  d
+  - `-q`, `--labelled=two lines "and" .dot with a label long enough to pass eighty bytes`\
+    d
 
-**Mode**
+- **Mode**
 
-- `--moded`
+  - `--moded`
 
-  only details\
-  deep and long
+    only details\
+    deep and long
 
 ## Version
 
 .only versiontext
 )page";
   EXPECT_EQ(render_markdown(degenerate(), {}), expected);
+}
+
+// A group or mode is an item of the option list with its members nested;
+// any other option (or its text) ends the nested list, and a later member
+// starts another item under the same heading.
+TEST(Markdown, BlocksHoldTheirMembersOnly) {
+  const char *const expected = R"page(## Options
+
+- **Group: src**\
+  where input comes from\
+  At most one of these options may be given.
+
+  - `--stdin`\
+    read stdin
+
+- `-v`, `--verbose`\
+  talk
+
+- **Group: src**\
+  where input comes from\
+  At most one of these options may be given.
+
+  - `-f`, `--file=STRING`\
+    read a file
+
+- **Mode: srv**\
+  serve
+
+  - `-p`, `--port=INT`\
+    port
+
+Said before quiet.
+
+- `-q`, `--quiet`\
+  less
+
+- **Mode: srv**\
+  serve
+
+  - `-b`, `--bind=STRING`\
+    bind
+)page";
+  const std::string doc = render_markdown(interleaved(), {});
+  EXPECT_EQ(doc.substr(doc.find("## Options")), expected);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ using namespace companion_fixtures;
 
 namespace {
 
-// The entries as one compact line each: "S:name", "G:name", "M:name",
-// "T:text" or "O:long".
+// The entries as one compact line each: "S:name", "G:name", "M:name", "E"
+// (the end of a group or mode block), "T:text" or "O:long".
 std::vector<std::string> outline(const description &desc, bool include_hidden) {
   reference_options options;
   options.include_hidden = include_hidden;
@@ -20,6 +20,7 @@ std::vector<std::string> outline(const description &desc, bool include_hidden) {
       case reference_entry::section: out.push_back("S:" + entry.name); break;
       case reference_entry::group: out.push_back("G:" + entry.name); break;
       case reference_entry::mode: out.push_back("M:" + entry.name); break;
+      case reference_entry::end: out.push_back("E"); break;
       case reference_entry::text: out.push_back("T:" + entry.free_text); break;
       case reference_entry::option: out.push_back("O:" + *entry.item->long_name); break;
     }
@@ -144,28 +145,86 @@ TEST(ReferenceEntries, HeadingsAndTextsInListOrder) {
             (std::vector<std::string>{
                 "O:help", "O:detailed-help", "O:full-help", "O:version", "S:Common", "O:file",
                 "O:verbose", "O:trace", "T:Tracing is for developers.", "S:Packing",
-                "G:compression", "O:gzip", "O:level", "G:target", "O:to", "S:Modes", "M:create",
-                "O:add", "O:exclude", "M:extract", "T:Members are named as stored.",
-                "O:member"}));
+                "G:compression", "O:gzip", "O:level", "E", "G:target", "O:to", "E", "S:Modes",
+                "M:create", "O:add", "O:exclude", "E", "M:extract",
+                "T:Members are named as stored.", "O:member", "E"}));
 }
 
 TEST(ReferenceEntries, HiddenOptionsKeepTheirTextsAndSection) {
   description desc;
-  quillet_option &shown = define(desc, "shown", 's', 1, ARG_NO, 0, "d");
+  quillet_option &shown = define(desc, "shown", 's', 1);
   in_section(shown, "A");
-  quillet_option &secret = define(desc, "secret", 0, 2, ARG_NO, 0, "d");
+  quillet_option &secret = define(desc, "secret", 0, 2);
   secret.hidden = true;
   in_section(secret, "B");
   secret.text_before = "before";
   secret.text_after = "\n\n";  // shows nothing: no entry
-  quillet_option &ghost = define(desc, "ghost", 0, 3, ARG_NO, 0, "d");
+  quillet_option &ghost = define(desc, "ghost", 0, 3);
   ghost.hidden = true;
   ghost.group_name = "g";
   in_section(ghost, "C");
   desc.groups["g"] = Group{"", false};
   EXPECT_EQ(outline(desc, false), (std::vector<std::string>{"S:A", "O:shown", "S:B", "T:before"}));
-  EXPECT_EQ(outline(desc, true), (std::vector<std::string>{"S:A", "O:shown", "S:B", "T:before",
-                                                           "O:secret", "S:C", "G:g", "O:ghost"}));
+  EXPECT_EQ(outline(desc, true),
+            (std::vector<std::string>{"S:A", "O:shown", "S:B", "T:before", "O:secret", "S:C", "G:g",
+                                      "O:ghost", "E"}));
+}
+
+// A block holds its members only: whatever else is shown closes it, and a
+// later member opens it again.  Options named by a letter and their
+// membership: g1 and g2 are groups, m a mode; "*" marks a hidden option,
+// "+" one with a free text before it.
+TEST(ReferenceEntries, BlocksHoldTheirMembersOnly) {
+  struct row {
+    std::vector<std::pair<const char *, const char *>> options;  // name, membership
+    std::vector<std::string> expected;
+  };
+  const std::vector<row> rows = {
+      {{{"a", "g1"}, {"b", ""}, {"c", "g1"}},
+       {"G:g1", "O:a", "E", "O:b", "G:g1", "O:c", "E"}},
+      {{{"a", "m"}, {"b", ""}, {"c", "m"}}, {"M:m", "O:a", "E", "O:b", "M:m", "O:c", "E"}},
+      {{{"a", "g1"}, {"b", "g2"}, {"c", "m"}, {"d", "g1"}},
+       {"G:g1", "O:a", "E", "G:g2", "O:b", "E", "M:m", "O:c", "E", "G:g1", "O:d", "E"}},
+      // Hidden non-members: not shown, nothing closes; their text closes.
+      {{{"a", "g1"}, {"*b", ""}, {"c", "g1"}}, {"G:g1", "O:a", "O:c", "E"}},
+      {{{"a", "g1"}, {"*+b", ""}, {"c", "g1"}},
+       {"G:g1", "O:a", "E", "T:about b", "G:g1", "O:c", "E"}},
+      // A hidden member's text stays in its open block and opens none.
+      {{{"a", "g1"}, {"*+b", "g1"}, {"c", "g1"}}, {"G:g1", "O:a", "T:about b", "O:c", "E"}},
+      {{{"a", ""}, {"*+b", "g1"}, {"c", "g1"}}, {"O:a", "T:about b", "G:g1", "O:c", "E"}},
+      // A member's own text stands inside its block.
+      {{{"a", "g1"}, {"+b", "g1"}}, {"G:g1", "O:a", "T:about b", "O:b", "E"}},
+  };
+  for (const row &r : rows) {
+    description desc;
+    desc.groups["g1"] = Group{"", false};
+    desc.groups["g2"] = Group{"", false};
+    desc.modes["m"] = Mode{""};
+    int line = 1;
+    for (const auto &spec : r.options) {
+      std::string name = spec.first;
+      const bool hidden = name[0] == '*';
+      if (hidden) name.erase(0, 1);
+      const bool text = name[0] == '+';
+      if (text) name.erase(0, 1);
+      quillet_option &option = define(desc, name, 0, line++);
+      option.hidden = hidden;
+      if (text) option.text_before = "about " + name;
+      const std::string member = spec.second;
+      if (member == "m")
+        option.mode_name = member;
+      else if (!member.empty())
+        option.group_name = member;
+    }
+    EXPECT_EQ(outline(desc, false), r.expected) << r.expected.size();
+  }
+
+  // The text after the last option closes the block before it.
+  description tail;
+  tail.groups["g"] = Group{"", false};
+  define(tail, "a", 0, 1).group_name = "g";
+  tail.pending_text = "the end";
+  EXPECT_EQ(outline(tail, false), (std::vector<std::string>{"G:g", "O:a", "E", "T:the end"}));
 }
 
 TEST(ReferenceEntries, GroupAndModeRules) {
@@ -180,11 +239,11 @@ TEST(ReferenceEntries, GroupAndModeRules) {
                        "extract: Options of different modes cannot be used together."}));
 
   description one_mode;
-  quillet_option &only = define(one_mode, "only", 0, 1, ARG_NO, 0, "d");
+  quillet_option &only = define(one_mode, "only", 0, 1);
   only.mode_name = "m";
   one_mode.modes["m"] = Mode{"alone"};
   const auto entries = build_entries(one_mode, {});
-  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].description, "alone");
   EXPECT_TRUE(entries[0].rule.empty());
 }

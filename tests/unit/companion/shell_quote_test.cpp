@@ -15,7 +15,8 @@ struct quoting_case {
 };
 
 // Each text becomes one inert literal: nothing but the quote itself (and,
-// for fish, the backslash) is special inside single quotes.
+// for fish, the backslash) is special inside single quotes, and a control
+// character stands between them as an escape.
 TEST(ShellQuote, SingleQuotedLiteralsAndTypedBashWords) {
   const std::vector<quoting_case> cases = {
       {"", "''", "''", "''"},
@@ -29,8 +30,9 @@ TEST(ShellQuote, SingleQuotedLiteralsAndTypedBashWords) {
       {"say \"hi\"; [a]*?", "'say \"hi\"; [a]*?'", "'say \"hi\"; [a]*?'",
        "say\\ \\\"hi\\\"\\;\\ \\[a\\]\\*\\?"},
       {"~!#^&|<>{}", "'~!#^&|<>{}'", "'~!#^&|<>{}'", "\\~\\!\\#\\^\\&\\|\\<\\>\\{\\}"},
-      {"new\nline\ttab\x7f", "'new\nline\ttab\x7f'", "'new\nline\ttab\x7f'",
-       "new$'\\012'line$'\\011'tab$'\\177'"},
+      {"new\nline\ttab\x7f", "'new'$'\\012''line'$'\\011''tab'$'\\177'''",
+       "'new'\\x0a'line'\\x09'tab'\\x7f''", "new$'\\012'line$'\\011'tab$'\\177'"},
+      {"\x01", "''$'\\001'''", "''\\x01''", "$'\\001'"},
       {"caf\xc3\xa9", "'caf\xc3\xa9'", "'caf\xc3\xa9'", "caf\xc3\xa9"},
   };
   for (const quoting_case &c : cases) {

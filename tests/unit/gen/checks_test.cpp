@@ -253,6 +253,7 @@ const check_case check_cases[] = {
      "  args_info->n_arg = -3;\n"
      "  args_info->n_orig = NULL;\n"
      "  args_info->f_given = 0 ;\n"
+     "  args_info->f_arg = 0;\n"
      "  args_info->f_orig = NULL;\n"
      "  args_info->e_given = 0 ;\n"
      "  args_info->e_arg = e_arg_red;\n"

@@ -437,7 +437,7 @@ TEST_F(GeneratorTest, CreatesOrTruncatesTheHeaderWithTheUmask) {
   const std::string content = read_file(path);
   EXPECT_EQ(content.compare(0, 17, "/** @file cmdline"), 0);
   EXPECT_EQ(content.find('x' + std::string(50, 'x')), std::string::npos);
-  // An existing file keeps its mode; a new one gets 0666 less the umask.
+  // A new file gets 0666 less the umask.
   std::remove(path.c_str());
   old_mask = umask(027);
   EXPECT_EQ(make_generator(desc, s)->generate_header_file(), 0);
@@ -454,7 +454,7 @@ TEST_F(GeneratorTest, FailsWhenAFileCannotBeCreated) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(make_generator(desc, s)->generate(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Error creating " + dir + "/missing/cmdline.h\n");
+            "Error creating " + dir + "/missing/cmdline.h\nNo such file or directory\n");
 }
 
 TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {
@@ -462,11 +462,14 @@ TEST_F(GeneratorTest, DefinesTheAcceptedValueArrays) {
   EXPECT_FALSE(has(make_generator(desc)->source_text(), "_values[] = {"));
   with_values(add_option(desc, "mode", 'm', "the mode", ARG_STRING), {"a", "b"});
   add_option(desc, "plain", 'p', "no values", ARG_STRING);
-  with_values(add_option(desc, "quote", 'q', "quoted", ARG_STRING), {"x\\\"y"});
+  // An escaped quote stays; a quote after an escaped backslash is bare in C
+  // and gets its escape.
+  with_values(add_option(desc, "quote", 'q', "quoted", ARG_STRING),
+              {"x\\\"y", "x\\\\\"y"});
   EXPECT_TRUE(has(make_generator(desc)->source_text(),
                   "\nconst char *cmdline_parser_mode_values[] = {\"a\", \"b\", 0}; "
                   "/*< Possible values for mode. */\n"
-                  "const char *cmdline_parser_quote_values[] = {\"x\\\"y\", 0}; "
+                  "const char *cmdline_parser_quote_values[] = {\"x\\\"y\", \"x\\\\\\\"y\", 0}; "
                   "/*< Possible values for quote. */\n"
                   "\n"));
 }

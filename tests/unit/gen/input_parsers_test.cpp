@@ -35,7 +35,7 @@ bool contains(const std::string &text, const std::string &piece) {
 TEST(InputParsersTest, ConfigFileParserCarriesItsEntryPointsAndMessages) {
   const std::string text = render(true, false).config;
   const char *const pieces[] = {
-      "#define CONFIG_FILE_LINE_SIZE 2048\n",
+      "#define CONFIG_FILE_LINE_BUFFER_SIZE (CONFIG_FILE_LINE_SIZE+3)\n",
       "#define ADDITIONAL_ERROR \" in configuration file \"\n",
       "_cmd_configfile (const char *filename, int *my_argc)\n",
       "int\ncmd_configfile (const char *filename,\n                           struct args *args_info,\n",
@@ -45,6 +45,8 @@ TEST(InputParsersTest, ConfigFileParserCarriesItsEntryPointsAndMessages) {
       "\"%s:%s:%d: malformed string in configuration file\\n\"",
       "\"%s:%s:%d: include requires a filename argument.\\n\"",
       "\"%s:%s:%d: Line too long in configuration file\\n\"",
+      "\"%s:%s:%d: includes nested too deeply in configuration file\\n\"",
+      "\"%s:%s:%d: too many includes in configuration file\\n\"",
       "  free_cmd_list();\n  if (result == EXIT_FAILURE)\n    {\n      cmd_free (args_info);\n"
       "      exit (EXIT_FAILURE);\n    }\n  \n  return result;\n}\n",
   };

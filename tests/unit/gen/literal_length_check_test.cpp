@@ -61,24 +61,51 @@ TEST(LiteralLengthTest, TextsAtTheLimitPassAndOneCharacterMoreIsReportedWhereItS
   // The usage follows "Usage: " in its literal.
   const std::size_t usage_prefix = 7;
   const std::vector<row> rows = {
-      {"purpose", [](described &d, const std::string &t) { d.desc.purpose = t; },
-       "in.qsp: the purpose"},
-      {"description", [](described &d, const std::string &t) { d.desc.description_text = t; },
-       "in.qsp: the description"},
+      // A program's text is reported at the line of its statement.
+      {"purpose",
+       [](described &d, const std::string &t) {
+         d.desc.purpose = t;
+         d.desc.lines.purpose = 4;
+       },
+       "in.qsp:4: the purpose"},
+      {"description",
+       [](described &d, const std::string &t) {
+         d.desc.description_text = t;
+         d.desc.lines.description = 5;
+       },
+       "in.qsp:5: the description"},
+      {"versiontext",
+       [](described &d, const std::string &t) {
+         d.desc.versiontext = t;
+         d.desc.lines.versiontext = 6;
+       },
+       "in.qsp:6: the versiontext"},
       {"usage",
-       [](described &d, const std::string &t) { d.desc.usage = t.substr(usage_prefix); },
-       "in.qsp: the usage"},
+       [](described &d, const std::string &t) {
+         d.desc.usage = t.substr(usage_prefix);
+         d.desc.lines.usage = 7;
+       },
+       "in.qsp:7: the usage"},
       // An explicit usage leaves the package out of it; an option with no
       // help line shows its values and default nowhere else.
       {"package",
        [](described &d, const std::string &t) {
          d.desc.package = t;
+         d.desc.lines.package = 1;
          d.desc.usage = "u";
        },
-       "in.qsp: the package"},
+       "in.qsp:1: the package"},
+      {"version",
+       [](described &d, const std::string &t) {
+         d.desc.version = t;
+         d.desc.lines.version = 2;
+       },
+       "in.qsp:2: the version"},
+      // The tool's text stems from no statement.
       {"package from the tool",
        [](described &d, const std::string &t) {
          d.options.set_package = t;
+         d.desc.lines.package = 1;
          d.desc.usage = "u";
        },
        "in.qsp: the package"},

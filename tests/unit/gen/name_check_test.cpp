@@ -3,7 +3,6 @@
 #include "gen/name_check.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,7 +15,6 @@
 
 #include "gen/generator.h"
 #include "gen/header_fragments.h"
-#include "gen/output_file.h"
 #include "option_records.h"
 
 namespace {
@@ -155,6 +153,26 @@ TEST(IncludeGuardTest, EveryByteBeyondAnIdentifierBecomesAnUnderscore) {
   for (const auto &c : cases) EXPECT_EQ(include_guard_name(c.base), c.guard) << c.base;
 }
 
+// The header's name stands between the quotes of the source's #include.
+TEST(IncludeNameTest, NoDoubleQuoteOrLineBreakInTheHeaderName) {
+  const struct {
+    const char *file_name, *extension;
+    bool sound;
+  } cases[] = {
+      {"cmdline", "h", true},  {"dir/my cmd", "hpp", true}, {"c\\d", "h", true},
+      {"my\"cmd", "h", false}, {"cmdline", "h\"", false},  {"two\nlines", "h", false},
+      {"cmdline", "h\r", false},
+  };
+  for (const auto &c : cases) {
+    generator_options options;
+    options.file_name = c.file_name;
+    options.header_extension = c.extension;
+    lines problems;
+    EXPECT_EQ(check_include_name(options, problems), c.sound) << c.file_name << c.extension;
+    EXPECT_EQ(problems.size(), c.sound ? 0u : 1u) << c.file_name << c.extension;
+  }
+}
+
 TEST(GenerationInputsTest, AllChecksReportInOrder) {
   described d;
   d.desc.package = std::string("p\\d");
@@ -203,44 +221,6 @@ class ScratchDirTest : public ::testing::Test {
   }
   std::string dir;
 };
-
-using OutputFileTest = ScratchDirTest;
-
-TEST_F(OutputFileTest, ASymbolicLinkIsReplacedAndItsTargetKept) {
-  const std::string target = dir + "/target.h", link = dir + "/cmdline.h";
-  std::ofstream(target) << "old";
-  ASSERT_EQ(symlink("target.h", link.c_str()), 0);
-  const mode_t old_mask = umask(022);
-  EXPECT_EQ(write_output_file(link, "new"), 0);
-  umask(old_mask);
-  struct stat info;
-  ASSERT_EQ(lstat(link.c_str(), &info), 0);
-  EXPECT_TRUE(S_ISREG(info.st_mode));
-  EXPECT_EQ(info.st_mode & 0777, 0644u);
-  EXPECT_EQ(read_file(link), "new");
-  EXPECT_EQ(read_file(target), "old");
-}
-
-TEST_F(OutputFileTest, AFailedWriteLeavesNoScratchFile) {
-  // A directory in the way: the new file is written but cannot replace it.
-  const std::string path = dir + "/cmdline.h";
-  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(write_output_file(path, "text"), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error writing " + path + "\n");
-  EXPECT_EQ(std::system(("test $(ls '" + dir + "' | wc -l) -eq 1").c_str()), 0);
-}
-
-TEST_F(OutputFileTest, SameFileByIdentityOrNormalisedPath) {
-  const std::string file = dir + "/in.qsp";
-  std::ofstream(file) << "x";
-  ASSERT_EQ(symlink("in.qsp", (dir + "/link.qsp").c_str()), 0);
-  EXPECT_TRUE(same_file(file, dir + "/./in.qsp"));
-  EXPECT_TRUE(same_file(file, dir + "/link.qsp"));
-  EXPECT_TRUE(same_file(dir + "/new.h", dir + "/sub/../new.h"));
-  EXPECT_FALSE(same_file(file, dir + "/other.qsp"));
-  EXPECT_FALSE(same_file(dir + "/new.h", dir + "/new.c"));
-}
 
 class GeneratedFilesTest : public ScratchDirTest {
  protected:

@@ -82,8 +82,8 @@ TEST(StorageFragments, ClearFreeAndSaveByKindOfOption) {
        "args_info->o_arg = NULL;\n  args_info->o_orig = NULL;\n  ",
        "free_string_field (&(args_info->o_arg));\n  free_string_field (&(args_info->o_orig));\n  ",
        "if (args_info->o_given)\n    write_into_file(outfile, \"o\", args_info->o_orig, 0);\n  "},
-      {"int without default: its orig line only", [](model &m) { m.add("o", ARG_INT); },
-       "args_info->o_orig = NULL;\n  ", "free_string_field (&(args_info->o_orig));\n  ",
+      {"int without default: 0", [](model &m) { m.add("o", ARG_INT); },
+       "args_info->o_arg = 0;\n  args_info->o_orig = NULL;\n  ", "free_string_field (&(args_info->o_orig));\n  ",
        "if (args_info->o_given)\n    write_into_file(outfile, \"o\", args_info->o_orig, 0);\n  "},
       {"int with default", [](model &m) { with_default(m.add("o", ARG_INT), "5"); },
        "args_info->o_arg = 5;\n  args_info->o_orig = NULL;\n  ",
@@ -146,13 +146,18 @@ TEST(StorageFragments, DefaultsBecomeCExpressionsOfTheirType) {
       {ARG_SHORT, "32767", "32767"},
       {ARG_DOUBLE, "1.5e3", "1.5e3"},
       {ARG_DOUBLE, ".5", ".5"},
-      {ARG_FLOAT, "-1.", "-1."},
+      {ARG_FLOAT, "-1.", "(float) -1."},
+      {ARG_FLOAT, "0.1", "(float) 0.1"},
+      // digits alone are an integer constant in C, which may not fit
+      {ARG_DOUBLE, "12345678901234567890", "12345678901234567890."},
+      {ARG_FLOAT, "16777217", "(float) 16777217."},
+      {ARG_LONGDOUBLE, "-3", "-3.L"},
       {ARG_FLOAT, "inf", "(float) strtod (\"inf\", 0)"},
       {ARG_DOUBLE, "-NaN", "strtod (\"-NaN\", 0)"},
       {ARG_DOUBLE, "0x1.8p1", "strtod (\"0x1.8p1\", 0)"},
       {ARG_LONGDOUBLE, "nan", "(long double) strtod (\"nan\", 0)"},
       {ARG_LONGDOUBLE, "-Infinity", "(long double) strtod (\"-Infinity\", 0)"},
-      {ARG_LONGDOUBLE, "0x1.8p1", "strtold (\"0x1.8p1\", 0)"},
+      {ARG_LONGDOUBLE, "0x1.8p1", "QUILLET_STRTOLD (\"0x1.8p1\", 0)"},
       {ARG_LONGDOUBLE, "2.5", "2.5L"},
       {ARG_STRING, "a\nb\rc", "quillet_strdup (\"a\\nb\\rc\")"},
       {ARG_STRING, "what?" "?!", "quillet_strdup (\"what?\\?!\")"},
@@ -522,6 +527,7 @@ TEST(StorageFunctions, CompileWithoutWarningsForEveryMixOfTypes) {
     std::string text =
         "#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n"
         "#define FIX_UNUSED(X) (void) (X)\n"
+        "#define QUILLET_STRTOLD(text, end) strtold (text, end)\n"
         "typedef enum {ARG_NO";
     m.feat = compute_features(m.desc, m.options);
     for (int type = ARG_FLAG; type < ARG_TYPE_COUNT; ++type)

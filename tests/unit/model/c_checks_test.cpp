@@ -193,14 +193,26 @@ TEST(NumericFitTest, TheRangeOfEachType) {
   } cases[] = {
       {"32767", ARG_SHORT, numeric_fit::fits},
       {"-32768", ARG_SHORT, numeric_fit::fits},
-      {"32768", ARG_SHORT, numeric_fit::unsigned_only},
+      // a decimal short or int keeps to the signed range; a hexadecimal or
+      // octal one without a minus sign may be a bit pattern of the unsigned
+      // type
+      {"32768", ARG_SHORT, numeric_fit::out_of_range},
+      {"65535", ARG_SHORT, numeric_fit::out_of_range},
       {"0xFFFF", ARG_SHORT, numeric_fit::unsigned_only},
+      {" +0177777", ARG_SHORT, numeric_fit::unsigned_only},
+      {"0x10000", ARG_SHORT, numeric_fit::out_of_range},
       {"65536", ARG_SHORT, numeric_fit::out_of_range},
       {"-32769", ARG_SHORT, numeric_fit::out_of_range},
+      {"-0x8000", ARG_SHORT, numeric_fit::fits},
       {"-0xFFFF", ARG_SHORT, numeric_fit::out_of_range},
       {"-2147483648", ARG_INT, numeric_fit::fits},
-      {"4294967295", ARG_INT, numeric_fit::unsigned_only},
+      {"2147483648", ARG_INT, numeric_fit::out_of_range},
+      {"4294967295", ARG_INT, numeric_fit::out_of_range},
+      {"0xFFFFFFFF", ARG_INT, numeric_fit::unsigned_only},
+      {"037777777777", ARG_INT, numeric_fit::unsigned_only},
+      {"0x100000000", ARG_INT, numeric_fit::out_of_range},
       {"4294967296", ARG_INT, numeric_fit::out_of_range},
+      {"0xFFFFFFFFFFFFFFFF", ARG_LONG, numeric_fit::out_of_range},
       {" +010", ARG_INT, numeric_fit::fits},
       {"", ARG_INT, numeric_fit::fits},
       {"12abc", ARG_INT, numeric_fit::not_a_number},
@@ -278,6 +290,18 @@ TEST(CLiteralsCheckTest, DefaultsAndBoundsOutOfRange) {
                    "in.qsp:4: default value '4x' of option 'e' is not a number",
                    "in.qsp:5: multiple bound '4294967296' of option 'm' is above the range of "
                    "unsigned int"}));
+}
+
+// Accepted values are converted as arguments are: out of range is refused,
+// an underflow is not; values of a string option are no numbers.
+TEST(CLiteralsCheckTest, AcceptedValuesOutOfRange) {
+  described d;
+  with_values(d.option("i", 1, ARG_INT), {"0xFFFFFFFF", "2147483648"});
+  with_values(d.option("f", 2, ARG_FLOAT), {"1e-50", "1e39"});
+  with_values(d.option("s", 3, ARG_STRING), {"99999999999999999999"});
+  EXPECT_EQ(d.literal_problems(),
+            lines({"in.qsp:1: accepted value '2147483648' of option 'i' is out of the range of int",
+                   "in.qsp:2: accepted value '1e39' of option 'f' is out of the range of float"}));
 }
 
 }  // namespace

@@ -288,6 +288,9 @@ TEST_F(ModelTest, NumericValidity) {
 
   EXPECT_TRUE(check_values(*values({"1", "0x2", "03"}), ARG_INT));
   EXPECT_FALSE(check_values(*values({"1", "x", "3"}), ARG_INT));
+  // an empty argument is no number, so an empty value could never be taken
+  EXPECT_FALSE(check_values(*values({"1", ""}), ARG_DOUBLE));
+  EXPECT_TRUE(check_values(*values({"", "x"}), ARG_STRING));
   EXPECT_TRUE(check_values(*values({"x"}), ARG_STRING));
 }
 

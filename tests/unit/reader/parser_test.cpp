@@ -61,6 +61,14 @@ TEST_F(Parser, HeaderStatementsDefineTheirTexts) {
   EXPECT_EQ(desc.args, "--no-help");
   EXPECT_EQ(parser.package_given(), 1);
   EXPECT_EQ(parser.versiontext_given(), 1);
+  // Each text keeps the line of its keyword, for the reports about it.
+  const description::statement_lines &lines = desc.lines;
+  EXPECT_EQ(lines.package, 1);
+  EXPECT_EQ(lines.version, 1);
+  EXPECT_EQ(lines.purpose, 2);
+  EXPECT_EQ(lines.description, 2);
+  EXPECT_EQ(lines.usage, 3);
+  EXPECT_EQ(lines.versiontext, 3);
 }
 
 TEST_F(Parser, SecondHeaderStatementIsRejectedAtItsString) {

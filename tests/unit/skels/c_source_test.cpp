@@ -114,6 +114,8 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "  quillet -i x.qsp\n\n",
       "#include <string.h>\n",
       "#define FIX_UNUSED(X) (void) (X) /* avoid warnings for unused params */\n",
+      "#define QUILLET_STRTOLD(text, end) strtold (text, end)\n#else\n"
+      "#define QUILLET_STRTOLD(text, end) strtod (text, end)\n#endif\n",
       "#include <getopt.h>\n\n#include \"dir/cmd.h\"\n\n",
       "const char *args_purpose = \"the purpose\";\n",
       "const char *args_usage = \"Usage:  [OPTIONS]...\";\n",
@@ -126,7 +128,8 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "typedef enum {ARG_NO\n  , ARG_FLAG\n  , ARG_STRING\n  , ARG_INT\n  , ARG_SHORT\n"
       "  , ARG_LONG\n  , ARG_FLOAT\n  , ARG_DOUBLE\n  , ARG_LONGDOUBLE\n  , ARG_LONGLONG\n"
       "  , ARG_ENUM\n} cmd_arg_type;\n",
-      "static\nvoid clear_given (struct args *args_info);\n",
+      "static void\nclear_given (struct args *args_info);\nstatic void\n"
+      "clear_args (struct args *args_info);\n",
       "static int\ncmd_internal (int argc, char **argv, struct args *args_info,\n",
       "static int\ncmd_required2 (struct args *args_info, const char *prog_name, "
       "const char *additional_error);\n",
@@ -134,11 +137,13 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "static void\nfree_cmd_list(void)\n",
       "<option_values@0>\n",
       "static char *\nquillet_strdup (const char *s);\n",
-      "void clear_given (struct args *args_info)\n{\n  <given_init@2>\n}\n",
-      "void clear_args (struct args *args_info)\n{\n  FIX_UNUSED (args_info);\n  <clear_arg@2>\n}\n",
+      "static void\nclear_given (struct args *args_info)\n{\n  <given_init@2>\n}\n",
+      "static void\nclear_args (struct args *args_info)\n{\n  FIX_UNUSED (args_info);\n"
+      "  <clear_arg@2>\n}\n",
+      "static void\ninit_args_info(struct args *args_info)\n"
       "{\n  init_full_help_array();\n  init_help_array();\n  <init_args_info@2>\n}\n",
       "void\ncmd_print_version (void)\n",
-      "static void print_help_common(void)\n",
+      "static void\nprint_help_common(void)\n",
       "void\ncmd_print_help (void)\n{\n  int i = 0;\n  init_help_array();\n  print_help_common();\n",
       "void\ncmd_print_full_help (void)\n{\n  int i = 0;\n  init_full_help_array();\n",
       "void\ncmd_print_detailed_help (void)\n",
@@ -157,7 +162,8 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "static void\nwrite_option_line(",
       "static void\nwrite_into_file(FILE *outfile, const char *opt, const char *arg, "
       "const char *values[])\n",
-      "static void\nwrite_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, "
+      "static void\nwrite_multiple_into_file(FILE *outfile, unsigned int len, const char *opt, "
+      "char **arg, "
       "const char *values[])\n",
       "int\ncmd_dump(FILE *outfile, struct args *args_info)\n",
       "  save_failed = 0;\n  <file_save_loop@2>\n",
@@ -181,7 +187,7 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "\nstatic char *package_name = 0;\n",
       "\n<update_arg@0>\n",
       "\n<multiple_list_functions@0>\n",
-      "static int check_modes(\n",
+      "static int\ncheck_modes(\n",
       "static int\ncmd_internal (\n",
       "  union generic_value multiple_default_value;\n\n  <list_def@2>\n  int error_occurred = 0;\n",
       "  package_name = (argc > 0 && argv[0]) ? argv[0] : (char *) CMD_PACKAGE;\n",
@@ -236,7 +242,7 @@ TEST(CSourceTest, EachConditionSwitchesItsItems) {
        {"free_string_field (char **s)"}},
       {"accepted values", [](c_source_gen_class &s) { s.has_values = true; },
        {"<check_possible_values@0>", "    found = check_possible_values(arg, values);\n",
-        "    fprintf(outfile, \" # %s\", values[found]);\n"}},
+        "    comment = values[found];\n"}},
       {"multiple options", [](c_source_gen_class &s) { s.multiple_options = true; },
        {"write_multiple_into_file(FILE *outfile", "<check_multiple_occurrences@0>"}},
       {"typed multiple options, not all strings",
@@ -252,7 +258,11 @@ TEST(CSourceTest, EachConditionSwitchesItsItems) {
        {"  union generic_value multiple_default_value;\n"}},
       {"update_arg", [](c_source_gen_class &s) { s.has_update_arg = true; }, {"<update_arg@0>"}},
       {"mode checks", [](c_source_gen_class &s) { s.has_mode_checks = true; },
-       {"static int check_modes(\n  int given1[], const char *options1[],\n"}},
+       {"static int\ncheck_modes(\n  int given1[], const char *options1[],\n"}},
+      {"long double options", [](c_source_gen_class &s) { s.has_arg_longdouble = true; },
+       {"#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || "
+        "(defined(__cplusplus) && __cplusplus >= 201103L)\n"
+        "#define QUILLET_STRTOLD(text, end) strtold (text, end)\n"}},
       {"unnamed options", [](c_source_gen_class &s) { s.handle_unnamed = true; },
        {"  args_info->inputs = 0;\n  args_info->inputs_num = 0;\n}\n",
         "      i = optind;\n      while (i < argc)\n        if (argv[i++] == argv[0]) {\n",

@@ -145,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "      --col=STRING  some text  (possible values=\\\"r\\\", "
                   "\\\"b\\\" default=`r')",
                   [](quillet_option &o) { with_default(with_values(o, {"r", "b"}), "r"); }},
+        // The values stay as written, escaped quotes and bare ones alike
+        // (the line's literal escapes the bare quote, which is measured as
+        // the one character written).
+        line_case{"values_as_written", "q", 0, ARG_STRING,
+                  "      --q=STRING    some text  (possible values=\\\"say "
+                  "\\\"hi\\\"\\\", \\\"a\\\\\"b\\\")",
+                  [](quillet_option &o) { with_values(o, {"say \\\"hi\\\"", "a\\\\\"b"}); }},
         line_case{"required_mark", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text (mandatory)",
                   [](quillet_option &o) { o.required = 1; }},

@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         wrap_case{"newline_starts_continuation", 10, 3, "one\ntwo",
                   "one\\n" + blanks(13) + "two"},
         wrap_case{"crlf_gives_two_escapes", 0, 0, "a\r\nb", "a\\n\\nb"},
+        // Columns are display columns: each of these letters is two bytes
+        // and one column, each ideograph three bytes and two columns.
+        wrap_case{"utf8_letters_take_one_column", 70, 2,
+                  "\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xAF\xC3\xAF\xC3\xAF",
+                  "\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xAF\xC3\xAF\xC3\xAF"},
+        wrap_case{"wide_characters_take_two_columns", 72, 2, "\xE5\x90\x8D\xE5\x89\x8D xyz",
+                  "\xE5\x90\x8D\xE5\x89\x8D\\n" + blanks(74) + "xyz"},
         wrap_case{"blanks_before_word_kept_inline", 0, 0, "a   b", "a   b"},
         wrap_case{"trailing_blanks_move_unstripped", 0, 0, line79 + "   ",
                   line79 + "\\n   "},

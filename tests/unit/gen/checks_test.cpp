@@ -32,24 +32,6 @@ quillet_option &add(description &desc, const std::string &long_name, char short_
   return append_finished_option(desc.options, long_name, short_name, "d", type, required);
 }
 
-quillet_option &multiple(quillet_option &option, const char *min, const char *max) {
-  option.multiple = true;
-  option.multiple_min = min;
-  option.multiple_max = max;
-  return option;
-}
-
-quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = 1;
-  option.default_value = value;
-  return option;
-}
-
-quillet_option &in_group(quillet_option &option, const std::string &group) {
-  option.group_name = group;
-  return option;
-}
-
 struct check_case {
   const char *name;
   std::function<void(description &)> build;

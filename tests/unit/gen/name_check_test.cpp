@@ -23,18 +23,9 @@ using lines = std::vector<std::string>;
 // A description read from "in.qsp" with one plain option on line 1.
 struct described {
   description desc;
-  described() {
-    desc.input_name = std::make_shared<const std::string>("in.qsp");
-    append_finished_option(desc.options, "a", 'a', "d").def_line = 1;
-    desc.defined_options = 1;
-  }
+  described() : desc(described_in("in.qsp")) { define(desc, "a", 'a', 1); }
   quillet_option &enumerated(const std::string &long_name, int line, const char *value) {
-    quillet_option &o = append_finished_option(desc.options, long_name, 0, "d", ARG_ENUM);
-    o.def_line = line;
-    o.accepted_values = std::make_unique<AcceptedValues>();
-    o.accepted_values->insert(value);
-    ++desc.defined_options;
-    return o;
+    return with_values(define(desc, long_name, 0, line, ARG_ENUM), {value});
   }
 };
 
@@ -124,11 +115,8 @@ TEST(ToolNamesTest, NamesOfTheDescriptionMadeWithTheParserName) {
   d.enumerated("b", 2, "c_values");  // enumerator b_arg_c_values
   d.enumerated("c", 3, "x");         // accepted-value array <parser>_c_values
   d.desc.groups["h_values"];
-  append_finished_option(d.desc.options, "g", 'g', "d").group_name = std::string("h_values");
-  d.desc.options.back()->def_line = 4;
-  append_finished_option(d.desc.options, "h", 'h', "d", ARG_STRING).def_line = 5;
-  d.desc.options.back()->accepted_values = std::make_unique<AcceptedValues>();
-  d.desc.options.back()->accepted_values->insert("v");
+  in_group(define(d.desc, "g", 'g', 4), "h_values");
+  with_values(define(d.desc, "h", 'h', 5, ARG_STRING), {"v"});
   EXPECT_EQ(tool_problems(d.desc, named("b_arg")),
             lines({"in.qsp:3: option 'c' gives the accepted-value array 'b_arg_c_values', which "
                    "is also the enumerator of option 'b' (line 2)"}));
@@ -273,13 +261,7 @@ TEST_F(GeneratedFilesTest, TheHeaderWritesTextsSafely) {
       "*/ int injected; /* ends ?"
       "?/\nnext");
   a.arg_type = ARG_STRING;
-  a.has_default = 1;
-  a.default_value = std::string("*/");
-  a.accepted_values = std::make_unique<AcceptedValues>();
-  a.accepted_values->insert("*/");
-  a.accepted_values->insert(
-      "?"
-      "?=");
+  with_default(with_values(a, {"*/", "?" "?="}), "*/");
   generator_options options = named("p", "s", "x/2 files");
   options.header_extension = "h*/";
   options.set_version = std::string("say \"v\\1\"\n");

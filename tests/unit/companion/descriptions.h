@@ -126,9 +126,10 @@ inline description hostile() {
   return desc;
 }
 
-// src/tool/cmdline.qsp as the reader leaves it (the scanner has turned each
-// \n into a line feed and joined the continued lines), with the version the
-// build sets.
+// The texts and options of src/tool/cmdline.qsp as the reader leaves them
+// (the scanner has turned each \n into a line feed and joined the continued
+// lines), with the version the build sets; the options stand two lines
+// apart from the file's first option on, not at the file's own lines.
 inline description tool() {
   description desc = described_in("src/tool/cmdline.qsp");
   desc.package = "quillet";
@@ -137,8 +138,8 @@ inline description tool() {
       "This program generates a C function that uses getopt_long function\n"
       "to parse the command line options, validate them and fill a struct.";
   desc.usage = "quillet [OPTIONS]...";
-  desc.args = "--string-parser --no-handle-help --no-handle-version --no-handle-error";
-  int line = 17;
+  desc.args = "--string-parser --no-handle-help --no-handle-version --no-handle-error --unamed-opts";
+  int line = 21;
   std::string section = "Main options";
   auto option = [&](const std::string &long_name, char short_name, const std::string &help,
                     int type = ARG_NO, const char *label = nullptr,

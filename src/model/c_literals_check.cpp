@@ -108,8 +108,7 @@ numeric_fit floating_fit(const std::string &text, arg_type_code type) {
 
 class literal_checker {
  public:
-  literal_checker(const description &desc, std::vector<std::string> &problems)
-      : desc_(desc), problems_(problems) {}
+  literal_checker(const description &desc, diagnostics &sink) : desc_(desc), sink_(sink) {}
 
   void text(const maybe_text &value, const std::string &what, int line) {
     if (!value) return;
@@ -122,14 +121,14 @@ class literal_checker {
     // Texts several options share (a section) are reported once, at the
     // first of them.
     if (reported_.insert(message).second)
-      problems_.push_back(description_place(desc_, line) + message);
+      sink_.report(description_place(desc_, line, sink_) + message);
   }
 
   bool sound() const { return reported_.empty(); }
 
  private:
   const description &desc_;
-  std::vector<std::string> &problems_;
+  diagnostics &sink_;
   std::set<std::string> reported_;
 };
 
@@ -219,9 +218,9 @@ numeric_fit numeric_default_fit(const std::string &text, arg_type_code type) {
   return numeric_fit::fits;
 }
 
-bool check_c_literals(const description &desc, std::vector<std::string> &problems,
+bool check_c_literals(const description &desc, diagnostics &sink,
                       const c_literal_sources &sources) {
-  literal_checker check(desc, problems);
+  literal_checker check(desc, sink);
 
   const description::statement_lines &lines = desc.lines;
   if (!sources.package_is_raw) check.text(desc.package, "the package", lines.package);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/description.h"
+#include "report/diagnostics.h"
 
 // The backslash sequence of `text` that starts at `at` (a backslash) when
 // it is no valid C escape: an unknown letter ("\d"), "\x" without a hex
@@ -55,8 +56,8 @@ struct c_literal_sources {
 };
 
 // Every invalid escape, unfit default, accepted value out of range and
-// bound, appended to `problems`; true when there is none.
-bool check_c_literals(const description &desc, std::vector<std::string> &problems,
+// bound, reported to `sink`; true when there is none.
+bool check_c_literals(const description &desc, diagnostics &sink,
                       const c_literal_sources &sources = c_literal_sources());
 
 #endif

@@ -10,9 +10,13 @@
 
 #include "model/definitions.h"
 #include "model/option_facts.h"
-#include "reader/yyerror.h"
 
 namespace {
+
+// A report at an option's definition: its file, its line and the message.
+void report_at(diagnostics &sink, const quillet_option &option, const char *message) {
+  sink.report(sink.place(option.def_file.get(), option.def_line) + message);
+}
 
 // Looks up the group and copies its description.
 check_code attach_group(const description &desc, quillet_option &option) {
@@ -157,7 +161,7 @@ const char *fixed_message(check_code code) {
 check_code check_result(check_code code, const quillet_option &option, diagnostics &sink) {
   if (code == check_ok) return code;
   if (code != check_long_name_taken && code != check_short_name_taken) {
-    yyerror(sink, option, fixed_message(code));
+    report_at(sink, option, fixed_message(code));
     return code;
   }
   try {
@@ -165,9 +169,9 @@ check_code check_result(check_code code, const quillet_option &option, diagnosti
         code == check_long_name_taken
             ? "long option redefined '" + option.long_name.value_or("") + "'"
             : std::string("short option redefined '") + option.short_name + "'";
-    yyerror(sink, option, message.c_str());
+    report_at(sink, option, message.c_str());
   } catch (const std::bad_alloc &) {
-    yyerror(sink, option, fixed_message(check_out_of_memory));
+    report_at(sink, option, fixed_message(check_out_of_memory));
   }
   return code;
 }
@@ -182,10 +186,10 @@ bool check_dependencies(const description &desc, diagnostics &sink) {
     for (const auto &option : desc.options) {
       if (!option->depends_on) continue;
       if (option->depends_on == option->long_name) {
-        yyerror(sink, *option, "option depends on itself");
+        report_at(sink, *option, "option depends on itself");
         sound = false;
       } else if (long_names.count(*option->depends_on) == 0) {
-        yyerror(sink, *option, "option depends on undefined option");
+        report_at(sink, *option, "option depends on undefined option");
         sound = false;
       }
     }

@@ -11,7 +11,7 @@
 #include "model/check_code.h"
 #include "model/description.h"
 #include "model/settings.h"
-#include "reader/diagnostics.h"
+#include "report/diagnostics.h"
 
 // Validates and normalises a record as the grammar delivers it (attaches the
 // open section and the pending text of `desc`).  check_ok or the code of the

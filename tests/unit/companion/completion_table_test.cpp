@@ -17,10 +17,7 @@ quillet_option &add(description &desc, const std::string &long_name, char short_
                     arg_type_code type = ARG_NO, const std::vector<std::string> &values = {}) {
   quillet_option &option =
       append_finished_option(desc.options, long_name, short_name, "help of " + long_name, type);
-  if (!values.empty()) {
-    option.accepted_values = std::make_unique<AcceptedValues>();
-    for (const std::string &value : values) option.accepted_values->insert(value);
-  }
+  if (!values.empty()) with_values(option, values);
   return option;
 }
 

@@ -32,23 +32,6 @@ quillet_option &add(description &desc, const std::string &long_name, char short_
   return append_finished_option(desc.options, long_name, short_name, "d", type, required);
 }
 
-quillet_option &multiple(quillet_option &option, std::optional<unsigned long long> min,
-                         std::optional<unsigned long long> max) {
-  option.multiple = true;
-  option.occurrences = {min, max};
-  return option;
-}
-
-quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.default_value = value;
-  return option;
-}
-
-quillet_option &in_group(quillet_option &option, const std::string &group) {
-  option.group_name = group;
-  return option;
-}
-
 struct check_case {
   const char *name;
   std::function<void(description &)> build;

@@ -35,11 +35,6 @@ quillet_option &add(description &desc, const std::string &long_name, char short_
   return append_finished_option(desc.options, long_name, short_name, text, type);
 }
 
-quillet_option &multiple(quillet_option &option) {
-  option.multiple = true;
-  return option;
-}
-
 // An update_arg call of an option without argument, as every branch of
 // such an option writes it (at indent 2), after the empty line that comes
 // before the storing call of every single option.
@@ -110,11 +105,8 @@ const branch_case branch_cases[] = {
      "    break;\n"},
     {"TypedWithValuesAndDefault",
      [](description &d, generator_options &) {
-       quillet_option &o = add(d, "color", 'c', "the color", ARG_STRING);
-       o.accepted_values = std::make_unique<AcceptedValues>();
-       o.accepted_values->insert("red");
-       o.accepted_values->insert("green");
-       o.default_value = "red";
+       with_default(with_values(add(d, "color", 'c', "the color", ARG_STRING), {"red", "green"}),
+                    "red");
      },
      true,
      "  case 'c':\t/* the color.  */\n"
@@ -133,8 +125,7 @@ const branch_case branch_cases[] = {
     // A line feed of the default becomes an escape; its escaped quote stays.
     {"MultipleTyped",
      [](description &d, generator_options &) {
-       quillet_option &o = multiple(add(d, "name", 'n', "names", ARG_STRING));
-       o.default_value = "x\ny\\\"z";
+       with_default(multiple(add(d, "name", 'n', "names", ARG_STRING)), "x\ny\\\"z");
      },
      true,
      "  case 'n':\t/* names.  */\n"

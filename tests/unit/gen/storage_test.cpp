@@ -49,24 +49,6 @@ struct model {
   }
 };
 
-quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.default_value = value;
-  return option;
-}
-
-quillet_option &with_values(quillet_option &option, std::initializer_list<const char *> values) {
-  option.accepted_values = std::make_unique<AcceptedValues>();
-  for (const char *v : values) option.accepted_values->insert(v);
-  return option;
-}
-
-quillet_option &multiple(quillet_option &option, std::optional<unsigned long long> min = {},
-                         std::optional<unsigned long long> max = {}) {
-  option.multiple = true;
-  option.occurrences = {min, max};
-  return option;
-}
-
 bool contains(const std::string &text, const std::string &part) {
   return text.find(part) != std::string::npos;
 }

@@ -394,12 +394,25 @@ TEST_F(Parser, SyntaxErrorsAreReportedOnceAtTheOffendingToken) {
   }
 }
 
-TEST_F(Parser, StandardInputIsShownAsTheProgram) {
+// Standard input is named as the sink names it: by default as quillet does,
+// here as qsp does, in syntax errors and in the reports of option checks.
+TEST_F(Parser, StandardInputIsShownAsTheSinkNamesIt) {
   EXPECT_EQ(parse("package \"p\"\n)"), 1);
   EXPECT_EQ(errors,
             "quillet:2: syntax error )\n"
             "quillet:2: )\n"
             "quillet:2: ^\n");
+  collected_diagnostics qsp("qsp");
+  EXPECT_EQ(read_description("package \"p\"\n)", std::nullopt, model_settings(), desc, qsp), 1);
+  EXPECT_EQ(qsp.text(),
+            "qsp:2: syntax error )\n"
+            "qsp:2: )\n"
+            "qsp:2: ^\n");
+  qsp.clear();
+  EXPECT_EQ(read_description("option \"a\" a \"d\"\noption \"b\" a \"d\"\n", std::nullopt,
+                             model_settings(), desc, qsp),
+            1);
+  EXPECT_EQ(qsp.text(), "qsp:2: short option redefined 'a'\n");
 }
 
 std::string repeated(const std::string &line, int times) {

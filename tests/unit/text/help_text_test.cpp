@@ -137,35 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
                   [](quillet_option &o) { o.flag_default = true; }},
         line_case{"default", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text  (default=`4')",
-                  [](quillet_option &o) {
-                    o.default_value = "4";
-                  }},
+                  [](quillet_option &o) { with_default(o, "4"); }},
         // An option without argument cannot take its default: none shown.
         line_case{"default_without_argument", "num", 0, ARG_NO,
                   "      --num" + blanks(9) + "some text",
-                  [](quillet_option &o) {
-                    o.default_value = "4";
-                  }},
+                  [](quillet_option &o) { with_default(o, "4"); }},
         line_case{"values_and_default", "col", 0, ARG_STRING,
                   "      --col=STRING  some text  (possible values=\\\"r\\\", "
                   "\\\"b\\\" default=`r')",
-                  [](quillet_option &o) {
-                    o.accepted_values = std::make_unique<AcceptedValues>();
-                    o.accepted_values->insert("r");
-                    o.accepted_values->insert("b");
-                    o.default_value = "r";
-                  }},
+                  [](quillet_option &o) { with_default(with_values(o, {"r", "b"}), "r"); }},
         // The values stay as written, escaped quotes and bare ones alike
         // (the line's literal escapes the bare quote, which is measured as
         // the one character written).
         line_case{"values_as_written", "q", 0, ARG_STRING,
                   "      --q=STRING    some text  (possible values=\\\"say "
                   "\\\"hi\\\"\\\", \\\"a\\\\\"b\\\")",
-                  [](quillet_option &o) {
-                    o.accepted_values = std::make_unique<AcceptedValues>();
-                    o.accepted_values->insert("say \\\"hi\\\"");
-                    o.accepted_values->insert("a\\\\\"b");
-                  }},
+                  [](quillet_option &o) { with_values(o, {"say \\\"hi\\\"", "a\\\\\"b"}); }},
         line_case{"required_mark", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text (mandatory)",
                   [](quillet_option &o) { o.required = true; }},
@@ -200,9 +187,8 @@ TEST(HelpOptionLine, LongPartContinuationLinesStartAtColumn34) {
 
 TEST(HelpOptionLine, DefaultAnnotationMovesAsOneWord) {
   option_list options;
-  quillet_option &func =
-      add(options, "func-name", 'f', "name of generated function", ARG_STRING);
-  func.default_value = "cmdline_parser";
+  quillet_option &func = with_default(
+      add(options, "func-name", 'f', "name of generated function", ARG_STRING), "cmdline_parser");
   EXPECT_EQ(generate_help_option_line(func, 32, ""),
             "  -f, --func-name=STRING" + blanks(8) +
                 "name of generated function\\n" + blanks(34) +
@@ -293,9 +279,7 @@ TEST(HelpHeadings, GroupAndModeHeadingsOncePerRunOfNames) {
 
 TEST(HelpHeadings, UnregisteredGroupFallsBackToTheOptionsCopy) {
   option_list options;
-  quillet_option &o = add(options, "one", 0, "One");
-  o.group_name = "g";
-  o.group_desc = "copied";
+  in_group(add(options, "one", 0, "One"), "g", "copied");
   EXPECT_EQ(help_lines(options, plain).front(), "\\n Group: g\\n  copied");
 }
 

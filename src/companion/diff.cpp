@@ -234,9 +234,10 @@ class differ {
                                      ? " changed from an option without argument to a flag"
                                      : " changed from a flag to an option without argument"));
     } else if (n.arg_type == ARG_FLAG && o.flag_default != n.flag_default) {
-      change(false, &o, &n, "initial state of flag " + name + " changed from " +
-                                (o.flag_default.value_or(false) ? "on" : "off") + " to " +
-                                (n.flag_default.value_or(false) ? "on" : "off"));
+      change(false, &o, &n,
+             "initial state of flag " + name + " changed from " +
+                 (o.flag_default.value_or(false) ? "on" : "off") + " to " +
+                 (n.flag_default.value_or(false) ? "on" : "off"));
     }
   }
 

@@ -95,17 +95,15 @@ json_value option_object(const quillet_option &option) {
                                                               : "required"))
       .add("type_label", json_value::shown(option.type_label))
       .add("values", std::move(values))
-      .add("default", is_typed(option) ? json_value::shown(option.default_value)
-                                       : json_value::null())
+      .add("default",
+           is_typed(option) ? json_value::shown(option.default_value) : json_value::null())
       .add("flag_state", option.arg_type == ARG_FLAG && option.flag_default
                              ? json_value::text(*option.flag_default ? "on" : "off")
                              : json_value::null())
       .add("required", json_value::boolean(option.required))
       .add("multiple", json_value::boolean(option.multiple))
-      .add("min_occurrences",
-           option.multiple ? count(option.occurrences.min) : json_value::null())
-      .add("max_occurrences",
-           option.multiple ? count(option.occurrences.max) : json_value::null())
+      .add("min_occurrences", option.multiple ? count(option.occurrences.min) : json_value::null())
+      .add("max_occurrences", option.multiple ? count(option.occurrences.max) : json_value::null())
       .add("group", json_value::shown(option.group_name))
       .add("mode", json_value::shown(option.mode_name))
       .add("section", json_value::shown(option.section))

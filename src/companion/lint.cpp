@@ -125,9 +125,8 @@ class linter {
     const occurrence_bounds &bounds = option.occurrences;
     if (!option.multiple || !bounds.min || !bounds.max || *bounds.min <= *bounds.max) return;
     warn(option, "impossible-occurrences",
-         "option " + option_name(option) + " must occur at least " +
-             std::to_string(*bounds.min) + " and at most " + std::to_string(*bounds.max) +
-             " times, so it can never be given");
+         "option " + option_name(option) + " must occur at least " + std::to_string(*bounds.min) +
+             " and at most " + std::to_string(*bounds.max) + " times, so it can never be given");
   }
 
   void check_short_name(const quillet_option &option) {

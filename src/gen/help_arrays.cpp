@@ -15,11 +15,11 @@ void generate_help_literal_array(std::ostream &stream, unsigned indent,
   }
 }
 
-std::string generate_help_option_print_from_lists(
-    std::ostream &stream, unsigned indent,
-    const std::vector<std::string> &long_list,
-    const std::vector<std::string> &short_list,
-    const std::string &target_array, const std::string &source_array) {
+std::string generate_help_option_print_from_lists(std::ostream &stream, unsigned indent,
+                                                  const std::vector<std::string> &long_list,
+                                                  const std::vector<std::string> &short_list,
+                                                  const std::string &target_array,
+                                                  const std::string &source_array) {
   print_help_string_gen_class entry;
   entry.assign_form = true;
   entry.target_array = target_array;
@@ -54,7 +54,6 @@ std::string generate_help_option_print_from_lists(
 std::size_t mapped_help_entries(const std::vector<std::string> &short_list) {
   return short_list.size() + 1;
 }
-
 
 help_views compute_help_views(const description &desc, const generator_options &options) {
   const auto view = [&](bool show_hidden, bool show_details) {

@@ -30,11 +30,11 @@ void generate_help_literal_array(std::ostream &stream, unsigned indent,
 // further on, storing the line itself as a literal), then the null
 // terminator.  Returns the number of entries of the target array
 // (assignments plus the terminator) as decimal text.
-std::string generate_help_option_print_from_lists(
-    std::ostream &stream, unsigned indent,
-    const std::vector<std::string> &long_list,
-    const std::vector<std::string> &short_list,
-    const std::string &target_array, const std::string &source_array);
+std::string generate_help_option_print_from_lists(std::ostream &stream, unsigned indent,
+                                                  const std::vector<std::string> &long_list,
+                                                  const std::vector<std::string> &short_list,
+                                                  const std::string &target_array,
+                                                  const std::string &source_array);
 
 // The number of entries that generate_help_option_print_from_lists writes
 // for a short list: one per line, plus the terminator.

@@ -66,8 +66,8 @@ std::string generate_usage_string(const option_list &options,
   std::ostringstream text;
   if (settings.package) text << *settings.package;
   if (settings.long_help)
-    write_option_items(
-        usage_order(options, [](const quillet_option &o) { return !o.mode_name; }), text);
+    write_option_items(usage_order(options, [](const quillet_option &o) { return !o.mode_name; }),
+                       text);
   else
     text << " [OPTIONS]...";
   if (settings.unamed_opts) text << " [" << *settings.unamed_opts << "]...";
@@ -77,8 +77,7 @@ std::string generate_usage_string(const option_list &options,
   for (const auto &mode : modes) {
     std::ostringstream line;
     if (settings.package) line << *settings.package;
-    write_option_items(usage_order(mode.second, [](const quillet_option &) { return true; }),
-                       line);
+    write_option_items(usage_order(mode.second, [](const quillet_option &) { return true; }), line);
     result += "\\n  or : ";
     wrap_cstr(result, usage_column, 2, line.str());
   }

@@ -448,8 +448,8 @@ TEST(DiffReport, WritesBreakingChangesFirstAndTellsWhetherAnyBreaks) {
   std::ostringstream out;
   EXPECT_TRUE(write_diff_report(out, diff_descriptions(old_desc, new_desc)));
   EXPECT_EQ(out.str(),
-            "breaking old.qsp:4 quillet:-: option '--gone' was removed\n"
-            "compatible old.qsp:3 quillet:2: help text of '--size' changed\n");
+            "breaking old.qsp:4 qsp:-: option '--gone' was removed\n"
+            "compatible old.qsp:3 qsp:2: help text of '--size' changed\n");
 }
 
 TEST(DiffReport, CompatibleChangesAloneDoNotBreak) {

@@ -246,7 +246,7 @@ TEST(LintReport, WritesOneLinePerWarningAndTellsWhetherAnyWasGiven) {
   std::ostringstream out;
   EXPECT_TRUE(write_lint_report(out, lint_description(finished(warned))));
   EXPECT_EQ(out.str(),
-            "quillet:2: warning: short option '-?' of '--ask' is what getopt returns for an "
+            "qsp:2: warning: short option '-?' of '--ask' is what getopt returns for an "
             "unknown option [question-mark-short]\n");
 }
 

@@ -46,7 +46,9 @@ cmake_policy(VERSION 3.16)
 set_property(GLOBAL PROPERTY _QUILLET_MODULE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # quillet's own options: long name, short name and argument (0 none,
-# 1 required, 2 optional).  The tool's command line is fixed, so is this.
+# 1 required, 2 optional).  A copy of the table of the tool's description
+# (src/tool/cmdline.qsp), since the options are checked at configure time,
+# before the tool is built; the test CMakeOptionTable keeps the two equal.
 function(_quillet_tool_option_table out_var)
   set(${out_var}
       "help|h|0" "detailed-help||0" "version|V|0" "input|i|1" "func-name|f|1"

@@ -94,7 +94,11 @@ struct dispatch_style {
 std::string write_dispatch(const completion_table &table, const dispatch_style &style);
 
 // Fills the holes @NAME@ of a fixed script text from `fields`; throws
-// std::logic_error for a hole without field or a field without hole.
+// std::logic_error for a hole without field or a field without hole.  The
+// scripts do not go through the template engine: shell text is full of
+// ${...} expansions, which the engine would read as its own holes, and the
+// scripts need none of its conditionals or re-indentation, so a hole here is
+// a name between two @ that stands for its text as given.
 std::string fill_script(const char *script_name, const char *text,
                         const std::map<std::string, std::string> &fields);
 

@@ -83,24 +83,11 @@ struct occurrences {
   }
 };
 
-unsigned long long count_value(const maybe_text &text) {
-  unsigned long long value = 0;
-  if (!text) return value;
-  for (char c : *text) {
-    if (c < '0' || c > '9') return 0;
-    const unsigned digit = static_cast<unsigned>(c - '0');
-    if (value > (occurrences::unbounded - digit) / 10) return occurrences::unbounded;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
 occurrences occurrences_of(const quillet_option &option) {
   occurrences range;
   if (!option.multiple) return range;
-  range.low = std::max(count_value(option.multiple_min), 1ULL);
-  const unsigned long long max = count_value(option.multiple_max);
-  range.high = max == 0 ? occurrences::unbounded : max;
+  range.low = option.occurrences.min.value_or(1);
+  range.high = option.occurrences.max.value_or(occurrences::unbounded);
   return range;
 }
 
@@ -122,10 +109,6 @@ std::string type_name(const quillet_option &option) {
 std::string long_option(const std::string &name) { return quoted("--" + name, '\''); }
 std::string short_option(char name) { return quoted(std::string("-") + name, '\''); }
 std::string name_of(const std::string &name) { return quoted(name, '\''); }
-
-bool has_default_value(const quillet_option &option) {
-  return option.has_default && option.default_value;
-}
 
 // The values of an option, each once, in list order.
 std::vector<std::string> distinct_values(const quillet_option &option) {
@@ -251,9 +234,10 @@ class differ {
                                      ? " changed from an option without argument to a flag"
                                      : " changed from a flag to an option without argument"));
     } else if (n.arg_type == ARG_FLAG && o.flag_default != n.flag_default) {
-      change(false, &o, &n, "initial state of flag " + name + " changed from " +
-                                (o.flag_default == 1 ? "on" : "off") + " to " +
-                                (n.flag_default == 1 ? "on" : "off"));
+      change(false, &o, &n,
+             "initial state of flag " + name + " changed from " +
+                 (o.flag_default.value_or(false) ? "on" : "off") + " to " +
+                 (n.flag_default.value_or(false) ? "on" : "off"));
     }
   }
 
@@ -286,7 +270,8 @@ class differ {
 
   void compare_default(const quillet_option &o, const quillet_option &n) {
     const std::string name = option_name(n);
-    const bool old_default = has_default_value(o), new_default = has_default_value(n);
+    const bool old_default = o.default_value.has_value();
+    const bool new_default = n.default_value.has_value();
     if (old_default && new_default && *o.default_value != *n.default_value)
       change(false, &o, &n, "default of " + name + " changed from " + quoted(*o.default_value) +
                                 " to " + quoted(*n.default_value));
@@ -345,7 +330,7 @@ class differ {
     else if (n.mode_name)
       change(exclusive, &o, &n, "option " + name + " joined mode " + name_of(*n.mode_name));
     else
-      change(n.required != 0, &o, &n, "option " + name + " left mode " + name_of(*o.mode_name));
+      change(n.required, &o, &n, "option " + name + " left mode " + name_of(*o.mode_name));
   }
 
   void compare_dependency(const quillet_option &o, const quillet_option &n) {

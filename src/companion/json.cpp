@@ -65,21 +65,15 @@ class json_value {
   std::vector<std::pair<std::string, json_value>> members_;
 };
 
-const char *type_name(int code) {
+const char *type_name(arg_type_code code) {
   static const char *const names[ARG_TYPE_COUNT] = {
       "none", "flag", "string", "int", "short", "long",
       "float", "double", "longdouble", "longlong", "enum"};
   return is_valid_arg_type(code) ? names[code] : "none";
 }
 
-// A number of occurrences as written (decimal digits); "0" means no bound.
-json_value occurrences(const maybe_text &count) {
-  if (!count) return json_value::null();
-  const std::size_t first = count->find_first_not_of('0');
-  if (first == std::string::npos) return json_value::null();
-  for (std::size_t i = first; i < count->size(); ++i)
-    if ((*count)[i] < '0' || (*count)[i] > '9') return json_value::text(*count);
-  return json_value::raw(count->substr(first));
+json_value count(const std::optional<unsigned long long> &bound) {
+  return bound ? json_value::raw(std::to_string(*bound)) : json_value::null();
 }
 
 json_value option_object(const quillet_option &option) {
@@ -101,17 +95,15 @@ json_value option_object(const quillet_option &option) {
                                                               : "required"))
       .add("type_label", json_value::shown(option.type_label))
       .add("values", std::move(values))
-      .add("default", is_typed(option) ? json_value::shown(option.default_value)
-                                       : json_value::null())
-      .add("flag_state", option.arg_type == ARG_FLAG && option.flag_default >= 0
-                             ? json_value::text(option.flag_default ? "on" : "off")
+      .add("default",
+           is_typed(option) ? json_value::shown(option.default_value) : json_value::null())
+      .add("flag_state", option.arg_type == ARG_FLAG && option.flag_default
+                             ? json_value::text(*option.flag_default ? "on" : "off")
                              : json_value::null())
-      .add("required", json_value::boolean(option.required != 0))
+      .add("required", json_value::boolean(option.required))
       .add("multiple", json_value::boolean(option.multiple))
-      .add("min_occurrences", option.multiple ? occurrences(option.multiple_min)
-                                              : json_value::null())
-      .add("max_occurrences", option.multiple ? occurrences(option.multiple_max)
-                                              : json_value::null())
+      .add("min_occurrences", option.multiple ? count(option.occurrences.min) : json_value::null())
+      .add("max_occurrences", option.multiple ? count(option.occurrences.max) : json_value::null())
       .add("group", json_value::shown(option.group_name))
       .add("mode", json_value::shown(option.mode_name))
       .add("section", json_value::shown(option.section))

@@ -8,31 +8,9 @@
 #include "text/decode.h"
 #include "text/display_width.h"
 #include "text/help_text.h"
-#include "text/usage_text.h"
+#include "text/wrap.h"
 
 namespace {
-
-// The help wrapper ends every line before column 80.
-constexpr std::size_t last_help_column = 79;
-// An option part at least this wide puts its description on the next line.
-constexpr std::size_t next_line_part_width = 32;
-
-// Occurrence bounds are decimal texts of any length ("0": no bound); they
-// are compared as numbers without converting them.
-bool is_count(const std::string &text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string count_text(const std::string &count) {
-  const std::size_t first = count.find_first_not_of('0');
-  return first == std::string::npos ? "0" : count.substr(first);
-}
-
-bool count_above(const std::string &a, const std::string &b) {
-  const std::string x = count_text(a), y = count_text(b);
-  return x.size() != y.size() ? x.size() > y.size() : x > y;
-}
 
 // Columns a printed line takes: its display columns, a tab up to the next
 // multiple of 8.
@@ -57,16 +35,6 @@ std::size_t widest_printed_line(const std::string &contents) {
     start = end + 1;
   }
   return widest;
-}
-
-// Width of the option part of a help line: "  -c, " or six blanks, "--",
-// the long name and, with an argument, "=" and its word, in brackets when
-// the argument is optional.
-std::size_t option_part_width(const quillet_option &option) {
-  std::size_t width = 6 + 2 + display_width(option.long_name.value_or(""));
-  if (is_typed(option))
-    width += 1 + display_width(argument_word(option)) + (option.arg_optional ? 2 : 0);
-  return width;
 }
 
 std::string short_option(char name) { return quoted(std::string("-") + name, '\''); }
@@ -125,7 +93,7 @@ class linter {
   // leaves the default in place when it is omitted, and an option of a
   // mode is required only while its mode is used.
   void check_default(const quillet_option &option) {
-    if (!option.has_default || !option.default_value) return;
+    if (!option.default_value) return;
     const std::string shown = quoted(*option.default_value);
     if (is_typed(option)) {
       if (option.required && !option.arg_optional && !option.mode_name)
@@ -154,13 +122,11 @@ class linter {
   }
 
   void check_occurrences(const quillet_option &option) {
-    if (!option.multiple || !option.multiple_min || !option.multiple_max) return;
-    const std::string &min = *option.multiple_min, &max = *option.multiple_max;
-    if (!is_count(min) || !is_count(max) || count_text(max) == "0") return;
-    if (count_above(min, max))
-      warn(option, "impossible-occurrences",
-           "option " + option_name(option) + " must occur at least " + count_text(min) +
-               " and at most " + count_text(max) + " times, so it can never be given");
+    const occurrence_bounds &bounds = option.occurrences;
+    if (!option.multiple || !bounds.min || !bounds.max || *bounds.min <= *bounds.max) return;
+    warn(option, "impossible-occurrences",
+         "option " + option_name(option) + " must occur at least " + std::to_string(*bounds.min) +
+             " and at most " + std::to_string(*bounds.max) + " times, so it can never be given");
   }
 
   void check_short_name(const quillet_option &option) {
@@ -231,20 +197,20 @@ class linter {
   }
 
   void check_help_line(const quillet_option &option) {
-    const std::size_t part = option_part_width(option);
-    if (part >= next_line_part_width)
+    const unsigned part = help_option_part_width(option);
+    if (part >= help_max_description_column)
       warn(option, "long-option-part",
            "option " + option_name(option) + " needs " + std::to_string(part) +
                " columns in the help, so its description starts on the next line (" +
-               std::to_string(next_line_part_width - 1) + " fit)");
+               std::to_string(help_max_description_column - 1) + " fit)");
     if (!column_) column_ = help_description_column(desc_.options);
     const std::size_t widest =
         widest_printed_line(generate_help_option_line(option, column_, show_required_));
-    if (widest > last_help_column)
+    if (widest > wrap_last_column)
       warn(option, "wide-help-line",
            "the help of option " + option_name(option) + " has a line of " +
                std::to_string(widest) + " columns: a word too long to wrap passes column " +
-               std::to_string(last_help_column));
+               std::to_string(wrap_last_column));
   }
 
   // Groups carry no line of their own: their findings name the file only.

@@ -4,6 +4,7 @@
 
 #include "model/option_facts.h"
 #include "text/decode.h"
+#include "text/usage_text.h"
 
 namespace {
 
@@ -35,16 +36,8 @@ std::string clean_line(const std::string &line) {
   return strip_trailing_blanks(out);
 }
 
-// A number of occurrences as written: "0" (or no text) means no bound.
-bool is_bound(const maybe_text &count) {
-  if (!count) return false;
-  for (char c : *count)
-    if (c != '0') return true;
-  return false;
-}
-
-std::string times(const std::string &count) {
-  return count + (count == "1" ? " time" : " times");
+std::string times(unsigned long long count) {
+  return std::to_string(count) + (count == 1 ? " time" : " times");
 }
 
 // The shown text made fit for one line (see inline_text).
@@ -71,17 +64,11 @@ usage_item item_of(const quillet_option &option) {
   return item;
 }
 
-// The items of the required options, then of the others, in list order,
-// leaving out hidden ones and those `keep` rejects.
+// The items of one synopsis line, in the order of the usage line.
 template <class Keep>
 std::vector<usage_item> items_of(const option_list &options, Keep keep) {
   std::vector<usage_item> items;
-  for (bool required_pass : {true, false})
-    for (const auto &option : options) {
-      if (option->hidden || !keep(*option)) continue;
-      if (static_cast<bool>(option->required) != required_pass) continue;
-      items.push_back(item_of(*option));
-    }
+  for (const quillet_option *option : usage_order(options, keep)) items.push_back(item_of(*option));
   return items;
 }
 
@@ -346,9 +333,9 @@ std::vector<span_line> option_facts(const description &desc, const quillet_optio
     line.push_back({span_kind::text, "."});
     facts.push_back(std::move(line));
   }
-  if (option.arg_type == ARG_FLAG && option.flag_default >= 0)
+  if (option.arg_type == ARG_FLAG && option.flag_default)
     facts.push_back({{span_kind::text, "Default: "},
-                     {span_kind::value, option.flag_default ? "on" : "off"},
+                     {span_kind::value, *option.flag_default ? "on" : "off"},
                      {span_kind::text, "."}});
   else if (is_typed(option) && option.default_value)
     facts.push_back({{span_kind::text, "Default: "},
@@ -363,17 +350,16 @@ std::vector<span_line> option_facts(const description &desc, const quillet_optio
       facts.push_back({{span_kind::text, "Mandatory."}});
   }
   if (option.multiple) {
-    const bool has_min = is_bound(option.multiple_min);
-    const bool has_max = is_bound(option.multiple_max);
+    const occurrence_bounds &bounds = option.occurrences;
     std::string text = "May be given more than once";
-    if (has_min && has_max && *option.multiple_min == *option.multiple_max)
-      text += "; when given, exactly " + times(*option.multiple_min);
-    else if (has_min && has_max)
-      text += "; when given, " + *option.multiple_min + " to " + times(*option.multiple_max);
-    else if (has_min)
-      text += "; when given, at least " + times(*option.multiple_min);
-    else if (has_max)
-      text += "; when given, at most " + times(*option.multiple_max);
+    if (bounds.min && bounds.max && *bounds.min == *bounds.max)
+      text += "; when given, exactly " + times(*bounds.min);
+    else if (bounds.min && bounds.max)
+      text += "; when given, " + std::to_string(*bounds.min) + " to " + times(*bounds.max);
+    else if (bounds.min)
+      text += "; when given, at least " + times(*bounds.min);
+    else if (bounds.max)
+      text += "; when given, at most " + times(*bounds.max);
     facts.push_back({{span_kind::text, text + "."}});
   }
   if (option.depends_on) {

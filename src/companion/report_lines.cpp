@@ -4,7 +4,7 @@
 
 namespace {
 
-const char standard_input_name[] = "quillet";
+const char standard_input_name[] = "qsp";
 
 }  // namespace
 

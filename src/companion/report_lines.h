@@ -10,7 +10,7 @@
 
 // A place in a description file.
 struct source_position {
-  std::string file;  // as given; "quillet" for standard input, as in error reports
+  std::string file;  // as given; "qsp" for standard input, as in qsp's error reports
   int line = 0;      // 0: no line (automatic options, groups, modes, texts)
 };
 

@@ -16,14 +16,14 @@ features compute_features(const description &desc, const generator_options &opti
       f.has_multiple_options = true;
       f.has_multiple_arg_type[o.arg_type] = true;
       if (o.arg_type != ARG_NO) f.has_multiple_options_with_type = true;
-      if (o.has_default) f.has_multiple_options_with_default = true;
-      if (o.has_default && o.arg_type != ARG_NO) f.has_typed_multiple_with_default = true;
+      if (o.default_value) f.has_multiple_options_with_default = true;
+      if (o.default_value && o.arg_type != ARG_NO) f.has_typed_multiple_with_default = true;
       if (o.arg_type == ARG_STRING) f.has_multiple_options_string = true;
       if (o.arg_type != ARG_STRING && o.arg_type != ARG_NO) typed_multiple_not_string = true;
     }
     if (is_typed(o)) f.has_options_with_type = true;
     if (o.mode_name) f.has_options_with_mode = true;
-    if (o.required != 0) f.has_required = true;
+    if (o.required) f.has_required = true;
     if (o.depends_on) f.has_dependencies = true;
     if (o.hidden) f.has_hidden = true;
     if (o.details && (!o.hidden || !options.strict_hidden)) f.has_details = true;

@@ -1,6 +1,5 @@
 #include "gen/generator.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include "gen/checks.h"
@@ -226,58 +225,49 @@ std::string CmdlineParserCreator::source_text() const {
   return out.str();
 }
 
-bool CmdlineParserCreator::output_paths_sound() const {
+bool CmdlineParserCreator::output_paths_sound(diagnostics &sink) const {
   const std::string header = header_output_path();
   const std::string source = source_output_path();
   bool sound = true;
   if (desc_.input_name) {
     for (const std::string *path : {&header, &source}) {
       if (!same_file(*path, *desc_.input_name)) continue;
-      std::fprintf(stderr, "quillet: the %s %s would replace the input file\n",
-                   path == &header ? "header" : "source", path->c_str());
+      sink.report(std::string("quillet: the ") + (path == &header ? "header " : "source ") +
+                  path->c_str() + " would replace the input file");
       sound = false;
     }
   }
   if (same_file(header, source)) {
-    std::fprintf(stderr, "quillet: the header %s and the source %s are one file\n",
-                 header.c_str(), source.c_str());
+    sink.report(std::string("quillet: the header ") + header.c_str() + " and the source " +
+                source.c_str() + " are one file");
     sound = false;
   }
   return sound;
 }
 
-int CmdlineParserCreator::generate() {
-  if (!output_paths_sound()) return 1;
+int CmdlineParserCreator::generate(diagnostics &sink) {
+  if (!output_paths_sound(sink)) return 1;
   // Without any option nothing is rendered: the header's writer says so.
-  if (desc_.options.empty()) return generate_header_file();
+  if (desc_.options.empty()) return generate_header_file(sink);
   const std::string header = header_text();
   const std::string source = source_text();
   // Both files are measured before either is written.
-  const bool header_sound = literals_sound(header_output_path(), header);
-  if (!literals_sound(source_output_path(), source) || !header_sound) return 1;
+  const bool header_sound = generated_literals_sound(header_output_path(), header, sink);
+  if (!generated_literals_sound(source_output_path(), source, sink) || !header_sound) return 1;
   // Either both files are written or, when a failure comes before their
   // last step, neither: an old header never meets a new source.
-  return write_output_files({{header_output_path(), header}, {source_output_path(), source}});
+  return write_output_files({{header_output_path(), header}, {source_output_path(), source}},
+                            sink);
 }
 
-bool CmdlineParserCreator::literals_sound(const std::string &path, const std::string &text) {
-  const std::vector<long_literal> found = long_literals(text, c99_string_literal_limit);
-  for (const long_literal &literal : found)
-    std::fprintf(stderr,
-                 "quillet: %s:%zu: the generated code would hold a string of %zu characters, "
-                 "over the %zu that C99 compilers must accept\n",
-                 path.c_str(), literal.line, literal.length, c99_string_literal_limit);
-  return found.empty();
-}
-
-int CmdlineParserCreator::generate_header_file() {
+int CmdlineParserCreator::generate_header_file(diagnostics &sink) {
   if (desc_.options.empty()) {
-    std::fprintf(stderr, "quillet: none option given\n");
+    sink.report("quillet: none option given");
     return 1;
   }
-  return write_output_file(header_output_path(), header_text());
+  return write_output_file(header_output_path(), header_text(), sink);
 }
 
-int CmdlineParserCreator::generate_source() {
-  return write_output_file(source_output_path(), source_text());
+int CmdlineParserCreator::generate_source(diagnostics &sink) {
+  return write_output_file(source_output_path(), source_text(), sink);
 }

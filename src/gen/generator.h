@@ -16,6 +16,7 @@
 #include "gen/options.h"
 #include "model/description.h"
 #include "model/internal_error.h"
+#include "report/diagnostics.h"
 #include "skels/header/header.h"
 #include "skels/source/c_source.h"
 #include "text/usage_text.h"
@@ -30,11 +31,11 @@ class CmdlineParserCreator {
 
   // The header and the source, together (write_output_files); 0 or 1.
   // Nothing is written when an output path is the input file or both are
-  // one file.
-  int generate();
+  // one file.  Every problem is reported to `sink`.
+  int generate(diagnostics &sink);
   // 1 without writing anything when there is no option at all.
-  int generate_header_file();
-  int generate_source();
+  int generate_header_file(diagnostics &sink);
+  int generate_source(diagnostics &sink);
 
   // The whole text of each file.
   std::string header_text() const;
@@ -71,11 +72,8 @@ class CmdlineParserCreator {
   void fill_header();
   void fill_source();
   // No output path is the input file, and the two are not one file; each
-  // conflict is reported on standard error.
-  bool output_paths_sound() const;
-  // No string literal of the text that goes to `path` is longer than C99
-  // compilers must accept; each one that is is reported on standard error.
-  static bool literals_sound(const std::string &path, const std::string &text);
+  // conflict is reported to `sink`.
+  bool output_paths_sound(diagnostics &sink) const;
 
   const description &desc_;
   const generator_options options_;

@@ -12,12 +12,6 @@
 
 namespace {
 
-const std::string &text_of(const maybe_text &text) {
-  static const std::string none;
-  return text ? *text : none;
-}
-
-
 // What the parse loop does with an option.
 enum class branch {
   ordinary,
@@ -43,7 +37,7 @@ std::string short_opt_of(const quillet_option &option) {
 // would be.  An empty numeric default is the 0 its author wrote, while an
 // empty argument is no number: the parser reads "0" for it.
 std::string default_literal(const quillet_option &option) {
-  if (!option.has_default || !option.default_value) return "0";
+  if (!option.default_value) return "0";
   if (option.default_value->empty() && is_numeric_arg_type(option.arg_type)) return "\"0\"";
   return "\"" + literal_text(*option.default_value) + "\"";
 }

@@ -10,13 +10,8 @@
 
 namespace {
 
-const std::string &text_of(const maybe_text &text) {
-  static const std::string none;
-  return text ? *text : none;
-}
-
 option_arg_gen_class option_arg_of(const quillet_option &option) {
-  const int type = option.arg_type;
+  const arg_type_code type = option.arg_type;
   option_arg_gen_class fields;
   fields.c_type = c_type_of(option);
   fields.orig_type = "char *";
@@ -32,11 +27,11 @@ option_arg_gen_class option_arg_of(const quillet_option &option) {
   // Description, default and long name stand in comments.
   fields.description = comment_text(text_of(option.description));
   fields.var_name = var_name_of(option);
-  if (option.has_default && option.default_value) {
+  if (option.default_value) {
     fields.has_default = true;
     fields.default_value = comment_text(*option.default_value);
   }
-  if (fields.is_flag) fields.flag_on = option.flag_default != 0;
+  if (fields.is_flag) fields.flag_on = option.flag_default.value_or(true);
   if (fields.is_longlong) fields.long_type = option.multiple ? "long*" : "long";
   return fields;
 }

@@ -1,6 +1,59 @@
 #include "gen/help_arrays.h"
 
+#include <algorithm>
+
+#include "skels/source/help_arrays.h"
+#include "text/c_text.h"
 #include "text/help_text.h"
+
+void generate_help_literal_array(std::ostream &stream, unsigned indent,
+                                 const std::vector<std::string> &lines) {
+  print_help_string_gen_class entry;
+  for (const std::string &line : lines) {
+    entry.line = literal_text(line);
+    entry.write(stream, indent);
+  }
+}
+
+std::string generate_help_option_print_from_lists(std::ostream &stream, unsigned indent,
+                                                  const std::vector<std::string> &long_list,
+                                                  const std::vector<std::string> &short_list,
+                                                  const std::string &target_array,
+                                                  const std::string &source_array) {
+  print_help_string_gen_class entry;
+  entry.assign_form = true;
+  entry.target_array = target_array;
+  entry.source_array = source_array;
+
+  // Each line of the short list points at its first equal line further on
+  // in the long list.  A line that the long list does not hold (a section
+  // heading written differently in the two views) is stored as a literal,
+  // and the search for the next line goes on from where it stood.
+  std::size_t target = 0;
+  auto source = long_list.begin();
+  for (const std::string &line : short_list) {
+    auto found = std::find(source, long_list.end(), line);
+    entry.target_index = std::to_string(target);
+    entry.assign_line = found == long_list.end();
+    if (entry.assign_line) {
+      entry.line = literal_text(line);
+    } else {
+      entry.source_index = std::to_string(found - long_list.begin());
+      source = found + 1;
+    }
+    entry.write(stream, indent);
+    ++target;
+  }
+  entry.assign_line = false;
+  entry.terminator = true;
+  entry.target_index = std::to_string(target);
+  entry.write(stream, indent);
+  return std::to_string(target + 1);
+}
+
+std::size_t mapped_help_entries(const std::vector<std::string> &short_list) {
+  return short_list.size() + 1;
+}
 
 help_views compute_help_views(const description &desc, const generator_options &options) {
   const auto view = [&](bool show_hidden, bool show_details) {

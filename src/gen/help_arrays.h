@@ -1,8 +1,10 @@
 // The fillers of the source's help arrays: the longest view is written out
-// line by line, a shorter one, when a longer exists, as pointers into it.
+// line by line, a shorter one, when a longer exists, as pointers into it;
+// and the writers of those array bodies from help lines.
 #ifndef QUILLET_GEN_HELP_ARRAYS_H
 #define QUILLET_GEN_HELP_ARRAYS_H
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +17,28 @@ struct help_views {
   std::vector<std::string> full;      // hidden options, no details
   std::vector<std::string> detailed;  // hidden options and details
 };
+
+// Writes each line as a literal entry (a quoted line and a comma), each
+// followed by a line feed and `indent` blanks.  Each line goes through
+// literal_text (bare quotes escaped, no trigraph can form).
+void generate_help_literal_array(std::ostream &stream, unsigned indent,
+                                 const std::vector<std::string> &lines);
+
+// Writes the body of a function that fills `target_array` with pointers into
+// `source_array`: one assignment for every line of `short_list`, pointing at
+// its next equal line in `long_list` (or, when `long_list` holds no such line
+// further on, storing the line itself as a literal), then the null
+// terminator.  Returns the number of entries of the target array
+// (assignments plus the terminator) as decimal text.
+std::string generate_help_option_print_from_lists(std::ostream &stream, unsigned indent,
+                                                  const std::vector<std::string> &long_list,
+                                                  const std::vector<std::string> &short_list,
+                                                  const std::string &target_array,
+                                                  const std::string &source_array);
+
+// The number of entries that generate_help_option_print_from_lists writes
+// for a short list: one per line, plus the terminator.
+std::size_t mapped_help_entries(const std::vector<std::string> &short_list);
 
 help_views compute_help_views(const description &desc, const generator_options &options);
 help_views compute_help_views(const gen_context &ctx);

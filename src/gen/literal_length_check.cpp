@@ -1,6 +1,8 @@
 #include "gen/literal_length_check.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "gen/usage_settings.h"
 #include "model/c_names_check.h"
@@ -18,8 +20,7 @@ std::string option_name(const quillet_option &option) {
 
 class length_checker {
  public:
-  length_checker(const description &desc, std::vector<std::string> &problems)
-      : desc_(desc), problems_(problems) {}
+  length_checker(const description &desc, diagnostics &sink) : desc_(desc), sink_(sink) {}
 
   // `contents` as C string contents (escapes as written), after `fixed`
   // characters of the literal that the generated code writes before it.
@@ -39,14 +40,14 @@ class length_checker {
     // A line that several views share, or a heading that stands once in
     // each, is reported once.
     if (reported_.insert(message).second)
-      problems_.push_back(description_place(desc_, line) + message);
+      sink_.report(description_place(desc_, line, sink_) + message);
   }
 
   bool sound() const { return reported_.empty(); }
 
  private:
   const description &desc_;
-  std::vector<std::string> &problems_;
+  diagnostics &sink_;
   std::set<std::string> reported_;
 };
 
@@ -102,8 +103,8 @@ void check_help_view(length_checker &check, const description &desc,
 }  // namespace
 
 bool check_literal_lengths(const description &desc, const generator_options &options,
-                           const help_views &views, std::vector<std::string> &problems) {
-  length_checker check(desc, problems);
+                           const help_views &views, diagnostics &sink) {
+  length_checker check(desc, sink);
 
   // The tool's texts are raw and come from no statement; the description's
   // keep their escapes.
@@ -138,7 +139,7 @@ bool check_literal_lengths(const description &desc, const generator_options &opt
       for (const std::string &value : option.accepted_values->values())
         check.contents(value, "an accepted value of option " + option_name(option),
                        option.def_line);
-    if (option.has_default && option.default_value)
+    if (option.default_value)
       check.contents(*option.default_value, "the default value of option " + option_name(option),
                      option.def_line);
   }

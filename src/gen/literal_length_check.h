@@ -8,17 +8,16 @@
 #define QUILLET_GEN_LITERAL_LENGTH_CHECK_H
 
 #include <cstddef>
-#include <string>
-#include <vector>
 
 #include "gen/help_arrays.h"
 #include "gen/options.h"
 #include "model/description.h"
+#include "report/diagnostics.h"
 
 // The longest string literal, in characters, that C99 compilers must accept.
 constexpr std::size_t c99_string_literal_limit = 4095;
 
-// Every text whose literal would be longer, appended to `problems` as
+// Every text whose literal would be longer, reported to `sink` as
 // "<file>:<line>: <message>" ("<file>: " for the description-level texts),
 // each text once: the package, version, purpose, description, usage and
 // versiontext as the generated code writes them, every line of the three
@@ -26,6 +25,6 @@ constexpr std::size_t c99_string_literal_limit = 4095;
 // `options`), and each option's accepted values and default.  True when
 // there is none.
 bool check_literal_lengths(const description &desc, const generator_options &options,
-                           const help_views &views, std::vector<std::string> &problems);
+                           const help_views &views, diagnostics &sink);
 
 #endif

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "gen/literal_length_check.h"
 #include "text/decode.h"
 
 namespace {
@@ -101,4 +102,15 @@ std::vector<long_literal> long_literals(const std::string &c_text, std::size_t l
     }
   }
   return found;
+}
+
+bool generated_literals_sound(const std::string &path, const std::string &c_text,
+                              diagnostics &sink) {
+  const std::vector<long_literal> found = long_literals(c_text, c99_string_literal_limit);
+  for (const long_literal &literal : found)
+    sink.report("quillet: " + std::string(path.c_str()) + ":" + std::to_string(literal.line) +
+                ": the generated code would hold a string of " + std::to_string(literal.length) +
+                " characters, over the " + std::to_string(c99_string_literal_limit) +
+                " that C99 compilers must accept");
+  return found.empty();
 }

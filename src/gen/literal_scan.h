@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "report/diagnostics.h"
+
 struct long_literal {
   std::size_t line;    // 1-based line of the literal's first part
   std::size_t length;  // characters, without the terminating null
@@ -20,5 +22,11 @@ struct long_literal {
 // Every literal of `c_text` longer than `limit`, in order.  The text is C
 // as the generator writes it: comments closed, literals on one line each.
 std::vector<long_literal> long_literals(const std::string &c_text, std::size_t limit);
+
+// Whether no literal of the text that goes to `path` is longer than C99
+// compilers must accept; each one that is is reported to `sink` at its
+// line of the file.
+bool generated_literals_sound(const std::string &path, const std::string &c_text,
+                              diagnostics &sink);
 
 #endif

@@ -38,13 +38,14 @@ std::string include_guard_name(const std::string &file_base) {
 }
 
 bool check_tool_names(const description &desc, const generator_options &options,
-                      std::vector<std::string> &problems) {
+                      diagnostics &sink) {
   const c_name_origin func = tool_origin("--func-name");
   const c_name_origin structure = tool_origin("--arg-struct-name");
   const c_name_origin file = tool_origin("--file-name");
   bool sound = true;
 
-  const description_c_names description_names(desc);
+  // The description's own problems are check_c_names' to report.
+  const description_c_names description_names(desc, sink);
   c_name_table table;
   add_generated_code_names(table);
   description_names.add_to(table);
@@ -56,12 +57,12 @@ bool check_tool_names(const description &desc, const generator_options &options,
   parts.guard = include_guard_name(strip_path(options.file_name));
   const bool parser_sound = is_c_identifier(parts.parser);
   if (!parser_sound) {
-    problems.push_back(not_identifier("--func-name", "function name", parts.parser));
+    sink.report(not_identifier("--func-name", "function name", parts.parser));
     sound = false;
   }
   const bool structure_sound = is_c_identifier(parts.structure);
   if (!structure_sound) {
-    problems.push_back(not_identifier("--arg-struct-name", "structure name", parts.structure));
+    sink.report(not_identifier("--arg-struct-name", "structure name", parts.structure));
     sound = false;
   }
 
@@ -89,37 +90,29 @@ bool check_tool_names(const description &desc, const generator_options &options,
     }
   }
 
-  return table.report_collisions(problems, true) && sound;
+  return table.report_collisions(sink, true) && sound;
 }
 
-bool check_include_name(const generator_options &options, std::vector<std::string> &problems) {
+bool check_include_name(const generator_options &options, diagnostics &sink) {
   const std::string header = create_filename(options.file_name, options.header_extension);
   if (header.find_first_of("\"\n\r") == std::string::npos) return true;
-  problems.push_back("quillet: --file-name and --header-extension give the header name " +
-                     quoted_text(header) +
-                     ", which the source cannot #include: a double quote or a line break "
-                     "cannot stand in it");
+  sink.report("quillet: --file-name and --header-extension give the header name " +
+              quoted_text(header) +
+              ", which the source cannot #include: a double quote or a line break "
+              "cannot stand in it");
   return false;
 }
 
 bool check_generation_inputs(const description &desc, const generator_options &options,
-                             std::vector<std::string> &problems, const help_views *views) {
+                             diagnostics &sink, const help_views *views) {
   c_literal_sources sources;
   sources.package_is_raw = options.set_package.has_value();
   sources.version_is_raw = options.set_version.has_value();
-  bool sound = check_c_names(desc, problems);
-  sound = check_c_literals(desc, problems, sources) && sound;
-  sound = check_tool_names(desc, options, problems) && sound;
-  sound = check_include_name(options, problems) && sound;
+  bool sound = check_c_names(desc, sink);
+  sound = check_c_literals(desc, sink, sources) && sound;
+  sound = check_tool_names(desc, options, sink) && sound;
+  sound = check_include_name(options, sink) && sound;
   const help_views computed = views ? help_views() : compute_help_views(desc, options);
-  sound = check_literal_lengths(desc, options, views ? *views : computed, problems) && sound;
-  return sound;
-}
-
-bool generation_inputs_sound(const description &desc, const generator_options &options,
-                             std::FILE *report, const help_views *views) {
-  std::vector<std::string> problems;
-  const bool sound = check_generation_inputs(desc, options, problems, views);
-  for (const std::string &problem : problems) std::fprintf(report, "%s\n", problem.c_str());
+  sound = check_literal_lengths(desc, options, views ? *views : computed, sink) && sound;
   return sound;
 }

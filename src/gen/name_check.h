@@ -5,13 +5,12 @@
 #ifndef QUILLET_GEN_NAME_CHECK_H
 #define QUILLET_GEN_NAME_CHECK_H
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "gen/help_arrays.h"
 #include "gen/options.h"
 #include "model/description.h"
+#include "report/diagnostics.h"
 
 // The function name (--func-name, made an identifier by turning "-", "."
 // and "/" into "_") and the structure name (--arg-struct-name) must be C
@@ -21,12 +20,12 @@
 // tool option gives the name, with the statement's "<file>:<line>: " when a
 // name of the description collides with one made from a tool option.
 bool check_tool_names(const description &desc, const generator_options &options,
-                      std::vector<std::string> &problems);
+                      diagnostics &sink);
 
 // The source names its header in an #include "...": the header name that
 // --file-name and --header-extension give may hold neither a double quote
 // nor a line break, which cannot stand there.
-bool check_include_name(const generator_options &options, std::vector<std::string> &problems);
+bool check_include_name(const generator_options &options, diagnostics &sink);
 
 // The include guard of a header, without its "_H": the file base in upper
 // case with every byte that cannot stand in an identifier made "_"; a base
@@ -34,15 +33,10 @@ bool check_include_name(const generator_options &options, std::vector<std::strin
 // "QUILLET".
 std::string include_guard_name(const std::string &file_base);
 
-// Every check that guards the generated C, problems appended in order;
-// true when there is none.  `views`: the help views the generator computed
-// for `desc` and `options`; computed here when null.
+// Every check that guards the generated C, each problem reported to `sink`
+// in order; true when there is none.  `views`: the help views the generator
+// computed for `desc` and `options`; computed here when null.
 bool check_generation_inputs(const description &desc, const generator_options &options,
-                             std::vector<std::string> &problems,
-                             const help_views *views = nullptr);
-
-// The same, each problem written to `report` on a line of its own.
-bool generation_inputs_sound(const description &desc, const generator_options &options,
-                             std::FILE *report, const help_views *views = nullptr);
+                             diagnostics &sink, const help_views *views = nullptr);
 
 #endif

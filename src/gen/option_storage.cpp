@@ -59,7 +59,7 @@ bool is_infinity_or_nan(const std::string &text) {
 // as an argument would be; a short or int default in the unsigned part of
 // the range (a bit pattern such as 0xFFFF) gets a cast, so that the
 // assignment does not warn.
-std::string numeric_default(const std::string &text, int type) {
+std::string numeric_default(const std::string &text, arg_type_code type) {
   if (text.empty()) return "0";
   if (is_floating_arg_type(type)) {
     if (is_decimal_constant(text)) {
@@ -100,13 +100,13 @@ std::string numeric_default(const std::string &text, int type) {
 // The value a cleared option holds: its default, else a null value (0 for
 // a number, so that no field of the structure is left indeterminate).
 std::string cleared_value(const quillet_option &option) {
-  const bool has_default = option.has_default && option.default_value;
+  const bool has_default = option.default_value.has_value();
   if (option.multiple) return "NULL";
   switch (option.arg_type) {
     case ARG_STRING:
       return has_default ? "quillet_strdup (" + default_expression(option) + ")" : "NULL";
     case ARG_FLAG:
-      return option.flag_default != 0 ? "1" : "0";
+      return option.flag_default.value_or(true) ? "1" : "0";
     case ARG_ENUM:
       return has_default ? default_expression(option) : var_name_of(option) + "__NULL";
     default:

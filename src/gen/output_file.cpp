@@ -45,13 +45,16 @@ std::filesystem::path normalised(const std::string &path) {
 
 }  // namespace
 
-output_file::output_file(std::string path) : path_(std::move(path)) {}
+output_file::output_file(std::string path, diagnostics &sink)
+    : path_(std::move(path)), sink_(sink) {}
 
 output_file::~output_file() { discard(); }
 
 bool output_file::fail(const char *what, int error) {
   discard();
-  std::fprintf(stderr, "%s %s\n%s\n", what, path_.c_str(), std::strerror(error));
+  // The path as a C string shows it.
+  sink_.report(std::string(what) + " " + path_.c_str());
+  sink_.report(std::strerror(error));
   return false;
 }
 
@@ -118,15 +121,16 @@ bool output_file::commit() {
   return closed == 0 || fail("Error writing", errno);
 }
 
-int write_output_file(const std::string &path, const std::string &text) {
-  output_file file(path);
+int write_output_file(const std::string &path, const std::string &text, diagnostics &sink) {
+  output_file file(path, sink);
   return file.open() && file.stage(text) && file.commit() ? 0 : 1;
 }
 
-int write_output_files(const std::vector<std::pair<std::string, std::string>> &files) {
+int write_output_files(const std::vector<std::pair<std::string, std::string>> &files,
+                       diagnostics &sink) {
   std::deque<output_file> targets;  // the scratch files go with them on failure
   for (const auto &file : files) {
-    targets.emplace_back(file.first);
+    targets.emplace_back(file.first, sink);
     if (!targets.back().open()) return 1;
   }
   for (std::size_t i = 0; i < files.size(); ++i)

@@ -19,18 +19,21 @@
 #include <utility>
 #include <vector>
 
+#include "report/diagnostics.h"
+
 // One target on its way to holding a text, in three steps: open (the
 // target's kind is taken and the scratch file, or the target itself, is
 // opened), stage (the text goes into the scratch file) and commit (the
 // scratch file replaces the target, or the text is written into the
-// target).  Each step reports its failure on standard error, as "Error
-// creating <path>" (open) or "Error writing <path>" (stage, commit) and the
-// reason on a line of its own, and then returns false; a step is taken only
+// target).  Each step reports its failure to the sink, as "Error creating
+// <path>" (open) or "Error writing <path>" (stage, commit) and the reason
+// on a line of its own, and then returns false; a step is taken only
 // after the one before it succeeded.  A scratch file that was not committed
 // is removed when the object ends.
 class output_file {
  public:
-  explicit output_file(std::string path);
+  // `sink` receives the reports and must outlive the object.
+  output_file(std::string path, diagnostics &sink);
   ~output_file();
   output_file(const output_file &) = delete;
   output_file &operator=(const output_file &) = delete;
@@ -48,6 +51,7 @@ class output_file {
   void discard();
 
   std::string path_;
+  diagnostics &sink_;
   std::string scratch_;      // empty: none made, or already renamed or removed
   std::string text_;         // for a target written in place, kept until committed
   int fd_ = -1;
@@ -56,7 +60,7 @@ class output_file {
 };
 
 // Writes `text` into `path` (all three steps); 0, or 1 after the report.
-int write_output_file(const std::string &path, const std::string &text);
+int write_output_file(const std::string &path, const std::string &text, diagnostics &sink);
 
 // Writes each text into its path (the paths name distinct files) so that
 // a failure before the last step leaves every target as it was: every
@@ -64,7 +68,8 @@ int write_output_file(const std::string &path, const std::string &text);
 // targets written in place and the scratch files renamed.  A failure there
 // is reported and ends the writing; the files committed before it keep
 // their new text.  0, or 1.
-int write_output_files(const std::vector<std::pair<std::string, std::string>> &files);
+int write_output_files(const std::vector<std::pair<std::string, std::string>> &files,
+                       diagnostics &sink);
 
 // Whether two paths name one file: by identity (device and inode) when both
 // exist, else by their absolute paths with "." and ".." resolved and the

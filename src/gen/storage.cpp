@@ -18,17 +18,9 @@ namespace {
 
 const char *const struct_var = "args_info";
 
-const std::string &text_of(const maybe_text &text) {
-  static const std::string none;
-  return text ? *text : none;
-}
-
-// A multiplicity bound as a decimal constant without leading zeros.
-std::string bound_text(const maybe_text &bound) {
-  const std::string &text = text_of(bound);
-  const std::size_t first = text.find_first_not_of('0');
-  if (first == std::string::npos) return "0";
-  return text.substr(first);
+// A multiplicity bound as the generated parser stores it: 0 for none.
+std::string bound_text(const std::optional<unsigned long long> &bound) {
+  return std::to_string(bound.value_or(0));
 }
 
 std::string values_array(const quillet_option &option, const gen_context &ctx) {
@@ -130,8 +122,8 @@ void generate_init_args_info(std::ostream &stream, unsigned indent, const gen_co
     init.help_array = pointers[i].has_line ? array : std::string();
     init.help_index = std::to_string(pointers[i].index);
     init.multiple = option.multiple;
-    init.multiple_min = bound_text(option.multiple_min);
-    init.multiple_max = bound_text(option.multiple_max);
+    init.multiple_min = bound_text(option.occurrences.min);
+    init.multiple_max = bound_text(option.occurrences.max);
     lines.add(init);
   }
   lines.write(stream, indent);
@@ -170,14 +162,13 @@ void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const g
   skel::fragments lines;
   for (const auto &option : ctx.desc.options) {
     if (!is_multiple_with_type(*option)) continue;
-    const int type = option->arg_type;
+    const arg_type_code type = option->arg_type;
     if (!is_valid_arg_type(type)) QUILLET_INTERNAL_ERROR();
     multiple_fill_array_gen_class fill;
     fill.var_name = var_name_of(*option);
     fill.arg_type = arg_type_constants[type];
     fill.type_name = arg_types_names[type];
-    const bool has_default = option->has_default && option->default_value;
-    fill.default_value = has_default ? default_expression(*option) : std::string();
+    fill.default_value = option->default_value ? default_expression(*option) : std::string();
     lines.add(fill);
   }
   lines.write_lines(stream, indent);
@@ -201,7 +192,7 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
     const quillet_option &option = *entry;
     const std::string var = var_name_of(option);
     const std::string long_name = literal_text(text_of(option.long_name));
-    const bool has_arg = option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
+    const bool has_arg = is_typed(option);
     if (option.multiple) {
       file_save_multiple_gen_class save;
       save.has_arg = option.arg_type != ARG_NO;

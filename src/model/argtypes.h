@@ -1,8 +1,11 @@
-// Argument-type codes of an option and the four name tables indexed by them.
+// Argument types of an option and the four name tables indexed by them.
 #ifndef QUILLET_ARGTYPES_H
 #define QUILLET_ARGTYPES_H
 
-enum arg_type_code {
+// The codes index the tables below.  The underlying type is fixed so that a
+// code outside the list is still a value, which the writers refuse as an
+// internal fault.
+enum arg_type_code : int {
   ARG_NO = 0,
   ARG_FLAG = 1,
   ARG_STRING = 2,
@@ -28,8 +31,12 @@ extern const char *const arg_types[ARG_TYPE_COUNT];
 // Lower-case names used to build identifiers (null for ARG_NO).
 extern const char *const arg_types_names[ARG_TYPE_COUNT];
 
-inline bool is_valid_arg_type(int code) { return code >= 0 && code < ARG_TYPE_COUNT; }
-inline bool is_numeric_arg_type(int code) { return code >= ARG_INT && code <= ARG_LONGLONG; }
-inline bool is_floating_arg_type(int code) { return code >= ARG_FLOAT && code <= ARG_LONGDOUBLE; }
+inline bool is_valid_arg_type(arg_type_code code) { return code >= 0 && code < ARG_TYPE_COUNT; }
+inline bool is_numeric_arg_type(arg_type_code code) {
+  return code >= ARG_INT && code <= ARG_LONGLONG;
+}
+inline bool is_floating_arg_type(arg_type_code code) {
+  return code >= ARG_FLOAT && code <= ARG_LONGDOUBLE;
+}
 
 #endif

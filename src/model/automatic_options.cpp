@@ -1,7 +1,7 @@
 // The help and version options every generated parser gets unless the
 // settings say otherwise.  Each is inserted at the front of the option list,
 // so they end up as help, detailed-help, full-help, version.
-#include <new>
+#include <memory>
 
 #include "model/validation.h"
 
@@ -19,22 +19,27 @@ bool short_name_taken(const description &desc, char short_name) {
   return false;
 }
 
-// A plain, explicitly optional option without argument in no section.
+// A plain, explicitly optional option without argument in no section
+// (`short_name` 0: none).  The record is made here rather than checked as
+// the reader checks a statement's record: that check refuses the names help
+// and version unless the settings free them, and hands the pending free
+// text to the record, which belongs after the last option instead.
 void add_at_front(description &desc, const char *long_name, char short_name,
                   const char *text) {
-  std::unique_ptr<quillet_option> created;
-  if (quillet_create_option(desc, created, std::string(long_name), short_name,
-                            std::string(text), ARG_NO, 0, 0, std::nullopt, std::nullopt,
-                            std::nullopt, std::nullopt, nullptr, false, false) != 0)
-    throw std::bad_alloc();  // the only way these fixed values can fail
-  desc.options.insert(desc.options.begin(), std::move(created));
+  auto option = std::make_unique<quillet_option>();
+  option->long_name = long_name;
+  option->short_name = short_name;
+  option->description = text;
+  option->required = false;
+  option->required_explicit = true;
+  desc.options.insert(desc.options.begin(), std::move(option));
 }
 
 // Adds `long_name` unless it is taken; the short name only when free.
 void add_unless_taken(description &desc, const char *long_name, char short_name,
                       const char *text) {
   if (long_name_taken(desc, long_name)) return;
-  add_at_front(desc, long_name, short_name_taken(desc, short_name) ? '-' : short_name, text);
+  add_at_front(desc, long_name, short_name_taken(desc, short_name) ? 0 : short_name, text);
 }
 
 }  // namespace
@@ -47,11 +52,11 @@ void add_automatic_options(description &desc, const model_settings &settings) {
 
   if (!no_help && !strict_hidden && has_hidden_options(desc) &&
       !long_name_taken(desc, "full-help"))
-    add_at_front(desc, "full-help", '-', "Print help, including hidden options, and exit");
+    add_at_front(desc, "full-help", 0, "Print help, including hidden options, and exit");
 
   if (!no_help && has_options_with_details(desc, strict_hidden) &&
       !long_name_taken(desc, "detailed-help"))
-    add_at_front(desc, "detailed-help", '-',
+    add_at_front(desc, "detailed-help", 0,
                  "Print help, including all details and hidden options, and exit");
 
   if (!no_help) add_unless_taken(desc, "help", 'h', "Print help and exit");

@@ -54,7 +54,7 @@ bool is_bit_pattern_text(const std::string &text) {
          text.find('-') > digit;
 }
 
-numeric_fit integer_fit(const std::string &text, int type) {
+numeric_fit integer_fit(const std::string &text, arg_type_code type) {
   if (text.empty()) return numeric_fit::fits;  // an empty default stands for 0
   const char *start = text.c_str();
   char *end = nullptr;
@@ -79,7 +79,7 @@ numeric_fit integer_fit(const std::string &text, int type) {
   return numeric_fit::out_of_range;
 }
 
-numeric_fit floating_fit(const std::string &text, int type) {
+numeric_fit floating_fit(const std::string &text, arg_type_code type) {
   if (text.empty()) return numeric_fit::fits;  // an empty default stands for 0
   const char *start = text.c_str();
   char *end = nullptr;
@@ -106,20 +106,9 @@ numeric_fit floating_fit(const std::string &text, int type) {
   return numeric_fit::fits;
 }
 
-// A bound is a row of decimal digits; it must not exceed UINT_MAX.
-bool bound_fits(const std::string &digits) {
-  std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return true;
-  const std::string significant = digits.substr(first);
-  const std::string limit = std::to_string(UINT_MAX);
-  if (significant.size() != limit.size()) return significant.size() < limit.size();
-  return significant <= limit;
-}
-
 class literal_checker {
  public:
-  literal_checker(const description &desc, std::vector<std::string> &problems)
-      : desc_(desc), problems_(problems) {}
+  literal_checker(const description &desc, diagnostics &sink) : desc_(desc), sink_(sink) {}
 
   void text(const maybe_text &value, const std::string &what, int line) {
     if (!value) return;
@@ -132,14 +121,14 @@ class literal_checker {
     // Texts several options share (a section) are reported once, at the
     // first of them.
     if (reported_.insert(message).second)
-      problems_.push_back(description_place(desc_, line) + message);
+      sink_.report(description_place(desc_, line, sink_) + message);
   }
 
   bool sound() const { return reported_.empty(); }
 
  private:
   const description &desc_;
-  std::vector<std::string> &problems_;
+  diagnostics &sink_;
   std::set<std::string> reported_;
 };
 
@@ -159,7 +148,7 @@ std::string fit_message(numeric_fit fit, const std::string &what, const std::str
 }
 
 // The C type as messages name it.
-std::string type_name(int type) {
+std::string type_name(arg_type_code type) {
   switch (type) {
     case ARG_LONGLONG: return "long long";
     default: return arg_types[type] ? arg_types[type] : "";
@@ -223,15 +212,15 @@ std::string first_invalid_escape(const std::string &text) {
   return std::string();
 }
 
-numeric_fit numeric_default_fit(const std::string &text, int type) {
+numeric_fit numeric_default_fit(const std::string &text, arg_type_code type) {
   if (is_floating_arg_type(type)) return floating_fit(text, type);
   if (is_numeric_arg_type(type)) return integer_fit(text, type);
   return numeric_fit::fits;
 }
 
-bool check_c_literals(const description &desc, std::vector<std::string> &problems,
+bool check_c_literals(const description &desc, diagnostics &sink,
                       const c_literal_sources &sources) {
-  literal_checker check(desc, problems);
+  literal_checker check(desc, sink);
 
   const description::statement_lines &lines = desc.lines;
   if (!sources.package_is_raw) check.text(desc.package, "the package", lines.package);
@@ -278,10 +267,11 @@ bool check_c_literals(const description &desc, std::vector<std::string> &problem
         if (numeric_default_fit(value, option.arg_type) == numeric_fit::out_of_range)
           check.report(line, fit_message(numeric_fit::out_of_range, "accepted value", value, of,
                                          type_name(option.arg_type)));
+    // The generated parser keeps each bound in an unsigned int.
     if (option.multiple) {
-      for (const maybe_text *bound : {&option.multiple_min, &option.multiple_max})
-        if (*bound && !bound_fits(**bound))
-          check.report(line, "multiple bound " + quoted_text(**bound) + of +
+      for (const auto *bound : {&option.occurrences.min, &option.occurrences.max})
+        if (*bound && **bound > UINT_MAX)
+          check.report(line, "multiple bound " + quoted_text(std::to_string(**bound)) + of +
                                  " is above the range of unsigned int");
     }
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/description.h"
+#include "report/diagnostics.h"
 
 // The backslash sequence of `text` that starts at `at` (a backslash) when
 // it is no valid C escape: an unknown letter ("\d"), "\x" without a hex
@@ -44,7 +45,7 @@ enum class numeric_fit {
 };
 
 // For a type that is not numeric, `fits`.
-numeric_fit numeric_default_fit(const std::string &text, int type);
+numeric_fit numeric_default_fit(const std::string &text, arg_type_code type);
 
 // Whether the texts that would be checked as written come from the tool's
 // command line instead (--set-package, --set-version): raw text, which the
@@ -55,8 +56,8 @@ struct c_literal_sources {
 };
 
 // Every invalid escape, unfit default, accepted value out of range and
-// bound, appended to `problems`; true when there is none.
-bool check_c_literals(const description &desc, std::vector<std::string> &problems,
+// bound, reported to `sink`; true when there is none.
+bool check_c_literals(const description &desc, diagnostics &sink,
                       const c_literal_sources &sources = c_literal_sources());
 
 #endif

@@ -62,8 +62,7 @@ void c_name_table::add(const std::string &name, c_scope scope, const std::string
   entries_.push_back({name, scope, role, &origin, tool_derived, entries_.size()});
 }
 
-bool c_name_table::report_collisions(std::vector<std::string> &problems,
-                                     bool only_tool_derived) const {
+bool c_name_table::report_collisions(diagnostics &sink, bool only_tool_derived) const {
   // Quillet's own names first, then the tool's, then the statements in the
   // order of their lines: each collision is reported by the later party.
   auto earlier_party = [](const entry *a, const entry *b) {
@@ -128,8 +127,8 @@ bool c_name_table::report_collisions(std::vector<std::string> &problems,
     }
     const std::string place =
         b.origin->kind == c_name_origin::tool ? std::string("quillet: ") : b.origin->place;
-    problems.push_back(place + b.origin->label + " gives the " + b.role + " '" + b.name +
-                       "', which is also " + other);
+    sink.report(place + b.origin->label + " gives the " + b.role + " '" + b.name +
+                "', which is also " + other);
     sound = false;
   }
   return sound;

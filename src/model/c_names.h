@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "report/diagnostics.h"
 #include "skels/code_names.h"
 
 // ASCII letters, digits and "_", not starting with a digit.  Bytes beyond
@@ -47,8 +48,8 @@ class c_name_table {
 
   // One message per pair of parties whose names collide, at the later one
   // and naming the earlier; with `only_tool_derived` only collisions in which
-  // a tool option takes part.  Each message is appended to `problems`; true when none.
-  bool report_collisions(std::vector<std::string> &problems, bool only_tool_derived) const;
+  // a tool option takes part.  Each message goes to `sink`; true when none.
+  bool report_collisions(diagnostics &sink, bool only_tool_derived) const;
 
  private:
   struct entry {

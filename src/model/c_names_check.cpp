@@ -42,10 +42,8 @@ bool option_has(const quillet_option &option, name_condition when) {
   throw std::logic_error("an option's name with a condition of the tool options or of groups");
 }
 
-std::string description_place(const description &desc, int line) {
-  std::string place = desc.input_name ? *desc.input_name : std::string("quillet");
-  if (line > 0) place += ":" + std::to_string(line);
-  return place + ": ";
+std::string description_place(const description &desc, int line, const diagnostics &sink) {
+  return sink.place(desc.input_name.get(), line);
 }
 
 std::string quoted_text(const std::string &text) { return "'" + shown_text(text) + "'"; }
@@ -68,8 +66,8 @@ std::string shown_text(const std::string &text) {
   return out;
 }
 
-description_c_names::description_c_names(const description &desc)
-    : file_(desc.input_name ? *desc.input_name : std::string("quillet")) {
+description_c_names::description_c_names(const description &desc, const diagnostics &sink)
+    : desc_(desc), places_(sink) {
   check_options(desc);
   check_counters(desc, true);
   check_counters(desc, false);
@@ -80,7 +78,7 @@ const c_name_origin &description_c_names::new_origin(const std::string &label, i
   origin.kind = c_name_origin::statement;
   origin.label = label;
   origin.line = line;
-  origin.place = file_ + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
+  origin.place = description_place(desc_, line, places_);
   origins_.push_back(origin);
   return origins_.back();
 }
@@ -209,12 +207,16 @@ const c_name_origin *description_c_names::origin_of(const quillet_option &option
   return found == option_origins_.end() ? nullptr : found->second;
 }
 
-bool check_c_names(const description &desc, std::vector<std::string> &problems) {
-  const description_c_names names(desc);
-  problems.insert(problems.end(), names.problems().begin(), names.problems().end());
+void description_c_names::report_problems(diagnostics &sink) const {
+  for (const std::string &problem : problems_) sink.report(problem);
+}
+
+bool check_c_names(const description &desc, diagnostics &sink) {
+  const description_c_names names(desc, sink);
+  names.report_problems(sink);
   c_name_table table;
   add_generated_code_names(table);
   names.add_to(table);
-  const bool collisions_free = table.report_collisions(problems, false);
-  return names.problems().empty() && collisions_free;
+  const bool collisions_free = table.report_collisions(sink, false);
+  return names.sound() && collisions_free;
 }

@@ -2,8 +2,8 @@
 // must be an identifier, and no two may collide.  Run after finalisation,
 // so that the automatic options take part.  Messages read
 // "<file>:<line>: <text>", like the other reports about a description
-// ("quillet" as the file for standard input; a group or mode whose line is
-// not known gives "<file>: <text>").
+// (the sink's name for standard input as the file; a group or mode whose
+// line is not known gives "<file>: <text>").
 #ifndef QUILLET_MODEL_C_NAMES_CHECK_H
 #define QUILLET_MODEL_C_NAMES_CHECK_H
 
@@ -14,17 +14,21 @@
 
 #include "model/c_names.h"
 #include "model/description.h"
+#include "report/diagnostics.h"
 
 // The names of one description, checked one statement at a time.
 class description_c_names {
  public:
-  explicit description_c_names(const description &desc);
+  // The places that start the messages are those `sink` gives.
+  description_c_names(const description &desc, const diagnostics &sink);
   description_c_names(const description_c_names &) = delete;
   description_c_names &operator=(const description_c_names &) = delete;
 
   // Long names, group, mode and enumerator names that make no identifier,
-  // and statements that give a name an earlier statement gives already.
-  const std::vector<std::string> &problems() const { return problems_; }
+  // and statements that give a name an earlier statement gives already:
+  // whether there is none, and each of them reported to `sink`.
+  bool sound() const { return problems_.empty(); }
+  void report_problems(diagnostics &sink) const;
 
   // Enters the names of every statement that is free of those problems.
   void add_to(c_name_table &table) const;
@@ -49,7 +53,8 @@ class description_c_names {
   void check_counters(const description &desc, bool groups);
   const c_name_origin &new_origin(const std::string &label, int line);
 
-  std::string file_;
+  const description &desc_;
+  const diagnostics &places_;
   std::deque<c_name_origin> origins_;
   std::vector<named> names_;
   std::unordered_map<const quillet_option *, const c_name_origin *> option_origins_;
@@ -60,8 +65,9 @@ class description_c_names {
 // (an option's condition; std::logic_error for the others).
 bool option_has(const quillet_option &option, name_condition when);
 
-// The message start "<file>:<line>: " ("<file>: " when the line is 0).
-std::string description_place(const description &desc, int line);
+// The message start "<file>:<line>: " ("<file>: " when the line is 0), the
+// file being the description's as `sink` names it.
+std::string description_place(const description &desc, int line, const diagnostics &sink);
 
 // A name or text as messages show it: control characters escaped, so that
 // a message stays on one line.
@@ -70,8 +76,8 @@ std::string shown_text(const std::string &text);
 // The shown text in single quotes, as messages name a name or text.
 std::string quoted_text(const std::string &text);
 
-// Every problem with the description's C names, appended to `problems`;
-// true when there is none.
-bool check_c_names(const description &desc, std::vector<std::string> &problems);
+// Every problem with the description's C names, reported to `sink`; true
+// when there is none.
+bool check_c_names(const description &desc, diagnostics &sink);
 
 #endif

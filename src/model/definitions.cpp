@@ -50,9 +50,9 @@ int quillet_define_versiontext(description &desc, const std::string &text, int l
 }
 
 int quillet_add_group(description &desc, const std::string &name, const maybe_text &group_desc,
-                      int required) {
+                      bool required) {
   try {
-    Group group{group_desc.value_or(std::string()), required != 0};
+    Group group{group_desc.value_or(std::string()), required};
     return desc.groups.emplace(name, std::move(group)).second ? 0 : 1;
   } catch (const std::bad_alloc &) {
     return 1;

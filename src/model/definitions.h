@@ -24,7 +24,7 @@ int quillet_define_versiontext(description &desc, const std::string &text, int l
 // 1 when a group (mode) of that name exists already; the description is
 // unchanged.
 int quillet_add_group(description &desc, const std::string &name, const maybe_text &group_desc,
-                      int required);
+                      bool required);
 int quillet_add_mode(description &desc, const std::string &name, const maybe_text &mode_desc);
 
 void quillet_set_section(description &desc, const std::string &name,

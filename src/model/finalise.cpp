@@ -42,7 +42,7 @@ int quillet_finalise_model(description &desc, const model_settings &settings,
 
     attach_pending_text(desc);
 
-    if (canonize_vars(desc) != 0) return 1;
+    canonize_vars(desc);
   } catch (const std::bad_alloc &) {
     sink.report("quillet: not enough memory");
     return 1;

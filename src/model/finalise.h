@@ -5,7 +5,7 @@
 
 #include "model/description.h"
 #include "model/settings.h"
-#include "reader/diagnostics.h"
+#include "report/diagnostics.h"
 
 // Runs, in order: the default required state (default_optional), the
 // dependency check, the closing of the open section, the count of the

@@ -5,7 +5,7 @@
 
 #include "model/validation.h"
 
-bool check_numeric_validity(const std::string &text, int type) {
+bool check_numeric_validity(const std::string &text, arg_type_code type) {
   const char *start = text.c_str();
   char *end = nullptr;
   switch (type) {
@@ -31,7 +31,7 @@ bool check_numeric_validity(const std::string &text, int type) {
 // An empty text stands for 0 only as a default, which its author wrote; an
 // empty argument is no number, so an empty accepted value could never be
 // taken.
-bool check_values(const AcceptedValues &values, int type) {
+bool check_values(const AcceptedValues &values, arg_type_code type) {
   for (const std::string &value : values.values()) {
     if (value.empty() && is_numeric_arg_type(type)) return false;
     if (!check_numeric_validity(value, type)) return false;

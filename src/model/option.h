@@ -13,24 +13,36 @@
 // A text that may be absent ("none"); an empty text is present.
 using maybe_text = std::optional<std::string>;
 
+// The text, or the empty text when it is absent.
+inline const std::string &text_of(const maybe_text &text) {
+  static const std::string none;
+  return text ? *text : none;
+}
+
+// How often a multiple option may be given: each bound a count, absent when
+// the description sets none (leaves it out or writes 0).  A bound written
+// with more digits than a count holds is kept as the largest count.
+struct occurrence_bounds {
+  std::optional<unsigned long long> min;
+  std::optional<unsigned long long> max;
+};
+
 struct quillet_option {
   char short_name = 0;  // 0: the option has no short name
   maybe_text long_name;
   maybe_text description;
-  int arg_type = ARG_NO;
-  int flag_default = -1;  // flags: 1 on, 0 off; -1 not stated
-  int required = 1;
+  arg_type_code arg_type = ARG_NO;
+  std::optional<bool> flag_default;  // a flag's state: on or off; none when not stated
+  bool required = true;
   bool required_explicit = false;
   maybe_text var_name;
-  int has_default = 0;
   maybe_text default_value;
   maybe_text group_name;
   maybe_text group_desc;
   maybe_text mode_name;
   maybe_text mode_desc;
   bool multiple = false;
-  maybe_text multiple_min;  // "0": no minimum
-  maybe_text multiple_max;  // "0": no maximum
+  occurrence_bounds occurrences;  // of a multiple option
   bool arg_optional = false;
   bool hidden = false;
   maybe_text type_label;

@@ -22,8 +22,7 @@ std::string variable_name(const std::string &long_name);
 
 // The option's variable name; empty before finalisation has derived it.
 inline const std::string &var_name_of(const quillet_option &option) {
-  static const std::string none;
-  return option.var_name ? *option.var_name : none;
+  return text_of(option.var_name);
 }
 
 // The C type of the option's stored value ("int", "char *", ...); empty for

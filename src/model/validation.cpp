@@ -1,5 +1,5 @@
-// Validation of option records as the description reader delivers them, the
-// factory used for the automatic options, and the messages of result codes.
+// Validation of option records as the description reader delivers them, and
+// the messages of result codes.
 #include "model/validation.h"
 
 #include <cstdio>
@@ -10,9 +10,13 @@
 
 #include "model/definitions.h"
 #include "model/option_facts.h"
-#include "reader/yyerror.h"
 
 namespace {
+
+// A report at an option's definition: its file, its line and the message.
+void report_at(diagnostics &sink, const quillet_option &option, const char *message) {
+  sink.report(sink.place(option.def_file.get(), option.def_line) + message);
+}
 
 // Looks up the group and copies its description.
 check_code attach_group(const description &desc, quillet_option &option) {
@@ -70,7 +74,7 @@ check_code check_option_steps(description &desc, const model_settings &settings,
 
   if (option.group_name) {
     if (!is_group_option) return check_group_on_plain_option;
-    option.required = 0;
+    option.required = false;
     option.required_explicit = true;
     if (check_code code = attach_group(desc, option)) return code;
   } else if (is_group_option) {
@@ -87,11 +91,11 @@ check_code check_option_steps(description &desc, const model_settings &settings,
   if (option.group_name && option.mode_name) return check_inconsistent;
 
   if (option.arg_type == ARG_FLAG) {
-    if (option.flag_default < 0) return check_flag_state_missing;
+    if (!option.flag_default) return check_flag_state_missing;
     if (!flag_properties_valid(option)) return check_invalid_for_kind;
-    option.required = 0;
+    option.required = false;
     option.required_explicit = true;
-  } else if (option.flag_default >= 0) {
+  } else if (option.flag_default) {
     return check_invalid_for_kind;
   }
 
@@ -100,7 +104,6 @@ check_code check_option_steps(description &desc, const model_settings &settings,
   if (has_accepted_values(option) && option.arg_type == ARG_NO)
     option.arg_type = ARG_STRING;
 
-  option.has_default = option.default_value.has_value();
   if (check_code code = check_default(option)) return code;
 
   if (has_accepted_values(option) &&
@@ -111,55 +114,6 @@ check_code check_option_steps(description &desc, const model_settings &settings,
   return check_ok;
 }
 
-check_code create_option_steps(const description &desc, quillet_option &option, char short_name,
-                        int type,
-                        int flag_state, int required,
-                        const maybe_text &default_value,
-                        const maybe_text &group_name,
-                        const maybe_text &mode_name,
-                        const maybe_text &type_label,
-                        std::unique_ptr<AcceptedValues> accepted_values,
-                        bool multiple, bool arg_optional) {
-  option.required_explicit = true;
-  option.short_name = short_name == '-' ? 0 : short_name;
-  option.arg_type = type;
-  option.flag_default = flag_state;
-  option.required = required;
-  option.multiple = multiple;
-  option.arg_optional = arg_optional;
-  option.type_label = type_label;
-
-  option.section = desc.current_section;
-  option.section_desc = desc.current_section_desc;
-
-  if (group_name) {
-    option.group_name = group_name;
-    option.required = 0;
-    if (check_code code = attach_group(desc, option)) return code;
-  }
-  if (mode_name) {
-    option.mode_name = mode_name;
-    if (check_code code = attach_mode(desc, option)) return code;
-  }
-  if (group_name && mode_name) return check_inconsistent;
-
-  option.accepted_values = std::move(accepted_values);
-  if (has_accepted_values(option) && option.arg_type == ARG_NO)
-    option.arg_type = ARG_STRING;
-
-  if (default_value) {
-    option.has_default = 1;
-    option.default_value = default_value;
-    if (check_code code = check_default(option)) return code;
-  }
-
-  if (has_accepted_values(option) &&
-      !check_values(*option.accepted_values, option.arg_type))
-    return check_invalid_numeric;
-
-  return check_ok;
-}
-
 }  // namespace
 
 check_code quillet_check_option(description &desc, const model_settings &settings,
@@ -167,35 +121,6 @@ check_code quillet_check_option(description &desc, const model_settings &setting
                                 bool is_mode_option) {
   try {
     return check_option_steps(desc, settings, option, is_group_option, is_mode_option);
-  } catch (const std::bad_alloc &) {
-    return check_out_of_memory;
-  }
-}
-
-check_code quillet_create_option(const description &desc,
-                                 std::unique_ptr<quillet_option> &created,
-                          const maybe_text &long_name, char short_name,
-                          const maybe_text &description, int type,
-                          int flag_state, int required,
-                          const maybe_text &default_value,
-                          const maybe_text &group_name,
-                          const maybe_text &mode_name,
-                          const maybe_text &type_label,
-                          std::unique_ptr<AcceptedValues> accepted_values,
-                          bool multiple, bool arg_optional) {
-  created.reset();
-  if (!long_name || long_name->empty() || !description) return check_inconsistent;
-  try {
-    auto option = std::make_unique<quillet_option>();
-    option->long_name = long_name;
-    option->description = description;
-    check_code code = create_option_steps(desc, *option, short_name, type, flag_state,
-                                   required, default_value, group_name,
-                                   mode_name, type_label,
-                                   std::move(accepted_values), multiple,
-                                   arg_optional);
-    if (code == check_ok) created = std::move(option);
-    return code;
   } catch (const std::bad_alloc &) {
     return check_out_of_memory;
   }
@@ -236,7 +161,7 @@ const char *fixed_message(check_code code) {
 check_code check_result(check_code code, const quillet_option &option, diagnostics &sink) {
   if (code == check_ok) return code;
   if (code != check_long_name_taken && code != check_short_name_taken) {
-    yyerror(sink, option, fixed_message(code));
+    report_at(sink, option, fixed_message(code));
     return code;
   }
   try {
@@ -244,9 +169,9 @@ check_code check_result(check_code code, const quillet_option &option, diagnosti
         code == check_long_name_taken
             ? "long option redefined '" + option.long_name.value_or("") + "'"
             : std::string("short option redefined '") + option.short_name + "'";
-    yyerror(sink, option, message.c_str());
+    report_at(sink, option, message.c_str());
   } catch (const std::bad_alloc &) {
-    yyerror(sink, option, fixed_message(check_out_of_memory));
+    report_at(sink, option, fixed_message(check_out_of_memory));
   }
   return code;
 }
@@ -261,10 +186,10 @@ bool check_dependencies(const description &desc, diagnostics &sink) {
     for (const auto &option : desc.options) {
       if (!option->depends_on) continue;
       if (option->depends_on == option->long_name) {
-        yyerror(sink, *option, "option depends on itself");
+        report_at(sink, *option, "option depends on itself");
         sound = false;
       } else if (long_names.count(*option->depends_on) == 0) {
-        yyerror(sink, *option, "option depends on undefined option");
+        report_at(sink, *option, "option depends on undefined option");
         sound = false;
       }
     }
@@ -277,7 +202,7 @@ bool check_dependencies(const description &desc, diagnostics &sink) {
 
 void set_default_required_prop(quillet_option &option, const model_settings &settings) {
   if (option.required_explicit) return;
-  option.required = settings.default_optional ? 0 : 1;
+  option.required = !settings.default_optional;
 }
 
 void set_default_required_properties(description &desc, const model_settings &settings) {
@@ -292,7 +217,7 @@ void canonize_var(quillet_option &option) {
   option.var_name = variable_name(*option.long_name);
 }
 
-int canonize_vars(description &desc) {
+void canonize_vars(description &desc) {
   try {
     for (auto &option : desc.options) canonize_var(*option);
   } catch (const std::bad_alloc &) {
@@ -300,7 +225,6 @@ int canonize_vars(description &desc) {
     std::fflush(stdout);
     std::abort();
   }
-  return 0;
 }
 
 bool has_hidden_options(const description &desc) {

@@ -11,7 +11,7 @@
 #include "model/check_code.h"
 #include "model/description.h"
 #include "model/settings.h"
-#include "reader/diagnostics.h"
+#include "report/diagnostics.h"
 
 // Validates and normalises a record as the grammar delivers it (attaches the
 // open section and the pending text of `desc`).  check_ok or the code of the
@@ -19,23 +19,11 @@
 check_code quillet_check_option(description &desc, const model_settings &settings,
                          quillet_option &option, bool is_group_option, bool is_mode_option);
 
-// Builds a record from explicit values (used for the automatic options),
-// in the open section of `desc` and with its groups and modes.
-// `short_name` '-' means none; absent texts are passed as std::nullopt.
-check_code quillet_create_option(const description &desc, std::unique_ptr<quillet_option> &created,
-                                 const maybe_text &long_name, char short_name,
-                                 const maybe_text &description, int type, int flag_state,
-                                 int required, const maybe_text &default_value,
-                                 const maybe_text &group_name, const maybe_text &mode_name,
-                                 const maybe_text &type_label,
-                                 std::unique_ptr<AcceptedValues> accepted_values,
-                                 bool multiple, bool arg_optional);
-
 // Reports the message of a non-zero code for the record; returns the code.
 check_code check_result(check_code code, const quillet_option &option, diagnostics &sink);
 
-bool check_numeric_validity(const std::string &text, int type);
-bool check_values(const AcceptedValues &values, int type);
+bool check_numeric_validity(const std::string &text, arg_type_code type);
+bool check_values(const AcceptedValues &values, arg_type_code type);
 
 void set_default_required_prop(quillet_option &option, const model_settings &settings);
 void set_default_required_properties(description &desc, const model_settings &settings);
@@ -47,7 +35,7 @@ bool check_dependencies(const description &desc, diagnostics &sink);
 void add_automatic_options(description &desc, const model_settings &settings);
 
 void canonize_var(quillet_option &option);
-int canonize_vars(description &desc);
+void canonize_vars(description &desc);
 
 bool has_hidden_options(const description &desc);
 bool has_options_with_details(const description &desc, bool strict_hidden);

@@ -35,11 +35,11 @@ model_options model_options_of(const Args &args) {
 }
 
 // A description read from `path` ("-": standard input) as quillet reads it:
-// the options become quillet's own (parsed by its parser), the description's
-// args text is merged into them, and the result is finalised.  Returns 0, or
-// the exit status after the reports (quillet's: 1, or 2 for an unreadable
-// input).  `tool` receives the merged tool options; free them with
-// cmdline_parser_free.
+// the options are set in quillet's own options as its command line would set
+// them, the description's args text is merged into them, and the result is
+// finalised.  Returns 0, or the exit status after the reports (quillet's: 1,
+// or 2 for an unreadable input).  `tool` receives the merged tool options;
+// free them with cmdline_parser_free.
 int load_for_command(const char *path, const model_options &options, description &desc,
                      quillet_args_info &tool);
 

@@ -35,8 +35,10 @@
 //   10000th entry exhausts it.
 #include "reader/parser.h"
 
+#include <climits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "model/definitions.h"
@@ -59,6 +61,21 @@ struct parse_stop {
 
 // The scanner ran out of memory.
 struct scanner_exhausted {};
+
+// A bound of a range, as the scanner's digits give it: none for 0, the
+// largest count for more digits than a count holds (which no generated
+// parser takes, see check_c_literals).
+std::optional<unsigned long long> count_of(const std::string &digits) {
+  constexpr unsigned long long largest = ULLONG_MAX;
+  unsigned long long count = 0;
+  for (char c : digits) {
+    const unsigned digit = static_cast<unsigned>(c - '0');
+    if (count > (largest - digit) / 10) return largest;
+    count = count * 10 + digit;
+  }
+  if (count == 0) return std::nullopt;
+  return count;
+}
 
 }  // namespace
 
@@ -237,7 +254,7 @@ void description_parser::defgroup_statement() {
   shift();
   std::string name = shift_string();
   maybe_text group_desc = optional_description(TOK_GROUPDESC);
-  int required = 0;
+  bool required = false;
   if (peek() == TOK_YES || peek() == TOK_NO) {
     required = peek() == TOK_YES;
     shift();
@@ -372,20 +389,19 @@ std::unique_ptr<AcceptedValues> description_parser::values_property() {
 
 void description_parser::multiple_property(quillet_option &record) {
   shift();
-  std::string min = "0";
-  std::string max = "0";
+  occurrence_bounds bounds;
   if (peek() == '(') {
     shift();
     if (peek() == '-') {
       shift();
-      max = shift_text(TOK_SIZE);
+      bounds.max = count_of(shift_text(TOK_SIZE));
       expect(')');
       shift();
       reduce(4);
     } else {
-      min = shift_text(TOK_SIZE);
+      bounds.min = count_of(shift_text(TOK_SIZE));
       if (peek() == ')') {
-        max = min;
+        bounds.max = bounds.min;
         shift();
         reduce(3);
       } else {
@@ -395,7 +411,7 @@ void description_parser::multiple_property(quillet_option &record) {
           shift();
           reduce(4);
         } else {
-          max = shift_text(TOK_SIZE);
+          bounds.max = count_of(shift_text(TOK_SIZE));
           expect(')');
           shift();
           reduce(5);
@@ -406,7 +422,6 @@ void description_parser::multiple_property(quillet_option &record) {
     reduce(0);
   }
   record.multiple = true;
-  record.multiple_min = std::move(min);
-  record.multiple_max = std::move(max);
+  record.occurrences = bounds;
   property_done(2);
 }

@@ -7,7 +7,7 @@
 
 #include "model/description.h"
 #include "model/settings.h"
-#include "reader/diagnostics.h"
+#include "report/diagnostics.h"
 #include "reader/scanner.h"
 
 // One reading of one description text.  Its state (the scanner, the

@@ -7,12 +7,12 @@
 
 #include "model/description.h"
 #include "model/settings.h"
-#include "reader/diagnostics.h"
+#include "report/diagnostics.h"
 
 // Replaces `desc` by a fresh description and reads `text` into it.
 // `file_name` is the name the reports show (none: the text came from
-// standard input, and they show the program's name); the option records
-// share it.  The option checks read `settings` (and the description's own
+// standard input, and they show the name the sink gives it); the option
+// records share it.  The option checks read `settings` (and the description's own
 // args text, which is not merged here).  Every report goes to `sink`.
 // Returns 0 when every statement was accepted, 1 after a syntax error or a
 // rejected statement, 2 when the parser stack limit is reached or memory

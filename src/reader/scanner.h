@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/argtypes.h"
+
 // Token codes.  End of input is 0 and the punctuation tokens "=", ",", "(",
 // ")" and "-" are their own character codes; the named tokens follow from
 // 258 on.  The parser is the only other party that has to agree on them.
@@ -57,7 +59,7 @@ enum quillet_token {
 struct YYSTYPE {
   std::string str;    // TOK_STRING: the string's value; TOK_SIZE: the digits
   char chr = 0;       // TOK_CHAR: the character
-  int type_code = 0;  // TOK_ARGTYPE: the argument-type code
+  arg_type_code type_code = ARG_NO;  // TOK_ARGTYPE: the argument type
 };
 
 struct YYLTYPE {

@@ -1,22 +1,18 @@
-// The two error reports of the description reader.  Each report is one to
-// three lines handed to a diagnostics sink.
+// The syntax error report of the description reader: one to three lines
+// handed to a diagnostics sink.
 #ifndef QUILLET_YYERROR_H
 #define QUILLET_YYERROR_H
 
 #include <string>
 
-#include "model/option.h"
-#include "reader/diagnostics.h"
+#include "report/diagnostics.h"
 
 class description_scanner;
 
 // At the scanner's position in the description file `file` (null for
-// standard input): message line with the token text, then the current
-// source line and a caret when the line is known.
+// standard input, which the sink names): message line with the token text,
+// then the current source line and a caret when the line is known.
 void yyerror(diagnostics &sink, const std::string *file, const description_scanner &scanner,
              const char *message);
-
-// At an option's definition: file (or "quillet"), line and message.
-void yyerror(diagnostics &sink, const quillet_option &option, const char *message);
 
 #endif

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <sstream>
 
-#include "skels/source/help_arrays.h"
+#include "model/option_facts.h"
 #include "text/c_text.h"
 #include "text/display_width.h"
 #include "text/usage_text.h"
 #include "text/wrap.h"
 
 namespace {
-
-// Option parts this long or longer put their description on the next line.
-constexpr unsigned max_description_column = 32;
-
-bool is_typed(const quillet_option &option) {
-  return option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
-}
 
 std::string option_part(const quillet_option &option) {
   std::string part;
@@ -78,11 +71,14 @@ std::string generate_wrapped_text(const maybe_text &text) {
   return text ? wrapped(0, *text) : std::string();
 }
 
+unsigned help_option_part_width(const quillet_option &option) {
+  return display_width(option_part(option));
+}
+
 unsigned help_description_column(const option_list &options) {
   unsigned column = 0;
-  for (const auto &option : options)
-    column = std::max(column, display_width(option_part(*option)) + 2);
-  return std::min(column, max_description_column);
+  for (const auto &option : options) column = std::max(column, help_option_part_width(*option) + 2);
+  return std::min(column, help_max_description_column);
 }
 
 void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
@@ -111,17 +107,17 @@ std::string generate_help_option_line(const quillet_option &option,
                                       const std::string &show_required) {
   std::string line = option_part(option);
   const unsigned part_width = display_width(line);
-  if (part_width < max_description_column && part_width < desc_column) {
+  if (part_width < help_max_description_column && part_width < desc_column) {
     line.append(desc_column - part_width, ' ');
   } else {
-    line += "\\n" + std::string(max_description_column, ' ');
-    desc_column = max_description_column;
+    line += "\\n" + std::string(help_max_description_column, ' ');
+    desc_column = help_max_description_column;
   }
 
   maybe_text default_text;
   if (option.arg_type == ARG_FLAG)
-    default_text = option.flag_default == 1 ? "on" : "off";
-  else if (is_typed(option) && option.has_default && option.default_value)
+    default_text = option.flag_default.value_or(false) ? "on" : "off";
+  else if (is_typed(option) && option.default_value)
     default_text = "`" + *option.default_value + "'";
   const std::string values =
       option.accepted_values ? listed_values(*option.accepted_values) : "";
@@ -184,53 +180,4 @@ std::vector<std::string> generate_help_option_list(
     if (option.text_after) add(help_line_kind::text_after, wrapped(0, *option.text_after));
   }
   return lines;
-}
-
-void generate_help_literal_array(std::ostream &stream, unsigned indent,
-                                 const std::vector<std::string> &lines) {
-  print_help_string_gen_class entry;
-  for (const std::string &line : lines) {
-    entry.line = literal_text(line);
-    entry.write(stream, indent);
-  }
-}
-
-std::string generate_help_option_print_from_lists(
-    std::ostream &stream, unsigned indent,
-    const std::vector<std::string> &long_list,
-    const std::vector<std::string> &short_list,
-    const std::string &target_array, const std::string &source_array) {
-  print_help_string_gen_class entry;
-  entry.assign_form = true;
-  entry.target_array = target_array;
-  entry.source_array = source_array;
-
-  // Each line of the short list points at its first equal line further on
-  // in the long list.  A line that the long list does not hold (a section
-  // heading written differently in the two views) is stored as a literal,
-  // and the search for the next line goes on from where it stood.
-  std::size_t target = 0;
-  auto source = long_list.begin();
-  for (const std::string &line : short_list) {
-    auto found = std::find(source, long_list.end(), line);
-    entry.target_index = std::to_string(target);
-    entry.assign_line = found == long_list.end();
-    if (entry.assign_line) {
-      entry.line = literal_text(line);
-    } else {
-      entry.source_index = std::to_string(found - long_list.begin());
-      source = found + 1;
-    }
-    entry.write(stream, indent);
-    ++target;
-  }
-  entry.assign_line = false;
-  entry.terminator = true;
-  entry.target_index = std::to_string(target);
-  entry.write(stream, indent);
-  return std::to_string(target + 1);
-}
-
-std::size_t mapped_help_entries(const std::vector<std::string> &short_list) {
-  return short_list.size() + 1;
 }

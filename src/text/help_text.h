@@ -2,8 +2,7 @@
 // (the description's escapes as written, line breaks as "\n"; literal_text
 // makes them the contents of the literals): the purpose, description and
 // version texts, and the help lines of its three views (plain, full with
-// hidden options, detailed with details), together with the writers that
-// turn help lines into the bodies of the help arrays.
+// hidden options, detailed with details).
 #ifndef QUILLET_HELP_TEXT_H
 #define QUILLET_HELP_TEXT_H
 
@@ -17,6 +16,15 @@
 
 // A description-level text wrapped from column 0; empty when absent.
 std::string generate_wrapped_text(const maybe_text &text);
+
+// An option part of this many display columns or more puts its description
+// on the next line, which starts at this column.
+constexpr unsigned help_max_description_column = 32;
+
+// Display columns of an option's part of its help line: "  -c, " or six
+// blanks, "--", the long name and, with an argument, "=" and its word, in
+// brackets when the argument is optional.
+unsigned help_option_part_width(const quillet_option &option);
 
 // Column at which option descriptions start: the widest option part plus
 // two, over every option (hidden ones included), at most 32.  Widths and
@@ -58,27 +66,5 @@ std::vector<std::string> generate_help_option_list(
     const option_list &options, const group_map &groups, const mode_map &modes,
     bool strict_hidden, const std::string &show_required, bool show_hidden,
     bool show_details, std::vector<help_line_origin> *origins = nullptr);
-
-// Writes each line as a literal entry (a quoted line and a comma), each
-// followed by a line feed and `indent` blanks.  Each line goes through
-// literal_text (bare quotes escaped, no trigraph can form).
-void generate_help_literal_array(std::ostream &stream, unsigned indent,
-                                 const std::vector<std::string> &lines);
-
-// Writes the body of a function that fills `target_array` with pointers into
-// `source_array`: one assignment for every line of `short_list`, pointing at
-// its next equal line in `long_list` (or, when `long_list` holds no such line
-// further on, storing the line itself as a literal), then the null
-// terminator.  Returns the number of entries of the target array
-// (assignments plus the terminator) as decimal text.
-std::string generate_help_option_print_from_lists(
-    std::ostream &stream, unsigned indent,
-    const std::vector<std::string> &long_list,
-    const std::vector<std::string> &short_list,
-    const std::string &target_array, const std::string &source_array);
-
-// The number of entries that generate_help_option_print_from_lists writes
-// for a short list: one per line, plus the terminator.
-std::size_t mapped_help_entries(const std::vector<std::string> &short_list);
 
 #endif

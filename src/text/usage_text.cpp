@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "model/option_facts.h"
 #include "text/wrap.h"
 
 namespace {
@@ -16,20 +17,8 @@ constexpr unsigned usage_column = 7;
   std::abort();
 }
 
-bool is_typed(const quillet_option &option) {
-  return option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
-}
-
-// The usage items of the required options, then of the others, in list
-// order, skipping hidden ones and those `skip` rejects.
-template <class Options, class Skip>
-void write_option_items(const Options &options, Skip skip, std::ostream &out) {
-  for (bool required_pass : {true, false})
-    for (const auto &option : options) {
-      if (option->hidden || skip(*option)) continue;
-      if (static_cast<bool>(option->required) != required_pass) continue;
-      generate_option_usage_string(*option, out);
-    }
+void write_option_items(const std::vector<const quillet_option *> &options, std::ostream &out) {
+  for (const quillet_option *option : options) generate_option_usage_string(*option, out);
 }
 
 }  // namespace
@@ -77,9 +66,8 @@ std::string generate_usage_string(const option_list &options,
   std::ostringstream text;
   if (settings.package) text << *settings.package;
   if (settings.long_help)
-    write_option_items(
-        options, [](const quillet_option &o) { return o.mode_name.has_value(); },
-        text);
+    write_option_items(usage_order(options, [](const quillet_option &o) { return !o.mode_name; }),
+                       text);
   else
     text << " [OPTIONS]...";
   if (settings.unamed_opts) text << " [" << *settings.unamed_opts << "]...";
@@ -89,8 +77,7 @@ std::string generate_usage_string(const option_list &options,
   for (const auto &mode : modes) {
     std::ostringstream line;
     if (settings.package) line << *settings.package;
-    write_option_items(mode.second, [](const quillet_option &) { return false; },
-                       line);
+    write_option_items(usage_order(mode.second, [](const quillet_option &) { return true; }), line);
     result += "\\n  or : ";
     wrap_cstr(result, usage_column, 2, line.str());
   }

@@ -17,6 +17,20 @@ using mode_option_map = std::map<std::string, std::vector<const quillet_option *
 
 mode_option_map build_mode_option_map(const option_list &options);
 
+// The options one usage line lists, in the order it lists them: of
+// `options` (records or pointers to them, in list order), those `keep`
+// accepts, the required ones first, then the others; hidden options are
+// never listed.
+template <class Options, class Keep>
+std::vector<const quillet_option *> usage_order(const Options &options, Keep keep) {
+  std::vector<const quillet_option *> order;
+  for (bool required_pass : {true, false})
+    for (const auto &option : options)
+      if (!option->hidden && keep(*option) && option->required == required_pass)
+        order.push_back(&*option);
+  return order;
+}
+
 // What the usage text is made of besides the options.
 struct usage_settings {
   maybe_text package;      // shown first when set

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr unsigned last_column = 79;
-
 bool is_line_break(char ch) { return ch == '\n' || ch == '\r'; }
 
 }  // namespace
@@ -48,7 +46,7 @@ void wrap_cstr(std::string &wrapped, unsigned from_column,
 
     // A word that passes the last column always starts a new line, even
     // when it is too long for any line (it is never split).
-    if (column > last_column) {
+    if (column > wrap_last_column) {
       std::size_t first = word.find_first_not_of(' ');
       if (first != std::string::npos) word.erase(0, first);
       out += "\\n";

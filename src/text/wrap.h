@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The last column a wrapped line reaches: lines end before column 80.
+constexpr unsigned wrap_last_column = 79;
+
 // Appends `text` to `wrapped`, wrapped for a line width of 79 columns: the
 // text starts at column `from_column` on its first line, continuation lines
 // start `second_indent` columns further right.  Every carriage return or

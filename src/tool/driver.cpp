@@ -19,11 +19,6 @@ namespace {
 constexpr int status_success = 0;
 constexpr int status_failure = 1;
 
-// Each step of the run either lets the next one start (no value) or ends
-// the run with an exit status.
-using step_outcome = std::optional<int>;
-constexpr step_outcome go_on = std::nullopt;
-
 // Reads the tool's own options.  The parser has printed its message already
 // when it fails.
 step_outcome parse_tool_command_line(int argc, char **argv, quillet_args_info &args_info) {
@@ -94,21 +89,21 @@ bool preview_requested(const quillet_args_info &args_info) {
 
 // Prints the described program's version line or help instead of
 // generating; both need the package and the version.
-int run_preview(const description &desc, const CmdlineParserCreator &generator,
-                const quillet_args_info &args_info) {
+int run_preview(const description &desc, const generator_options &options,
+                const quillet_args_info &args_info, diagnostics &sink) {
   if (!desc.package) {
-    std::fputs("package not defined; please specify it with --set-package\n", stderr);
+    sink.report("package not defined; please specify it with --set-package");
     return status_failure;
   }
   if (!desc.version) {
-    std::fputs("version not defined; please specify it with --set-version\n", stderr);
+    sink.report("version not defined; please specify it with --set-version");
     return status_failure;
   }
   if (args_info.show_version_given) {
     print_version_preview(desc);
     return status_success;
   }
-  print_help_preview(desc, generator, args_info.show_full_help_given != 0,
+  print_help_preview(desc, options, args_info.show_full_help_given != 0,
                      args_info.show_detailed_help_given != 0);
   return status_success;
 }
@@ -153,13 +148,14 @@ generator_options options_from_tool(const quillet_args_info &args_info,
 }
 
 int preview_or_generate(const description &desc, const quillet_args_info &args_info,
-                        const std::string &command_line) {
-  CmdlineParserCreator generator(
-      desc, options_from_tool(args_info, command_line, desc.defined_options == 0));
-  if (preview_requested(args_info)) return run_preview(desc, generator, args_info);
-  if (!generation_inputs_sound(desc, generator.options(), stderr, &generator.views()))
+                        const std::string &command_line, diagnostics &sink) {
+  const generator_options options =
+      options_from_tool(args_info, command_line, desc.defined_options == 0);
+  if (preview_requested(args_info)) return run_preview(desc, options, args_info, sink);
+  CmdlineParserCreator generator(desc, options);
+  if (!check_generation_inputs(desc, generator.options(), sink, &generator.views()))
     return status_failure;
-  return generator.generate() == 0 ? status_success : status_failure;
+  return generator.generate(sink) == 0 ? status_success : status_failure;
 }
 
 int run_steps(int argc, char **argv, quillet_args_info &args_info) {
@@ -167,9 +163,9 @@ int run_steps(int argc, char **argv, quillet_args_info &args_info) {
   if (step_outcome end = answer_tool_help_and_version(args_info)) return *end;
   notice_ignored_words(args_info);
   description desc;
-  stderr_diagnostics sink;
+  stderr_diagnostics sink("quillet");
   if (int status = load_description(args_info, desc, sink)) return status;
-  return preview_or_generate(desc, args_info, rebuild_command_line(argc, argv, desc));
+  return preview_or_generate(desc, args_info, rebuild_command_line(argc, argv, desc), sink);
 }
 
 }  // namespace

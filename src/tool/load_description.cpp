@@ -12,21 +12,10 @@
 #include "text/c_text.h"
 #include "tool/input.h"
 
-void stderr_diagnostics::report(const std::string &line) {
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-}
-
 namespace {
 
 constexpr int status_failure = 1;
 constexpr int status_unreadable = 2;  // the description cannot be read
-
-// Each step either lets the next one start (no value) or ends the reading
-// with an exit status.
-using step_outcome = std::optional<int>;
-constexpr step_outcome go_on = std::nullopt;
 
 // The name the reports show for the description: the --input path as
 // given; none for standard input.
@@ -89,12 +78,13 @@ step_outcome read_whole_description(const std::string &text, const quillet_args_
 // The description's args statement holds further tool options.  They are
 // merged into the command line's: a value given in the text replaces the
 // command line's, and nothing is re-initialised.
-step_outcome merge_description_args(const description &desc, quillet_args_info &args_info) {
+step_outcome merge_description_args(const description &desc, quillet_args_info &args_info,
+                                    diagnostics &sink) {
   if (!desc.args) return go_on;
   if (cmdline_parser_string2(desc.args->c_str(), &args_info, "quillet",
                              /*override=*/1, /*initialize=*/0,
                              /*check_required=*/0) != 0) {
-    std::fputs("Error in the args specification of the input_file.\n", stderr);
+    sink.report("Error in the args specification of the input_file.");
     return status_failure;
   }
   return go_on;
@@ -128,7 +118,7 @@ int load_description(quillet_args_info &args_info, description &desc, diagnostic
   std::string text;
   if (step_outcome end = read_input_text(args_info, text)) return *end;
   if (step_outcome end = read_whole_description(text, args_info, desc, sink)) return *end;
-  if (step_outcome end = merge_description_args(desc, args_info)) return *end;
+  if (step_outcome end = merge_description_args(desc, args_info, sink)) return *end;
   if (step_outcome end = finalise_model(desc, args_info, sink)) return *end;
   apply_identity_overrides(desc, args_info);
   return 0;

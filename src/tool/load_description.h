@@ -6,17 +6,17 @@
 #ifndef QUILLET_TOOL_LOAD_DESCRIPTION_H
 #define QUILLET_TOOL_LOAD_DESCRIPTION_H
 
+#include <optional>
 #include <string>
 
 #include "model/description.h"
-#include "reader/diagnostics.h"
+#include "report/diagnostics.h"
 #include "tool/cmdline.h"
 
-// Every report about the description goes to standard error as it comes.
-class stderr_diagnostics : public diagnostics {
- public:
-  void report(const std::string &line) override;
-};
+// Each step of a run, and of the loading, either lets the next one start
+// (no value) or ends the run with an exit status.
+using step_outcome = std::optional<int>;
+constexpr step_outcome go_on = std::nullopt;
 
 // Fills `desc` from the input that `args_info` names and merges the
 // description's args text into `args_info`.  Returns 0, or the exit status

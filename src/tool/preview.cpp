@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
-#include "gen/generator.h"
+#include "gen/options.h"
+#include "gen/usage_settings.h"
 #include "model/description.h"
+#include "text/help_text.h"
+#include "text/usage_text.h"
 
 // Undoes the escapes the C string would undo where they shape the output:
 // a line break, a quote and a doubled backslash, which prints one backslash
@@ -29,21 +32,24 @@ void print_version_preview(const description &desc) {
   output_formatted_string(*desc.package + " " + *desc.version);
 }
 
-void print_help_preview(const description &desc, const CmdlineParserCreator &generator,
+void print_help_preview(const description &desc, const generator_options &options,
                         bool full_help, bool detailed_help) {
   print_version_preview(desc);
   std::putchar('\n');
   if (desc.purpose) {
-    output_formatted_string(generator.generate_purpose());
+    output_formatted_string(generate_wrapped_text(desc.purpose));
     std::putchar('\n');
   }
-  output_formatted_string("Usage: " + generator.generate_usage_string() + "\\n");
+  const std::string usage = generate_usage_string(
+      desc.options, build_mode_option_map(desc.options), usage_settings_of(desc, options));
+  output_formatted_string("Usage: " + usage + "\\n");
   if (desc.description_text) {
-    output_formatted_string(generator.generate_description());
+    output_formatted_string(generate_wrapped_text(desc.description_text));
     std::putchar('\n');
   }
   for (const std::string &line :
-       generator.generate_help_option_list(full_help, detailed_help))
+       generate_help_option_list(desc.options, desc.groups, desc.modes, options.strict_hidden,
+                                 options.show_required, full_help, detailed_help))
     output_formatted_string(line);
   std::fflush(stdout);
 }

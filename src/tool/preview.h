@@ -5,8 +5,8 @@
 
 #include <string>
 
-class CmdlineParserCreator;
 struct description;
+struct generator_options;
 
 // Prints a text made for a C string literal as the program would print it:
 // backslash-n becomes a line feed, backslash-quote a quote and a doubled
@@ -17,8 +17,9 @@ void output_formatted_string(const std::string &text);
 void print_version_preview(const description &desc);
 
 // The version line, a blank line, purpose, usage, description and the help
-// lines of the chosen view, on standard output.
-void print_help_preview(const description &desc, const CmdlineParserCreator &generator,
+// lines of the chosen view, on standard output: the texts the generated
+// program would hold for the same generator options.
+void print_help_preview(const description &desc, const generator_options &options,
                         bool full_help, bool detailed_help);
 
 #endif

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "companion/completion.h"
 #include "model/description.h"
+#include "option_records.h"
 
 namespace {
 
@@ -21,39 +21,25 @@ struct option_spec {
   const char *long_name;
   char short_name;
   const char *help;
-  int type = ARG_NO;
+  arg_type_code type = ARG_NO;
   std::vector<std::string> values = {};
 };
 
 quillet_option &add(description &desc, const option_spec &spec) {
-  auto option = std::make_unique<quillet_option>();
-  option->long_name = spec.long_name;
-  option->short_name = spec.short_name;
-  option->description = spec.help;
-  option->arg_type = spec.type;
-  option->required = 0;
-  option->required_explicit = true;
-  if (!spec.values.empty()) {
-    option->accepted_values = std::make_unique<AcceptedValues>();
-    for (const std::string &value : spec.values) option->accepted_values->insert(value);
-  }
-  std::string var = spec.long_name;
-  for (char &c : var)
-    if (c == '-' || c == '.') c = '_';
-  option->var_name = var;
-  desc.options.push_back(std::move(option));
-  return *desc.options.back();
+  quillet_option &option =
+      append_finished_option(desc.options, spec.long_name, spec.short_name, spec.help, spec.type);
+  if (!spec.values.empty()) with_values(option, spec.values);
+  return option;
 }
 
-void in_mode(quillet_option &option, const description &desc, const char *mode) {
-  option.mode_name = mode;
-  option.mode_desc = desc.modes.at(mode).desc;
+// A member of a group or mode of `desc`, with its text as validation
+// copies it.
+quillet_option &group_member(quillet_option &option, const description &desc, const char *group) {
+  return in_group(option, group, desc.groups.at(group).desc);
 }
 
-void in_group(quillet_option &option, const description &desc, const char *group) {
-  option.group_name = group;
-  option.group_desc = desc.groups.at(group).desc;
-  option.required = 0;
+quillet_option &mode_member(quillet_option &option, const description &desc, const char *mode) {
+  return in_mode(option, mode, desc.modes.at(mode).desc);
 }
 
 // Values of every kind, the three ways of taking an argument, a repeatable
@@ -74,20 +60,20 @@ description prog() {
   add(desc, {"output", 'o', "Output file", ARG_STRING});
   add(desc, {"count", 'c', "How many", ARG_INT});
   add(desc, {"verbose", 'v', "More output"}).multiple = true;
-  add(desc, {"quiet", 'q', "Less output", ARG_FLAG}).flag_default = 0;
+  add(desc, {"quiet", 'q', "Less output", ARG_FLAG}).flag_default = false;
   add(desc, {"color", 0, "When to colour", ARG_STRING, {"always", "never", "auto"}})
       .arg_optional = true;
   add(desc, {"log", 'L', "Log file", ARG_STRING}).arg_optional = true;
   add(desc, {"secret", 'S', "Secret level", ARG_INT}).hidden = true;
-  in_group(add(desc, {"stdin", 0, "Read standard input"}), desc, "source");
-  in_group(add(desc, {"path", 'P', "Read a file", ARG_STRING}), desc, "source");
-  in_mode(add(desc, {"port", 'p', "Port to serve", ARG_INT}), desc, "server");
-  in_mode(add(desc, {"bind", 'b', "Address", ARG_STRING, {"localhost", "any"}}), desc,
+  group_member(add(desc, {"stdin", 0, "Read standard input"}), desc, "source");
+  group_member(add(desc, {"path", 'P', "Read a file", ARG_STRING}), desc, "source");
+  mode_member(add(desc, {"port", 'p', "Port to serve", ARG_INT}), desc, "server");
+  mode_member(add(desc, {"bind", 'b', "Address", ARG_STRING, {"localhost", "any"}}), desc,
           "server");
-  in_mode(add(desc, {"connect", 'C', "Server", ARG_STRING, {"alpha", "beta"}}), desc,
+  mode_member(add(desc, {"connect", 'C', "Server", ARG_STRING, {"alpha", "beta"}}), desc,
           "client");
   quillet_option &trace = add(desc, {"trace", 0, "Trace the connection"});
-  in_mode(trace, desc, "client");
+  mode_member(trace, desc, "client");
   trace.hidden = true;
   return desc;
 }

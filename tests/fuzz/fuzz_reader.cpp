@@ -59,8 +59,7 @@ bool generate(const std::string &text, generated_files *files) {
   CmdlineParserCreator generator(desc, options);
   (void)generator.generate_help_option_list(true, true);
   (void)generator.generate_usage_string();
-  std::vector<std::string> problems;
-  if (!check_generation_inputs(desc, options, problems)) return false;
+  if (!check_generation_inputs(desc, options, sink)) return false;
   if (files) {
     files->header = generator.header_text();
     files->source = generator.source_text();

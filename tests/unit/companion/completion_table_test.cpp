@@ -14,13 +14,10 @@
 namespace {
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    int type = ARG_NO, const std::vector<std::string> &values = {}) {
+                    arg_type_code type = ARG_NO, const std::vector<std::string> &values = {}) {
   quillet_option &option =
       append_finished_option(desc.options, long_name, short_name, "help of " + long_name, type);
-  if (!values.empty()) {
-    option.accepted_values = std::make_unique<AcceptedValues>();
-    for (const std::string &value : values) option.accepted_values->insert(value);
-  }
+  if (!values.empty()) with_values(option, values);
   return option;
 }
 
@@ -58,7 +55,7 @@ TEST(CompletionTable, ArgumentsAndWhatCompletesThem) {
   description desc;
   desc.package = "p";
   add(desc, "plain", 'p');
-  add(desc, "flag", 0, ARG_FLAG).flag_default = 0;
+  add(desc, "flag", 0, ARG_FLAG).flag_default = false;
   add(desc, "name", 'n', ARG_STRING);
   add(desc, "kind", 0, ARG_STRING, {"a", "b"});
   add(desc, "size", 0, ARG_INT);

@@ -14,71 +14,25 @@
 
 namespace companion_fixtures {
 
-// An option as the description defines it, on line `line` of the file.
-inline quillet_option &define(description &desc, const std::string &long_name, char short_name,
-                              const std::string &help, int type, int required, int line) {
-  quillet_option &option =
-      append_finished_option(desc.options, long_name, short_name, help, type, required);
-  option.def_file = desc.input_name;
-  option.def_line = line;
-  ++desc.defined_options;
-  return option;
-}
-
-inline quillet_option &flag(description &desc, const std::string &long_name, char short_name,
-                            const std::string &help, int state, int line) {
-  quillet_option &option = define(desc, long_name, short_name, help, ARG_FLAG, 0, line);
-  option.flag_default = state;
-  return option;
-}
-
-inline void values(quillet_option &option, const std::vector<std::string> &list) {
-  option.accepted_values = std::make_unique<AcceptedValues>();
-  for (const std::string &value : list) option.accepted_values->insert(value);
-}
-
-inline void in_section(quillet_option &option, const std::string &name,
-                       const maybe_text &desc = std::nullopt) {
-  option.section = name;
-  option.section_desc = desc;
-}
-
-// Puts the automatic options in front, as finalisation does: help, then
-// detailed-help and full-help when asked for, then version.
-inline void add_automatic_options(description &desc, bool full_help, bool detailed_help) {
-  option_list automatic;
-  append_finished_option(automatic, "help", 'h', "Print help and exit");
-  if (detailed_help)
-    append_finished_option(automatic, "detailed-help", 0,
-                           "Print help, including all details and hidden options, and exit");
-  if (full_help)
-    append_finished_option(automatic, "full-help", 0,
-                           "Print help, including hidden options, and exit");
-  append_finished_option(automatic, "version", 'V', "Print version and exit");
-  for (auto &option : desc.options) automatic.push_back(std::move(option));
-  desc.options = std::move(automatic);
-}
-
-// examples/sample.qsp.
+// A word counter, after the sample description of tests/cases/header.cases:
+// a flag, a number with a default, a string with accepted values and a
+// default, and one with an argument label.
 inline description sample() {
-  description desc;
-  desc.input_name = std::make_shared<const std::string>("examples/sample.qsp");
+  description desc = described_in("sample.qsp");
   desc.package = "sample";
   desc.version = "1.0";
   desc.purpose = "Count the words of the given files";
-  flag(desc, "lines", 'l', "count lines instead of words", 0, 6);
-  quillet_option &min_len = define(desc, "min-len", 'm', "ignore words shorter than this",
-                                   ARG_INT, 0, 7);
-  min_len.default_value = "1";
-  min_len.has_default = 1;
-  quillet_option &format = define(desc, "format", 'f', "output format", ARG_STRING, 0, 8);
-  values(format, {"plain", "json"});
-  format.default_value = "plain";
-  format.has_default = 1;
-  quillet_option &output = define(desc, "output", 'o', "write the counts to this file",
-                                  ARG_STRING, 0, 9);
+  define(desc, "lines", 'l', 6, ARG_FLAG, 0, "count lines instead of words").flag_default = false;
+  quillet_option &min_len =
+      define(desc, "min-len", 'm', 7, ARG_INT, 0, "ignore words shorter than this");
+  with_default(min_len, "1");
+  quillet_option &format = define(desc, "format", 'f', 8, ARG_STRING, 0, "output format");
+  with_values(format, {"plain", "json"});
+  with_default(format, "plain");
+  quillet_option &output =
+      define(desc, "output", 'o', 9, ARG_STRING, 0, "write the counts to this file");
   output.type_label = "FILE";
-  add_automatic_options(desc, false, false);
+  finished(desc);
   return desc;
 }
 
@@ -87,8 +41,7 @@ inline description sample() {
 // with each kind of bound, a dependency, hidden options with free texts, a
 // required option, an optional argument, details and sections.
 inline description every_element() {
-  description desc;
-  desc.input_name = std::make_shared<const std::string>("tar.qsp");
+  description desc = described_in("tar.qsp");
   desc.package = "tar-lite";
   desc.version = "2.1";
   desc.purpose = "Store and extract\nfiles";
@@ -100,62 +53,47 @@ inline description every_element() {
   desc.modes["create"] = Mode{"make an archive"};
   desc.modes["extract"] = Mode{""};
 
-  quillet_option &file = define(desc, "file", 'f', "archive file", ARG_STRING, 1, 10);
+  quillet_option &file = define(desc, "file", 'f', 10, ARG_STRING, 1, "archive file");
   file.type_label = "ARCHIVE";
   in_section(file, "Common");
-  quillet_option &verbose = define(desc, "verbose", 'v', "more output", ARG_NO, 0, 11);
-  verbose.multiple = true;
-  verbose.multiple_min = "0";
-  verbose.multiple_max = "3";
+  quillet_option &verbose = define(desc, "verbose", 'v', 11, ARG_NO, 0, "more output");
+  multiple(verbose, {}, 3);
   in_section(verbose, "Common");
-  quillet_option &trace = define(desc, "trace", 0, "trace every call", ARG_NO, 0, 12);
+  quillet_option &trace = define(desc, "trace", 0, 12, ARG_NO, 0, "trace every call");
   trace.hidden = true;
   trace.text_after = "Tracing is for developers.";
   in_section(trace, "Common");
 
-  quillet_option &gzip = define(desc, "gzip", 'z', "pack with gzip", ARG_NO, 0, 16);
-  gzip.group_name = "compression";
-  gzip.group_desc = "how to pack";
+  quillet_option &gzip = define(desc, "gzip", 'z', 16, ARG_NO, 0, "pack with gzip");
+  in_group(gzip, "compression", "how to pack");
   in_section(gzip, "Packing", "How members are stored.");
-  quillet_option &level = define(desc, "level", 'L', "compression level", ARG_INT, 0, 17);
-  level.group_name = "compression";
-  level.group_desc = "how to pack";
+  quillet_option &level = define(desc, "level", 'L', 17, ARG_INT, 0, "compression level");
+  in_group(level, "compression", "how to pack");
   level.arg_optional = true;
-  level.default_value = "6";
-  level.has_default = 1;
+  with_default(level, "6");
   in_section(level, "Packing", "How members are stored.");
-  quillet_option &to = define(desc, "to", 't', "extract into", ARG_STRING, 0, 18);
-  to.group_name = "target";
-  to.group_desc = "";
+  quillet_option &to = define(desc, "to", 't', 18, ARG_STRING, 0, "extract into");
+  in_group(to, "target", "");
   in_section(to, "Packing", "How members are stored.");
 
-  quillet_option &add = define(desc, "add", 'a', "add a member", ARG_STRING, 1, 22);
-  add.mode_name = "create";
-  add.mode_desc = "make an archive";
-  add.multiple = true;
-  add.multiple_min = "1";
-  add.multiple_max = "0";
+  quillet_option &add = define(desc, "add", 'a', 22, ARG_STRING, 1, "add a member");
+  in_mode(add, "create", "make an archive");
+  multiple(add, 1, {});
   add.details = "Members are added\nin the order given.";
   in_section(add, "Modes");
-  quillet_option &exclude = define(desc, "exclude", 0, "leave a member out", ARG_STRING, 0, 23);
-  exclude.mode_name = "create";
-  exclude.mode_desc = "make an archive";
-  exclude.multiple = true;
-  exclude.multiple_min = "2";
-  exclude.multiple_max = "4";
+  quillet_option &exclude = define(desc, "exclude", 0, 23, ARG_STRING, 0, "leave a member out");
+  in_mode(exclude, "create", "make an archive");
+  multiple(exclude, 2, 4);
   exclude.depends_on = "add";
   in_section(exclude, "Modes");
-  quillet_option &member = define(desc, "member", 'm', "member to extract", ARG_STRING, 0, 24);
-  member.mode_name = "extract";
-  member.mode_desc = "";
-  member.multiple = true;
-  member.multiple_min = "2";
-  member.multiple_max = "2";
+  quillet_option &member = define(desc, "member", 'm', 24, ARG_STRING, 0, "member to extract");
+  in_mode(member, "extract", "");
+  multiple(member, 2, 2);
   member.depends_on = "file";
   member.text_before = "Members are named as stored.";
   in_section(member, "Modes");
 
-  add_automatic_options(desc, true, true);
+  finished(desc, {true, true, true, true});
   return desc;
 }
 
@@ -174,46 +112,42 @@ inline description hostile() {
       "   indented\\tand\\ttabbed   \n\n"
       "word word word word word word word word word word word word word word word word "
       ".dotted 'quoted\n\ncaf\\303\\251 \\xff end";
-  quillet_option &dotted = define(desc, "dot-opt", 'd', ".starts with a dot", ARG_STRING, 0, 3);
+  quillet_option &dotted = define(desc, "dot-opt", 'd', 3, ARG_STRING, 0, ".starts with a dot");
   dotted.type_label = "\\\"ARG\\\"";
-  dotted.default_value = "-\\\\x";
-  dotted.has_default = 1;
+  with_default(dotted, "-\\\\x");
   dotted.details = "'starts with a quote\n\n.and a dot";
-  quillet_option &choice = define(desc, "choice", 0, "a `tick` and **stars**", ARG_STRING, 1, 5);
-  values(choice, {"a,b", "`x`", "*", "", " pad "});
-  quillet_option &dep = define(desc, "x-y", 'x', "needs --dot-opt", ARG_NO, 0, 7);
+  quillet_option &choice = define(desc, "choice", 0, 5, ARG_STRING, 1, "a `tick` and **stars**");
+  with_values(choice, {"a,b", "`x`", "*", "", " pad "});
+  quillet_option &dep = define(desc, "x-y", 'x', 7, ARG_NO, 0, "needs --dot-opt");
   dep.depends_on = "dot-opt";
   in_section(dep, "-- odd \"section\" \\\\");
   dep.text_before = ".text before\n\n'second";
-  add_automatic_options(desc, false, false);
+  finished(desc);
   return desc;
 }
 
-// src/tool/cmdline.qsp as the reader leaves it (the scanner has turned each
-// \n into a line feed and joined the continued lines), with the version the
-// build sets.
+// The texts and options of src/tool/cmdline.qsp as the reader leaves them
+// (the scanner has turned each \n into a line feed and joined the continued
+// lines), with the version the build sets; the options stand two lines
+// apart from the file's first option on, not at the file's own lines.
 inline description tool() {
-  description desc;
-  desc.input_name = std::make_shared<const std::string>("src/tool/cmdline.qsp");
+  description desc = described_in("src/tool/cmdline.qsp");
   desc.package = "quillet";
   desc.version = "1.0";
   desc.purpose =
       "This program generates a C function that uses getopt_long function\n"
       "to parse the command line options, validate them and fill a struct.";
   desc.usage = "quillet [OPTIONS]...";
-  desc.args = "--string-parser --no-handle-help --no-handle-version --no-handle-error";
-  int line = 17;
+  desc.args = "--string-parser --no-handle-help --no-handle-version --no-handle-error --unamed-opts";
+  int line = 21;
   std::string section = "Main options";
   auto option = [&](const std::string &long_name, char short_name, const std::string &help,
-                    int type = ARG_NO, const char *label = nullptr,
+                    arg_type_code type = ARG_NO, const char *label = nullptr,
                     const char *default_value = nullptr) -> quillet_option & {
-    quillet_option &added = define(desc, long_name, short_name, help, type, 0, line);
+    quillet_option &added = define(desc, long_name, short_name, line, type, 0, help);
     line += 2;
     if (label) added.type_label = label;
-    if (default_value) {
-      added.default_value = default_value;
-      added.has_default = 1;
-    }
+    if (default_value) with_default(added, default_value);
     in_section(added, section);
     return added;
   };
@@ -275,7 +209,7 @@ inline description tool() {
   show_required.arg_optional = true;
   option("strict-hidden", 0, "completely hide hidden options");
   option("gen-version", 'g', "put quillet version in the generated file", ARG_FLAG)
-      .flag_default = 1;
+      .flag_default = true;
   option("set-package", 0, "set the package name (override package defined in the .qsp file)",
          ARG_STRING);
   option("set-version", 0, "set the version number (override version defined in the .qsp file)",
@@ -289,7 +223,7 @@ inline description tool() {
          "instead of generating code");
   option("show-version", 0, "show the output of --version instead of generating code")
       .text_after = "\nPlease refer to the info manual for further explanations.";
-  add_automatic_options(desc, false, true);
+  finished(desc, {true, true, false, true});
   return desc;
 }
 
@@ -299,21 +233,20 @@ inline description tool() {
 // the width of a line, a text that is only blank lines, and no package (the
 // file name stands in).
 inline description degenerate() {
-  description desc;
-  desc.input_name = std::make_shared<const std::string>("odd.name.qsp");
+  description desc = described_in("odd.name.qsp");
   desc.purpose = "\n\n";
   desc.description_text = "";
   desc.versiontext = "\n.only versiontext\n";
   desc.groups[""] = Group{".dot first\n'quote next\n  \\fIindented", false};
   desc.modes[""] = Mode{"\n"};
-  quillet_option &bare = define(desc, "bare", 0, "", ARG_NO, 0, 1);
+  quillet_option &bare = define(desc, "bare", 0, 1, ARG_NO, 0, "");
   in_section(bare, "");
-  quillet_option &labelled = define(desc, "labelled", 'q', "d", ARG_STRING, 0, 2);
+  quillet_option &labelled = define(desc, "labelled", 'q', 2, ARG_STRING, 0, "d");
   labelled.type_label = "two\nlines \"and\" .dot with a label long enough to pass eighty bytes";
-  labelled.group_name = "";
+  in_group(labelled, "");
   in_section(labelled, "");
-  quillet_option &moded = define(desc, "moded", 0, "\n\n", ARG_NO, 0, 3);
-  moded.mode_name = "";
+  quillet_option &moded = define(desc, "moded", 0, 3, ARG_NO, 0, "\n\n");
+  in_mode(moded, "");
   moded.details = "only details\n" + std::string(85, ' ') + "deep and long";
   moded.text_after = "\n\n\n";
   in_section(moded, "");
@@ -326,16 +259,12 @@ inline description interleaved() {
   description desc;
   desc.groups["src"] = Group{"where input comes from", false};
   desc.modes["srv"] = Mode{"serve"};
-  const auto member = [&](quillet_option &option, const char *group, const char *mode) {
-    if (group) option.group_name = group;
-    if (mode) option.mode_name = mode;
-  };
-  member(define(desc, "stdin", 0, "read stdin", ARG_NO, 0, 3), "src", nullptr);
-  define(desc, "verbose", 'v', "talk", ARG_NO, 0, 4);
-  member(define(desc, "file", 'f', "read a file", ARG_STRING, 0, 5), "src", nullptr);
-  member(define(desc, "port", 'p', "port", ARG_INT, 0, 7), nullptr, "srv");
-  define(desc, "quiet", 'q', "less", ARG_NO, 0, 8).text_before = "Said before quiet.";
-  member(define(desc, "bind", 'b', "bind", ARG_STRING, 0, 9), nullptr, "srv");
+  in_group(define(desc, "stdin", 0, 3, ARG_NO, 0, "read stdin"), "src");
+  define(desc, "verbose", 'v', 4, ARG_NO, 0, "talk");
+  in_group(define(desc, "file", 'f', 5, ARG_STRING, 0, "read a file"), "src");
+  in_mode(define(desc, "port", 'p', 7, ARG_INT, 0, "port"), "srv");
+  define(desc, "quiet", 'q', 8, ARG_NO, 0, "less").text_before = "Said before quiet.";
+  in_mode(define(desc, "bind", 'b', 9, ARG_STRING, 0, "bind"), "srv");
   return desc;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "built_description.h"
+#include "option_records.h"
 #include "companion/diff.h"
 
 namespace {
@@ -25,7 +25,7 @@ lines_t diff_lines(const description &old_desc, const description &new_desc) {
 // true) with the same function; both also hold the automatic options.
 struct diff_case {
   const char *name;
-  std::function<void(description_builder &, bool now)> build;
+  std::function<void(description &, bool now)> build;
   lines_t expected;
 };
 
@@ -34,10 +34,11 @@ void PrintTo(const diff_case &row, std::ostream *out) { *out << row.name; }
 class DiffChanges : public testing::TestWithParam<diff_case> {};
 
 TEST_P(DiffChanges, AreReportedExactly) {
-  description_builder old_builder("old.qsp"), new_builder("new.qsp");
-  GetParam().build(old_builder, false);
-  GetParam().build(new_builder, true);
-  const description old_desc = old_builder.finish(), new_desc = new_builder.finish();
+  description old_desc = described_in("old.qsp"), new_desc = described_in("new.qsp");
+  GetParam().build(old_desc, false);
+  GetParam().build(new_desc, true);
+  finished(old_desc);
+  finished(new_desc);
   const diff_report report = diff_descriptions(old_desc, new_desc);
   EXPECT_EQ(diff_lines(old_desc, new_desc), GetParam().expected);
   const bool breaking = !GetParam().expected.empty() &&
@@ -45,45 +46,45 @@ TEST_P(DiffChanges, AreReportedExactly) {
   EXPECT_EQ(report.breaks(), breaking);
 }
 
-quillet_option &flag(description_builder &b, const std::string &name, int line, int state) {
-  quillet_option &option = b.option(name, 0, line, ARG_FLAG);
+quillet_option &flag(description &b, const std::string &name, int line, int state) {
+  quillet_option &option = define(b, name, 0, line, ARG_FLAG);
   option.flag_default = state;
   return option;
 }
 
 const diff_case diff_cases[] = {
     {"NothingChanged",
-     [](description_builder &b, bool) {
-       quillet_option &level = b.option("level", 'l', 3, ARG_INT);
-       set_values(level, {"1", "2"});
-       set_default(level, "1");
-       set_multiple(b.option("item", 0, 4, ARG_STRING), "1", "0");  // the same as no bounds
+     [](description &b, bool) {
+       quillet_option &level = define(b, "level", 'l', 3, ARG_INT);
+       with_values(level, {"1", "2"});
+       with_default(level, "1");
+       multiple(define(b, "item", 0, 4, ARG_STRING), 1, {});  // the same as no bounds
        flag(b, "fast", 5, 1);
      },
      {}},
     {"MovedToAnotherLine",
-     [](description_builder &b, bool now) { b.option("level", 'l', now ? 9 : 3, ARG_INT); }, {}},
+     [](description &b, bool now) { define(b, "level", 'l', now ? 9 : 3, ARG_INT); }, {}},
     {"OptionRemoved",
-     [](description_builder &b, bool now) {
-       if (!now) b.option("size", 's', 3, ARG_INT);
+     [](description &b, bool now) {
+       if (!now) define(b, "size", 's', 3, ARG_INT);
      },
      {"breaking old.qsp:3 new.qsp:-: option '--size' was removed"}},
     {"OptionAdded",
-     [](description_builder &b, bool now) {
-       if (now) b.option("size", 's', 4, ARG_INT);
+     [](description &b, bool now) {
+       if (now) define(b, "size", 's', 4, ARG_INT);
      },
      {"compatible old.qsp:- new.qsp:4: option '--size' was added"}},
     {"RequiredOptionAdded",
-     [](description_builder &b, bool now) {
-       if (now) b.option("size", 's', 4, ARG_INT, 1);
+     [](description &b, bool now) {
+       if (now) define(b, "size", 's', 4, ARG_INT, 1);
      },
      {"breaking old.qsp:- new.qsp:4: required option '--size' was added"}},
     {"AddedOptionTakesAnAbbreviation",
-     [](description_builder &b, bool now) {
-       b.option("output", 'o', 3, ARG_STRING);
-       b.option("zeta", 0, 5);
-       if (now) b.option("outline", 0, 4);  // "--out" selected "--output" alone
-       if (now) b.option("zz", 0, 6);       // "--z" was "--zeta"'s, "--ze" still is
+     [](description &b, bool now) {
+       define(b, "output", 'o', 3, ARG_STRING);
+       define(b, "zeta", 0, 5);
+       if (now) define(b, "outline", 0, 4);  // "--out" selected "--output" alone
+       if (now) define(b, "zz", 0, 6);       // "--z" was "--zeta"'s, "--ze" still is
      },
      {"breaking old.qsp:3 new.qsp:4: abbreviation '--out' of '--output' now also fits the new "
       "option '--outline'",
@@ -92,246 +93,247 @@ const diff_case diff_cases[] = {
       "compatible old.qsp:- new.qsp:4: option '--outline' was added",
       "compatible old.qsp:- new.qsp:6: option '--zz' was added"}},
     {"AddedOptionLeavesAbbreviationsAlone",
-     [](description_builder &b, bool now) {
-       b.option("output", 0, 3);
-       b.option("outline", 0, 4);  // "--out" was ambiguous already
-       if (now) b.option("outer", 0, 5);
+     [](description &b, bool now) {
+       define(b, "output", 0, 3);
+       define(b, "outline", 0, 4);  // "--out" was ambiguous already
+       if (now) define(b, "outer", 0, 5);
      },
      {"compatible old.qsp:- new.qsp:5: option '--outer' was added"}},
     {"ShortNameRemoved",
-     [](description_builder &b, bool now) { b.option("size", now ? 0 : 's', 3, ARG_INT); },
+     [](description &b, bool now) { define(b, "size", now ? 0 : 's', 3, ARG_INT); },
      {"breaking old.qsp:3 new.qsp:3: short option '-s' of '--size' was removed"}},
     {"ShortNameChanged",
-     [](description_builder &b, bool now) { b.option("size", now ? 'z' : 's', 3, ARG_INT); },
+     [](description &b, bool now) { define(b, "size", now ? 'z' : 's', 3, ARG_INT); },
      {"breaking old.qsp:3 new.qsp:3: short option of '--size' changed from '-s' to '-z'"}},
     {"ShortNameAdded",
-     [](description_builder &b, bool now) { b.option("size", now ? 's' : 0, 3, ARG_INT); },
+     [](description &b, bool now) { define(b, "size", now ? 's' : 0, 3, ARG_INT); },
      {"compatible old.qsp:3 new.qsp:3: short option '-s' was added to '--size'"}},
     {"LetterTakenFromTheAutomaticHelp",
-     [](description_builder &b, bool now) {
-       if (now) b.option("host", 'h', 3, ARG_STRING);
+     [](description &b, bool now) {
+       if (now) define(b, "host", 'h', 3, ARG_STRING);
      },
      {"breaking old.qsp:- new.qsp:-: short option '-h' of '--help' was removed",
       "breaking old.qsp:- new.qsp:3: abbreviation '--h' of '--help' now also fits the new "
       "option '--host'",
       "compatible old.qsp:- new.qsp:3: option '--host' was added"}},
     {"ArgumentTypeChanged",
-     [](description_builder &b, bool now) { b.option("size", 's', 3, now ? ARG_INT : ARG_STRING); },
+     [](description &b, bool now) { define(b, "size", 's', 3, now ? ARG_INT : ARG_STRING); },
      {"breaking old.qsp:3 new.qsp:3: argument type of '--size' changed from STRING to INT"}},
     {"ArgumentLabelChanged",
-     [](description_builder &b, bool now) {
-       b.option("out", 'o', 3, ARG_STRING).type_label = now ? "PATH" : "FILE";
+     [](description &b, bool now) {
+       define(b, "out", 'o', 3, ARG_STRING).type_label = now ? "PATH" : "FILE";
      },
      {"compatible old.qsp:3 new.qsp:3: argument label of '--out' changed from \"FILE\" to "
       "\"PATH\""}},
     {"ArgumentAdded",
-     [](description_builder &b, bool now) { b.option("size", 's', 3, now ? ARG_INT : ARG_NO); },
+     [](description &b, bool now) { define(b, "size", 's', 3, now ? ARG_INT : ARG_NO); },
      {"breaking old.qsp:3 new.qsp:3: option '--size' now takes an argument (INT)"}},
     {"OptionalArgumentAdded",
-     [](description_builder &b, bool now) {
-       b.option("size", 's', 3, now ? ARG_INT : ARG_NO).arg_optional = now;
+     [](description &b, bool now) {
+       define(b, "size", 's', 3, now ? ARG_INT : ARG_NO).arg_optional = now;
      },
      {"compatible old.qsp:3 new.qsp:3: option '--size' now takes an optional argument (INT)"}},
     {"ArgumentRemoved",
-     [](description_builder &b, bool now) { flag(b, "size", 3, 0).arg_type = now ? ARG_FLAG : ARG_LONG; },
+     [](description &b, bool now) { flag(b, "size", 3, 0).arg_type = now ? ARG_FLAG : ARG_LONG; },
      {"breaking old.qsp:3 new.qsp:3: option '--size' no longer takes an argument (it took LONG)"}},
     {"FlagBecamePlainOption",
-     [](description_builder &b, bool now) { flag(b, "fast", 3, 0).arg_type = now ? ARG_NO : ARG_FLAG; },
+     [](description &b, bool now) { flag(b, "fast", 3, 0).arg_type = now ? ARG_NO : ARG_FLAG; },
      {"compatible old.qsp:3 new.qsp:3: option '--fast' changed from a flag to an option without "
       "argument"}},
-    {"FlagStateChanged", [](description_builder &b, bool now) { flag(b, "fast", 3, now ? 1 : 0); },
+    {"FlagStateChanged", [](description &b, bool now) { flag(b, "fast", 3, now ? 1 : 0); },
      {"compatible old.qsp:3 new.qsp:3: initial state of flag '--fast' changed from off to on"}},
     {"ArgumentBecameRequired",
-     [](description_builder &b, bool now) { b.option("size", 's', 3, ARG_INT).arg_optional = !now; },
+     [](description &b, bool now) { define(b, "size", 's', 3, ARG_INT).arg_optional = !now; },
      {"breaking old.qsp:3 new.qsp:3: argument of '--size' became required"}},
     {"ArgumentBecameOptional",
-     [](description_builder &b, bool now) { b.option("size", 's', 3, ARG_INT).arg_optional = now; },
+     [](description &b, bool now) { define(b, "size", 's', 3, ARG_INT).arg_optional = now; },
      {"breaking old.qsp:3 new.qsp:3: argument of '--size' became optional, so a separate "
       "argument word is no longer taken"}},
     {"AcceptedValueRemoved",
-     [](description_builder &b, bool now) {
-       quillet_option &speed = b.option("speed", 0, 3, ARG_ENUM);
-       if (now) set_values(speed, {"fast"});
-       else set_values(speed, {"fast", "slow", "slow"});
+     [](description &b, bool now) {
+       quillet_option &speed = define(b, "speed", 0, 3, ARG_ENUM);
+       if (now) with_values(speed, {"fast"});
+       else with_values(speed, {"fast", "slow", "slow"});
      },
      {"breaking old.qsp:3 new.qsp:3: accepted value \"slow\" of '--speed' was removed"}},
     {"AcceptedValueAdded",
-     [](description_builder &b, bool now) {
-       quillet_option &speed = b.option("speed", 0, 3, ARG_STRING);
-       if (now) set_values(speed, {"fast", "slow", "warp"});
-       else set_values(speed, {"fast", "slow"});
+     [](description &b, bool now) {
+       quillet_option &speed = define(b, "speed", 0, 3, ARG_STRING);
+       if (now) with_values(speed, {"fast", "slow", "warp"});
+       else with_values(speed, {"fast", "slow"});
      },
      {"compatible old.qsp:3 new.qsp:3: accepted value \"warp\" was added to '--speed'"}},
     {"AddedValueTakesAnAbbreviation",
-     [](description_builder &b, bool now) {
-       quillet_option &speed = b.option("speed", 0, 3, ARG_STRING);
-       if (now) set_values(speed, {"fast", "slow", "slowest"});
-       else set_values(speed, {"fast", "slow"});
+     [](description &b, bool now) {
+       quillet_option &speed = define(b, "speed", 0, 3, ARG_STRING);
+       if (now) with_values(speed, {"fast", "slow", "slowest"});
+       else with_values(speed, {"fast", "slow"});
      },
      {"breaking old.qsp:3 new.qsp:3: abbreviation \"slo\" of accepted value \"slow\" of "
       "'--speed' now also fits the new value \"slowest\"",
       "compatible old.qsp:3 new.qsp:3: accepted value \"slowest\" was added to '--speed'"}},
     {"ValuesImposed",
-     [](description_builder &b, bool now) {
-       quillet_option &speed = b.option("speed", 0, 3, ARG_STRING);
-       if (now) set_values(speed, {"fast"});
+     [](description &b, bool now) {
+       quillet_option &speed = define(b, "speed", 0, 3, ARG_STRING);
+       if (now) with_values(speed, {"fast"});
      },
      {"breaking old.qsp:3 new.qsp:3: argument of '--speed' is now restricted to accepted values"}},
     {"ValuesLifted",
-     [](description_builder &b, bool now) {
-       quillet_option &speed = b.option("speed", 0, 3, ARG_STRING);
-       if (!now) set_values(speed, {"fast"});
+     [](description &b, bool now) {
+       quillet_option &speed = define(b, "speed", 0, 3, ARG_STRING);
+       if (!now) with_values(speed, {"fast"});
      },
      {"compatible old.qsp:3 new.qsp:3: argument of '--speed' is no longer restricted to "
       "accepted values"}},
     {"DefaultChanged",
-     [](description_builder &b, bool now) { set_default(b.option("size", 's', 3, ARG_INT), now ? "2" : "1"); },
+     [](description &b, bool now) { with_default(define(b, "size", 's', 3, ARG_INT), now ? "2" : "1"); },
      {"compatible old.qsp:3 new.qsp:3: default of '--size' changed from \"1\" to \"2\""}},
     {"DefaultAdded",
-     [](description_builder &b, bool now) {
-       quillet_option &size = b.option("size", 's', 3, ARG_INT);
-       if (now) set_default(size, "2");
+     [](description &b, bool now) {
+       quillet_option &size = define(b, "size", 's', 3, ARG_INT);
+       if (now) with_default(size, "2");
      },
      {"compatible old.qsp:3 new.qsp:3: default \"2\" was added to '--size'"}},
     {"DefaultRemoved",
-     [](description_builder &b, bool now) {
-       quillet_option &size = b.option("size", 's', 3, ARG_INT);
-       if (!now) set_default(size, "1");
+     [](description &b, bool now) {
+       quillet_option &size = define(b, "size", 's', 3, ARG_INT);
+       if (!now) with_default(size, "1");
      },
      {"compatible old.qsp:3 new.qsp:3: default \"1\" of '--size' was removed"}},
     {"OptionBecameRequired",
-     [](description_builder &b, bool now) { b.option("size", 's', 3, ARG_INT, now); },
+     [](description &b, bool now) { define(b, "size", 's', 3, ARG_INT, now); },
      {"breaking old.qsp:3 new.qsp:3: option '--size' became required"}},
     {"OptionNoLongerRequired",
-     [](description_builder &b, bool now) { b.option("size", 's', 3, ARG_INT, !now); },
+     [](description &b, bool now) { define(b, "size", 's', 3, ARG_INT, !now); },
      {"compatible old.qsp:3 new.qsp:3: option '--size' is no longer required"}},
     {"OccurrencesTightened",
-     [](description_builder &b, bool now) {
-       set_multiple(b.option("item", 'i', 3, ARG_STRING), now ? "2" : "0", "5");
+     [](description &b, bool now) {
+       multiple(define(b, "item", 'i', 3, ARG_STRING),
+                now ? std::optional<unsigned long long>(2) : std::nullopt, 5);
      },
      {"breaking old.qsp:3 new.qsp:3: occurrences of '--item' changed from at most 5 times to "
       "between 2 and 5 times"}},
     {"OptionNoLongerMultiple",
-     [](description_builder &b, bool now) {
-       quillet_option &item = b.option("item", 'i', 3, ARG_STRING);
-       if (!now) set_multiple(item, "0", "0");
+     [](description &b, bool now) {
+       quillet_option &item = define(b, "item", 'i', 3, ARG_STRING);
+       if (!now) multiple(item, {}, {});
      },
      {"breaking old.qsp:3 new.qsp:3: occurrences of '--item' changed from any number of times to "
       "once"}},
     {"OccurrencesRelaxed",
-     [](description_builder &b, bool now) {
-       quillet_option &item = b.option("item", 'i', 3, ARG_STRING);
-       if (now) set_multiple(item, "0", "0");
+     [](description &b, bool now) {
+       quillet_option &item = define(b, "item", 'i', 3, ARG_STRING);
+       if (now) multiple(item, {}, {});
      },
      {"compatible old.qsp:3 new.qsp:3: occurrences of '--item' changed from once to any number "
       "of times"}},
     {"OptionMayNoLongerBeGiven",
-     [](description_builder &b, bool now) {
-       set_multiple(b.option("item", 'i', 3, ARG_STRING), "3", now ? "2" : "3");
+     [](description &b, bool now) {
+       multiple(define(b, "item", 'i', 3, ARG_STRING), 3, now ? 2 : 3);
      },
      {"breaking old.qsp:3 new.qsp:3: occurrences of '--item' changed from exactly 3 times to "
       "never"}},
     {"JoinedGroupWithOtherMembers",
-     [](description_builder &b, bool now) {
-       b.group("format", false);
-       b.option("xml", 0, 3).group_name = "format";
-       if (now) b.option("json", 0, 4).group_name = "format";
-       else b.option("json", 0, 4);
+     [](description &b, bool now) {
+       b.groups["format"] = Group{"", false};
+       define(b, "xml", 0, 3).group_name = "format";
+       if (now) define(b, "json", 0, 4).group_name = "format";
+       else define(b, "json", 0, 4);
      },
      {"breaking old.qsp:4 new.qsp:4: option '--json' joined group 'format'"}},
     {"JoinedGroupAlone",
-     [](description_builder &b, bool now) {
-       b.group("format", false);
-       quillet_option &json = b.option("json", 0, 4);
+     [](description &b, bool now) {
+       b.groups["format"] = Group{"", false};
+       quillet_option &json = define(b, "json", 0, 4);
        if (now) json.group_name = "format";
      },
      {"compatible old.qsp:4 new.qsp:4: option '--json' joined group 'format'"}},
     {"LeftRequiredGroup",
-     [](description_builder &b, bool now) {
-       b.group("format", true);
-       b.option("xml", 0, 3).group_name = "format";
-       quillet_option &json = b.option("json", 0, 4);
+     [](description &b, bool now) {
+       b.groups["format"] = Group{"", true};
+       define(b, "xml", 0, 3).group_name = "format";
+       quillet_option &json = define(b, "json", 0, 4);
        if (!now) json.group_name = "format";
      },
      {"breaking old.qsp:4 new.qsp:4: option '--json' left group 'format'"}},
     {"LeftOptionalGroup",
-     [](description_builder &b, bool now) {
-       b.group("format", false);
-       b.option("xml", 0, 3).group_name = "format";
-       quillet_option &json = b.option("json", 0, 4);
+     [](description &b, bool now) {
+       b.groups["format"] = Group{"", false};
+       define(b, "xml", 0, 3).group_name = "format";
+       quillet_option &json = define(b, "json", 0, 4);
        if (!now) json.group_name = "format";
      },
      {"compatible old.qsp:4 new.qsp:4: option '--json' left group 'format'"}},
     {"MovedBetweenGroups",
-     [](description_builder &b, bool now) {
-       b.group("a", false);
-       b.group("b", false);
-       b.option("other", 0, 3).group_name = "b";
-       b.option("json", 0, 4).group_name = now ? "b" : "a";
+     [](description &b, bool now) {
+       b.groups["a"] = Group{"", false};
+       b.groups["b"] = Group{"", false};
+       define(b, "other", 0, 3).group_name = "b";
+       define(b, "json", 0, 4).group_name = now ? "b" : "a";
      },
      {"breaking old.qsp:4 new.qsp:4: option '--json' moved from group 'a' to group 'b'"}},
     {"MovedBetweenModes",
-     [](description_builder &b, bool now) {
-       b.mode("read");
-       b.mode("write");
-       b.option("in", 0, 3).mode_name = now ? "write" : "read";
+     [](description &b, bool now) {
+       b.modes["read"] = Mode{""};
+       b.modes["write"] = Mode{""};
+       define(b, "in", 0, 3).mode_name = now ? "write" : "read";
      },
      {"breaking old.qsp:3 new.qsp:3: option '--in' moved from mode 'read' to mode 'write'"}},
     {"JoinedOneOfTwoModes",
-     [](description_builder &b, bool now) {
-       b.mode("read");
-       b.mode("write");
-       quillet_option &in = b.option("in", 0, 3);
+     [](description &b, bool now) {
+       b.modes["read"] = Mode{""};
+       b.modes["write"] = Mode{""};
+       quillet_option &in = define(b, "in", 0, 3);
        if (now) in.mode_name = "read";
      },
      {"breaking old.qsp:3 new.qsp:3: option '--in' joined mode 'read'"}},
     {"JoinedTheOnlyMode",
-     [](description_builder &b, bool now) {
-       b.mode("read");
-       quillet_option &in = b.option("in", 0, 3);
+     [](description &b, bool now) {
+       b.modes["read"] = Mode{""};
+       quillet_option &in = define(b, "in", 0, 3);
        if (now) in.mode_name = "read";
      },
      {"compatible old.qsp:3 new.qsp:3: option '--in' joined mode 'read'"}},
     {"RequiredOptionLeftItsMode",
-     [](description_builder &b, bool now) {
-       b.mode("read");
-       b.mode("write");
-       quillet_option &in = b.option("in", 0, 3, ARG_NO, 1);
+     [](description &b, bool now) {
+       b.modes["read"] = Mode{""};
+       b.modes["write"] = Mode{""};
+       quillet_option &in = define(b, "in", 0, 3, ARG_NO, 1);
        if (!now) in.mode_name = "read";
      },
      {"breaking old.qsp:3 new.qsp:3: option '--in' left mode 'read'"}},
     {"OptionalOptionLeftItsMode",
-     [](description_builder &b, bool now) {
-       b.mode("read");
-       b.mode("write");
-       quillet_option &in = b.option("in", 0, 3);
+     [](description &b, bool now) {
+       b.modes["read"] = Mode{""};
+       b.modes["write"] = Mode{""};
+       quillet_option &in = define(b, "in", 0, 3);
        if (!now) in.mode_name = "read";
      },
      {"compatible old.qsp:3 new.qsp:3: option '--in' left mode 'read'"}},
     {"DependencyAdded",
-     [](description_builder &b, bool now) {
-       b.option("in", 0, 3);
-       quillet_option &fast = b.option("fast", 0, 4);
+     [](description &b, bool now) {
+       define(b, "in", 0, 3);
+       quillet_option &fast = define(b, "fast", 0, 4);
        if (now) fast.depends_on = "in";
      },
      {"breaking old.qsp:4 new.qsp:4: option '--fast' now depends on '--in'"}},
     {"DependencyChanged",
-     [](description_builder &b, bool now) {
-       b.option("in", 0, 3);
-       b.option("out", 0, 4);
-       b.option("fast", 0, 5).depends_on = now ? "out" : "in";
+     [](description &b, bool now) {
+       define(b, "in", 0, 3);
+       define(b, "out", 0, 4);
+       define(b, "fast", 0, 5).depends_on = now ? "out" : "in";
      },
      {"breaking old.qsp:5 new.qsp:5: dependency of '--fast' changed from '--in' to '--out'"}},
     {"DependencyRemoved",
-     [](description_builder &b, bool now) {
-       b.option("in", 0, 3);
-       quillet_option &fast = b.option("fast", 0, 4);
+     [](description &b, bool now) {
+       define(b, "in", 0, 3);
+       quillet_option &fast = define(b, "fast", 0, 4);
        if (!now) fast.depends_on = "in";
      },
      {"compatible old.qsp:4 new.qsp:4: option '--fast' no longer depends on '--in'"}},
     {"HelpTexts",
-     [](description_builder &b, bool now) {
-       quillet_option &size = b.option("size", 's', 3, ARG_INT);
+     [](description &b, bool now) {
+       quillet_option &size = define(b, "size", 's', 3, ARG_INT);
        size.hidden = now;
        size.description = now ? "New text" : "Old text";
        if (now) size.details = "More";
@@ -340,37 +342,37 @@ const diff_case diff_cases[] = {
       "compatible old.qsp:3 new.qsp:3: help text of '--size' changed",
       "compatible old.qsp:3 new.qsp:3: details of '--size' changed"}},
     {"GroupBecameRequired",
-     [](description_builder &b, bool now) {
-       b.group("format", now);
-       b.option("xml", 0, 3).group_name = "format";
+     [](description &b, bool now) {
+       b.groups["format"] = Group{"", now};
+       define(b, "xml", 0, 3).group_name = "format";
      },
      {"breaking old.qsp:- new.qsp:-: group 'format' became required"}},
     {"GroupNoLongerRequired",
-     [](description_builder &b, bool now) {
-       b.group("format", !now, now ? "New" : "Old");
-       b.option("xml", 0, 3).group_name = "format";
+     [](description &b, bool now) {
+       b.groups["format"] = Group{now ? "New" : "Old", !now};
+       define(b, "xml", 0, 3).group_name = "format";
      },
      {"compatible old.qsp:- new.qsp:-: group 'format' is no longer required",
       "compatible old.qsp:- new.qsp:-: description of group 'format' changed"}},
     {"GroupsAddedAndRemoved",
-     [](description_builder &b, bool now) {
-       b.group(now ? "b" : "a", false);
-       if (now) b.group("c", true);
+     [](description &b, bool now) {
+       b.groups[now ? "b" : "a"] = Group{"", false};
+       if (now) b.groups["c"] = Group{"", true};
      },
      {"breaking old.qsp:- new.qsp:-: required group 'c' was added",
       "compatible old.qsp:- new.qsp:-: group 'a' was removed",
       "compatible old.qsp:- new.qsp:-: group 'b' was added"}},
     {"Modes",
-     [](description_builder &b, bool now) {
-       b.mode(now ? "b" : "a");
-       b.mode("m", now ? "New" : "Old");
+     [](description &b, bool now) {
+       b.modes[now ? "b" : "a"] = Mode{""};
+       b.modes["m"] = Mode{now ? "New" : "Old"};
      },
      {"compatible old.qsp:- new.qsp:-: mode 'a' was removed",
       "compatible old.qsp:- new.qsp:-: mode 'b' was added",
       "compatible old.qsp:- new.qsp:-: description of mode 'm' changed"}},
     {"DescriptionTexts",
-     [](description_builder &b, bool now) {
-       description &desc = b.desc();
+     [](description &b, bool now) {
+       description &desc = b;
        desc.package = "app";
        desc.version = now ? "2.0" : "1.0";
        if (now) desc.purpose = "Does things";
@@ -406,12 +408,12 @@ TEST(DiffAbbreviations, AgreeWithAWalkOfEveryPrefix) {
     const std::string added = words[random() % words.size()];
     if (std::find(old_names.begin(), old_names.end(), added) != old_names.end()) continue;
 
-    description_builder old_builder("old.qsp"), new_builder("new.qsp");
+    description old_desc = described_in("old.qsp"), new_desc = described_in("new.qsp");
     for (const std::string &name : old_names) {
-      old_builder.option(name, 0, 1);
-      new_builder.option(name, 0, 1);
+      define(old_desc, name, 0, 1);
+      define(new_desc, name, 0, 1);
     }
-    new_builder.option(added, 0, 2);
+    define(new_desc, added, 0, 2);
     lines_t expected;
     for (const std::string &name : old_names) {
       std::size_t longest = 0;
@@ -428,7 +430,7 @@ TEST(DiffAbbreviations, AgreeWithAWalkOfEveryPrefix) {
     }
     std::sort(expected.begin(), expected.end());
     lines_t found;
-    for (const std::string &line : diff_lines(old_builder.finish(), new_builder.finish()))
+    for (const std::string &line : diff_lines(finished(old_desc), finished(new_desc)))
       if (line.find("abbreviation") != std::string::npos) found.push_back(line);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected) << "added --" << added;
@@ -436,26 +438,27 @@ TEST(DiffAbbreviations, AgreeWithAWalkOfEveryPrefix) {
 }
 
 TEST(DiffReport, WritesBreakingChangesFirstAndTellsWhetherAnyBreaks) {
-  description_builder old_builder("old.qsp"), new_builder;  // the new one from standard input
-  old_builder.option("size", 's', 3, ARG_INT);
-  old_builder.option("gone", 0, 4);
-  new_builder.option("size", 's', 2, ARG_INT).description = "Changed";
-  const description old_desc = old_builder.finish(), new_desc = new_builder.finish();
+  description old_desc = described_in("old.qsp"), new_desc;  // the new one from standard input
+  define(old_desc, "size", 's', 3, ARG_INT);
+  define(old_desc, "gone", 0, 4);
+  define(new_desc, "size", 's', 2, ARG_INT).description = "Changed";
+  finished(old_desc);
+  finished(new_desc);
 
   std::ostringstream out;
   EXPECT_TRUE(write_diff_report(out, diff_descriptions(old_desc, new_desc)));
   EXPECT_EQ(out.str(),
-            "breaking old.qsp:4 quillet:-: option '--gone' was removed\n"
-            "compatible old.qsp:3 quillet:2: help text of '--size' changed\n");
+            "breaking old.qsp:4 qsp:-: option '--gone' was removed\n"
+            "compatible old.qsp:3 qsp:2: help text of '--size' changed\n");
 }
 
 TEST(DiffReport, CompatibleChangesAloneDoNotBreak) {
-  description_builder old_builder("old.qsp"), new_builder("new.qsp");
-  old_builder.option("size", 's', 3, ARG_INT);
-  new_builder.option("size", 's', 3, ARG_INT);
-  new_builder.option("extra", 'e', 4);
+  description old_desc = described_in("old.qsp"), new_desc = described_in("new.qsp");
+  define(old_desc, "size", 's', 3, ARG_INT);
+  define(new_desc, "size", 's', 3, ARG_INT);
+  define(new_desc, "extra", 'e', 4);
   std::ostringstream out;
-  EXPECT_FALSE(write_diff_report(out, diff_descriptions(old_builder.finish(), new_builder.finish())));
+  EXPECT_FALSE(write_diff_report(out, diff_descriptions(finished(old_desc), finished(new_desc))));
   EXPECT_EQ(out.str(), "compatible old.qsp:- new.qsp:4: option '--extra' was added\n");
 }
 

@@ -44,30 +44,28 @@ TEST(Json, EmptyDescriptionPretty) {
 }
 
 TEST(Json, EveryFieldOfAnOption) {
-  description desc;
-  desc.input_name = std::make_shared<const std::string>("x.qsp");
+  description desc = described_in("x.qsp");
   desc.package = "p\\\"q";
   desc.args = "--show-required=\\\"x\\\"";  // as written: parsed as options, not C
   desc.groups["g"] = Group{"group \\t desc", true};
   desc.modes["m"] = Mode{""};
-  quillet_option &level = define(desc, "level-x", 'L', "how \\\"much\\\"", ARG_INT, 0, 4);
+  quillet_option &level = define(desc, "level-x", 'L', 4, ARG_INT, 0, "how \\\"much\\\"");
   level.type_label = "N";
   level.arg_optional = true;
-  values(level, {"1", "0x10"});
-  level.default_value = "1";
-  level.has_default = 1;
+  with_values(level, {"1", "0x10"});
+  with_default(level, "1");
   level.group_name = "g";
-  level.multiple = true;
-  level.multiple_min = "02";
-  level.multiple_max = "0";
+  multiple(level, 2, {});
   in_section(level, "S", std::string("sd"));
   level.depends_on = "other";
   level.hidden = true;
   level.details = "d\\n";
   level.text_before = "tb";
   level.text_after = "ta";
-  flag(desc, "on", 0, "f", 1, 5).mode_name = "m";
-  add_automatic_options(desc, false, false);
+  quillet_option &on = define(desc, "on", 0, 5, ARG_FLAG, 0, "f");
+  on.flag_default = true;
+  on.mode_name = "m";
+  finished(desc);
   json_options compact;
   compact.pretty = false;
   const std::string none =

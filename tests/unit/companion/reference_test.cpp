@@ -152,14 +152,14 @@ TEST(ReferenceEntries, HeadingsAndTextsInListOrder) {
 
 TEST(ReferenceEntries, HiddenOptionsKeepTheirTextsAndSection) {
   description desc;
-  quillet_option &shown = define(desc, "shown", 's', "d", ARG_NO, 0, 1);
+  quillet_option &shown = define(desc, "shown", 's', 1);
   in_section(shown, "A");
-  quillet_option &secret = define(desc, "secret", 0, "d", ARG_NO, 0, 2);
+  quillet_option &secret = define(desc, "secret", 0, 2);
   secret.hidden = true;
   in_section(secret, "B");
   secret.text_before = "before";
   secret.text_after = "\n\n";  // shows nothing: no entry
-  quillet_option &ghost = define(desc, "ghost", 0, "d", ARG_NO, 0, 3);
+  quillet_option &ghost = define(desc, "ghost", 0, 3);
   ghost.hidden = true;
   ghost.group_name = "g";
   in_section(ghost, "C");
@@ -207,7 +207,7 @@ TEST(ReferenceEntries, BlocksHoldTheirMembersOnly) {
       if (hidden) name.erase(0, 1);
       const bool text = name[0] == '+';
       if (text) name.erase(0, 1);
-      quillet_option &option = define(desc, name, 0, "d", ARG_NO, 0, line++);
+      quillet_option &option = define(desc, name, 0, line++);
       option.hidden = hidden;
       if (text) option.text_before = "about " + name;
       const std::string member = spec.second;
@@ -222,7 +222,7 @@ TEST(ReferenceEntries, BlocksHoldTheirMembersOnly) {
   // The text after the last option closes the block before it.
   description tail;
   tail.groups["g"] = Group{"", false};
-  define(tail, "a", 0, "d", ARG_NO, 0, 1).group_name = "g";
+  define(tail, "a", 0, 1).group_name = "g";
   tail.pending_text = "the end";
   EXPECT_EQ(outline(tail, false), (std::vector<std::string>{"G:g", "O:a", "E", "T:the end"}));
 }
@@ -239,7 +239,7 @@ TEST(ReferenceEntries, GroupAndModeRules) {
                        "extract: Options of different modes cannot be used together."}));
 
   description one_mode;
-  quillet_option &only = define(one_mode, "only", 0, "d", ARG_NO, 0, 1);
+  quillet_option &only = define(one_mode, "only", 0, 1);
   only.mode_name = "m";
   one_mode.modes["m"] = Mode{"alone"};
   const auto entries = build_entries(one_mode, {});
@@ -277,7 +277,7 @@ TEST(ReferenceFacts, EachPropertyGivesItsLine) {
   EXPECT_EQ(facts_of(odd, "dot-opt"), (std::vector<std::string>{"Default: -\\x."}));
 
   description plain_multiple;
-  define(plain_multiple, "many", 0, "d", ARG_STRING, 0, 1).multiple = true;
+  define(plain_multiple, "many", 0, 1, ARG_STRING, 0, "d").multiple = true;
   EXPECT_EQ(facts_of(plain_multiple, "many"),
             (std::vector<std::string>{"May be given more than once."}));
 }

@@ -29,26 +29,8 @@ std::string render(const description &desc, filler fill, unsigned indent) {
 }
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    int type = ARG_NO, int required = 0) {
+                    arg_type_code type = ARG_NO, bool required = false) {
   return append_finished_option(desc.options, long_name, short_name, "d", type, required);
-}
-
-quillet_option &multiple(quillet_option &option, const char *min, const char *max) {
-  option.multiple = true;
-  option.multiple_min = min;
-  option.multiple_max = max;
-  return option;
-}
-
-quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = 1;
-  option.default_value = value;
-  return option;
-}
-
-quillet_option &in_group(quillet_option &option, const std::string &group) {
-  option.group_name = group;
-  return option;
 }
 
 struct check_case {
@@ -69,8 +51,8 @@ const check_case check_cases[] = {
      [](description &d) {
        add(d, "size", 's', ARG_INT, 1);
        add(d, "level", 0, ARG_INT, 1).mode_name = "fast mode";
-       multiple(add(d, "tag", 't', ARG_STRING), "2", "3");
-       multiple(add(d, "item", 0, ARG_STRING, 1), "0", "0").mode_name = "fast mode";
+       multiple(add(d, "tag", 't', ARG_STRING), 2, 3);
+       multiple(add(d, "item", 0, ARG_STRING, 1), {}, {}).mode_name = "fast mode";
        add(d, "plain", 'p');
        d.groups["in"] = Group{"", false};
        d.groups["out files"] = Group{"", true};
@@ -119,7 +101,7 @@ const check_case check_cases[] = {
     // kept where the name is an argument.
     {"PercentDoubledOnlyInFormats",
      [](description &d) {
-       multiple(add(d, "p%", 0, ARG_INT, 1), "1", "0");
+       multiple(add(d, "p%", 0, ARG_INT, 1), 1, {});
        d.groups["g%"] = Group{"", true};
      },
      generate_handle_required, 0,
@@ -240,10 +222,10 @@ const check_case check_cases[] = {
        in_group(with_default(add(d, "n", 0, ARG_INT), "-3"), "in");
        in_group(add(d, "f", 0, ARG_DOUBLE), "in");
        in_group(with_default(add(d, "e", 0, ARG_ENUM), "red"), "in");
-       in_group(multiple(add(d, "m", 0, ARG_INT), "0", "0"), "in");
-       in_group(multiple(with_default(add(d, "k", 0, ARG_STRING), "y"), "0", "0"), "in");
+       in_group(multiple(add(d, "m", 0, ARG_INT), {}, {}), "in");
+       in_group(multiple(with_default(add(d, "k", 0, ARG_STRING), "y"), {}, {}), "in");
        in_group(add(d, "plain", 0), "in");
-       in_group(multiple(add(d, "only", 0, ARG_LONG), "0", "0"), "many");
+       in_group(multiple(add(d, "only", 0, ARG_LONG), {}, {}), "many");
        d.groups["in"] = Group{};
        d.groups["many"] = Group{};
        d.groups["none"] = Group{};

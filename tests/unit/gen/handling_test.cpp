@@ -31,15 +31,8 @@ std::string render(const builder &build, filler fill, unsigned indent) {
 }
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    const std::string &text, int type = ARG_NO) {
+                    const std::string &text, arg_type_code type = ARG_NO) {
   return append_finished_option(desc.options, long_name, short_name, text, type);
-}
-
-quillet_option &multiple(quillet_option &option) {
-  option.multiple = true;
-  option.multiple_min = "0";
-  option.multiple_max = "0";
-  return option;
 }
 
 // An update_arg call of an option without argument, as every branch of
@@ -97,7 +90,7 @@ TEST_P(BranchTest, WritesTheBranches) {
 const branch_case branch_cases[] = {
     {"Flag",
      [](description &d, generator_options &) {
-       add(d, "verbose", 'f', "verbose flag", ARG_FLAG).flag_default = 0;
+       add(d, "verbose", 'f', "verbose flag", ARG_FLAG).flag_default = false;
      },
      true,
      "  case 'f':\t/* verbose flag.  */\n"
@@ -112,12 +105,8 @@ const branch_case branch_cases[] = {
      "    break;\n"},
     {"TypedWithValuesAndDefault",
      [](description &d, generator_options &) {
-       quillet_option &o = add(d, "color", 'c', "the color", ARG_STRING);
-       o.accepted_values = std::make_unique<AcceptedValues>();
-       o.accepted_values->insert("red");
-       o.accepted_values->insert("green");
-       o.has_default = 1;
-       o.default_value = "red";
+       with_default(with_values(add(d, "color", 'c', "the color", ARG_STRING), {"red", "green"}),
+                    "red");
      },
      true,
      "  case 'c':\t/* the color.  */\n"
@@ -136,9 +125,7 @@ const branch_case branch_cases[] = {
     // A line feed of the default becomes an escape; its escaped quote stays.
     {"MultipleTyped",
      [](description &d, generator_options &) {
-       quillet_option &o = multiple(add(d, "name", 'n', "names", ARG_STRING));
-       o.has_default = 1;
-       o.default_value = "x\ny\\\"z";
+       with_default(multiple(add(d, "name", 'n', "names", ARG_STRING)), "x\ny\\\"z");
      },
      true,
      "  case 'n':\t/* names.  */\n"
@@ -383,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Handling, BranchTest, ::testing::ValuesIn(branch_cases)
 TEST(HandlingTest, LongOptionTableAndShortOptionString) {
   const builder build = [](description &d, generator_options &) {
     add(d, "help", 'h', "Print help and exit");
-    add(d, "flag", 'f', "f", ARG_FLAG).flag_default = 1;
+    add(d, "flag", 'f', "f", ARG_FLAG).flag_default = true;
     add(d, "int", 'i', "i", ARG_INT);
     add(d, "opt", 's', "s", ARG_STRING).arg_optional = true;
     add(d, "ratio", 0, "r", ARG_DOUBLE);

@@ -24,19 +24,17 @@ const std::size_t limit = c99_string_literal_limit;
 struct described {
   description desc;
   generator_options options;
-  described() {
-    desc.input_name = std::make_shared<const std::string>("in.qsp");
+  described() : desc(described_in("in.qsp")) {
     desc.package = "p";
-    append_finished_option(desc.options, "a", 'a', "d").def_line = 3;
-    desc.defined_options = 1;
+    define(desc, "a", 'a', 3);
   }
   quillet_option &a() { return *desc.options.front(); }
   lines problems() {
-    lines found;
+    collected_diagnostics found;
     const bool sound =
         check_literal_lengths(desc, options, compute_help_views(desc, options), found);
-    EXPECT_EQ(sound, found.empty());
-    return found;
+    EXPECT_EQ(sound, found.lines().empty());
+    return found.lines();
   }
 };
 
@@ -115,7 +113,6 @@ TEST(LiteralLengthTest, TextsAtTheLimitPassAndOneCharacterMoreIsReportedWhereItS
          d.a().hidden = true;
          d.options.strict_hidden = true;
          d.a().arg_type = ARG_STRING;
-         d.a().has_default = true;
          d.a().default_value = t;
        },
        "in.qsp:3: the default value of option 'a'"},
@@ -123,9 +120,7 @@ TEST(LiteralLengthTest, TextsAtTheLimitPassAndOneCharacterMoreIsReportedWhereItS
          d.a().hidden = true;
          d.options.strict_hidden = true;
          d.a().arg_type = ARG_STRING;
-         d.a().accepted_values = std::make_unique<AcceptedValues>();
-         d.a().accepted_values->insert("x");
-         d.a().accepted_values->insert(t);
+         with_values(d.a(), {"x", t});
        },
        "in.qsp:3: an accepted value of option 'a'"},
   };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -24,26 +23,17 @@ using lines = std::vector<std::string>;
 // A description read from "in.qsp" with one plain option on line 1.
 struct described {
   description desc;
-  described() {
-    desc.input_name = std::make_shared<const std::string>("in.qsp");
-    append_finished_option(desc.options, "a", 'a', "d").def_line = 1;
-    desc.defined_options = 1;
-  }
+  described() : desc(described_in("in.qsp")) { define(desc, "a", 'a', 1); }
   quillet_option &enumerated(const std::string &long_name, int line, const char *value) {
-    quillet_option &o = append_finished_option(desc.options, long_name, 0, "d", ARG_ENUM);
-    o.def_line = line;
-    o.accepted_values = std::make_unique<AcceptedValues>();
-    o.accepted_values->insert(value);
-    ++desc.defined_options;
-    return o;
+    return with_values(define(desc, long_name, 0, line, ARG_ENUM), {value});
   }
 };
 
 lines tool_problems(const description &desc, const generator_options &options) {
-  lines problems;
+  collected_diagnostics problems;
   const bool sound = check_tool_names(desc, options, problems);
-  EXPECT_EQ(sound, problems.empty());
-  return problems;
+  EXPECT_EQ(sound, problems.lines().empty());
+  return problems.lines();
 }
 
 generator_options named(const std::string &function,
@@ -125,11 +115,8 @@ TEST(ToolNamesTest, NamesOfTheDescriptionMadeWithTheParserName) {
   d.enumerated("b", 2, "c_values");  // enumerator b_arg_c_values
   d.enumerated("c", 3, "x");         // accepted-value array <parser>_c_values
   d.desc.groups["h_values"];
-  append_finished_option(d.desc.options, "g", 'g', "d").group_name = std::string("h_values");
-  d.desc.options.back()->def_line = 4;
-  append_finished_option(d.desc.options, "h", 'h', "d", ARG_STRING).def_line = 5;
-  d.desc.options.back()->accepted_values = std::make_unique<AcceptedValues>();
-  d.desc.options.back()->accepted_values->insert("v");
+  in_group(define(d.desc, "g", 'g', 4), "h_values");
+  with_values(define(d.desc, "h", 'h', 5, ARG_STRING), {"v"});
   EXPECT_EQ(tool_problems(d.desc, named("b_arg")),
             lines({"in.qsp:3: option 'c' gives the accepted-value array 'b_arg_c_values', which "
                    "is also the enumerator of option 'b' (line 2)"}));
@@ -179,9 +166,9 @@ TEST(IncludeNameTest, NoDoubleQuoteOrLineBreakInTheHeaderName) {
     generator_options options;
     options.file_name = c.file_name;
     options.header_extension = c.extension;
-    lines problems;
+    collected_diagnostics problems;
     EXPECT_EQ(check_include_name(options, problems), c.sound) << c.file_name << c.extension;
-    EXPECT_EQ(problems.size(), c.sound ? 0u : 1u) << c.file_name << c.extension;
+    EXPECT_EQ(problems.lines().size(), c.sound ? 0u : 1u) << c.file_name << c.extension;
   }
 }
 
@@ -191,26 +178,22 @@ TEST(GenerationInputsTest, AllChecksReportInOrder) {
   d.desc.options.front()->long_name = std::string("a b");
   d.desc.options.front()->var_name = std::string("a b");
   generator_options options = named("int");
-  std::FILE *report = std::tmpfile();
-  ASSERT_NE(report, nullptr);
-  EXPECT_FALSE(generation_inputs_sound(d.desc, options, report));
-  std::rewind(report);
-  std::string text;
-  for (int c = std::fgetc(report); c != EOF; c = std::fgetc(report)) text += static_cast<char>(c);
-  std::fclose(report);
-  EXPECT_EQ(text,
-            "in.qsp:1: option 'a b' gives the variable name 'a b', which is not a C identifier\n"
-            "in.qsp: invalid escape sequence '\\d' in the package\n"
-            "quillet: --func-name gives the function name 'int', which is also a C or C++ "
-            "keyword\n");
+  collected_diagnostics report;
+  EXPECT_FALSE(check_generation_inputs(d.desc, options, report));
+  EXPECT_EQ(report.lines(),
+            lines({"in.qsp:1: option 'a b' gives the variable name 'a b', which is not a C "
+                   "identifier",
+                   "in.qsp: invalid escape sequence '\\d' in the package",
+                   "quillet: --func-name gives the function name 'int', which is also a C or "
+                   "C++ keyword"}));
   // The package of --set-package is raw text: nothing to check in it.
   options = generator_options();
   options.set_package = std::string("p\\d");
   d.desc.options.front()->long_name = std::string("a");
   d.desc.options.front()->var_name = std::string("a");
-  lines problems;
+  collected_diagnostics problems;
   EXPECT_TRUE(check_generation_inputs(d.desc, options, problems));
-  EXPECT_EQ(problems, lines());
+  EXPECT_EQ(problems.lines(), lines());
 }
 
 // A scratch directory, removed afterwards.
@@ -238,9 +221,9 @@ class GeneratedFilesTest : public ScratchDirTest {
  protected:
   int generate(const generator_options &options, std::string &errors) {
     CmdlineParserCreator generator(d.desc, options);
-    testing::internal::CaptureStderr();
-    const int result = generator.generate();
-    errors = testing::internal::GetCapturedStderr();
+    collected_diagnostics sink;
+    const int result = generator.generate(sink);
+    errors = sink.text();
     return result;
   }
   described d;
@@ -278,13 +261,7 @@ TEST_F(GeneratedFilesTest, TheHeaderWritesTextsSafely) {
       "*/ int injected; /* ends ?"
       "?/\nnext");
   a.arg_type = ARG_STRING;
-  a.has_default = 1;
-  a.default_value = std::string("*/");
-  a.accepted_values = std::make_unique<AcceptedValues>();
-  a.accepted_values->insert("*/");
-  a.accepted_values->insert(
-      "?"
-      "?=");
+  with_default(with_values(a, {"*/", "?" "?="}), "*/");
   generator_options options = named("p", "s", "x/2 files");
   options.header_extension = "h*/";
   options.set_version = std::string("say \"v\\1\"\n");

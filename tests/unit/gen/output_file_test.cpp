@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "report/diagnostics.h"
+
 namespace {
 
 class OutputFileTest : public ::testing::Test {
@@ -60,13 +62,14 @@ class OutputFileTest : public ::testing::Test {
     EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
     return info;
   }
-  // Runs `write` and returns what it printed on standard error.
-  static std::string errors_of(const std::function<void()> &write) {
-    testing::internal::CaptureStderr();
+  // Runs `write` and returns what it reported, one line feed after each line.
+  std::string errors_of(const std::function<void()> &write) {
+    reports.clear();
     write();
-    return testing::internal::GetCapturedStderr();
+    return reports.text();
   }
   std::string dir;
+  collected_diagnostics reports;
   mode_t old_mask = 0;
 };
 
@@ -97,7 +100,7 @@ TEST_F(OutputFileTest, ReplacedTargetsAndTheirModes) {
     c.make(path);
     struct stat before {};
     const bool existed = lstat(path.c_str(), &before) == 0;
-    EXPECT_EQ(write_output_file(path, "new"), 0) << c.what;
+    EXPECT_EQ(write_output_file(path, "new", reports), 0) << c.what;
     const struct stat after = lstat_of(path);
     EXPECT_TRUE(S_ISREG(after.st_mode)) << c.what;
     EXPECT_EQ(after.st_mode & 07777, c.mode) << c.what;
@@ -116,7 +119,7 @@ TEST_F(OutputFileTest, AFileWithMoreNamesIsWrittenInPlace) {
   chmod(path.c_str(), 0640);
   ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
   const ino_t inode = lstat_of(path).st_ino;
-  EXPECT_EQ(write_output_file(other, "new"), 0);
+  EXPECT_EQ(write_output_file(other, "new", reports), 0);
   EXPECT_EQ(read_file(path), "new");
   EXPECT_EQ(read_file(other), "new");
   EXPECT_EQ(lstat_of(path).st_ino, inode);
@@ -136,7 +139,7 @@ TEST_F(OutputFileTest, AFifoIsWrittenInPlaceToItsReader) {
     if (fd >= 0) close(fd);
   });
   const std::string text(100000, 'x');  // more than a pipe holds at once
-  EXPECT_EQ(write_output_file(path, text), 0);
+  EXPECT_EQ(write_output_file(path, text, reports), 0);
   reader.join();
   EXPECT_EQ(received, text);
   EXPECT_TRUE(S_ISFIFO(lstat_of(path).st_mode));
@@ -150,11 +153,11 @@ TEST_F(OutputFileTest, ADeviceIsWrittenInPlace) {
   if (lstat("/dev/null", &null_device) != 0 || !S_ISCHR(null_device.st_mode) ||
       lstat("/dev/full", &full_device) != 0 || !S_ISCHR(full_device.st_mode))
     GTEST_SKIP() << "no /dev/null or /dev/full character device here";
-  EXPECT_EQ(write_output_file("/dev/null", "text"), 0);
+  EXPECT_EQ(write_output_file("/dev/null", "text", reports), 0);
   const struct stat after = lstat_of("/dev/null");
   EXPECT_TRUE(S_ISCHR(after.st_mode));
   EXPECT_EQ(after.st_ino, null_device.st_ino);
-  EXPECT_EQ(errors_of([] { EXPECT_EQ(write_output_file("/dev/full", "text"), 1); }),
+  EXPECT_EQ(errors_of([&] { EXPECT_EQ(write_output_file("/dev/full", "text", reports), 1); }),
             "Error writing /dev/full\nNo space left on device\n");
   EXPECT_EQ(lstat_of("/dev/full").st_ino, full_device.st_ino);
 }
@@ -164,10 +167,10 @@ TEST_F(OutputFileTest, ADeviceIsWrittenInPlace) {
 TEST_F(OutputFileTest, AScratchFileLeftBehindIsReplaced) {
   const std::string path = dir + "/cmdline.h";
   std::ofstream(dir + "/.cmdline.h.tmp") << "stale";
-  EXPECT_EQ(write_output_file(path, "one"), 0);
+  EXPECT_EQ(write_output_file(path, "one", reports), 0);
   ASSERT_EQ(symlink("victim", (dir + "/.cmdline.h.tmp").c_str()), 0);
   std::ofstream(dir + "/victim") << "kept";
-  EXPECT_EQ(write_output_file(path, "two"), 0);
+  EXPECT_EQ(write_output_file(path, "two", reports), 0);
   EXPECT_EQ(read_file(path), "two");
   EXPECT_EQ(read_file(dir + "/victim"), "kept");
   EXPECT_EQ(names(), (std::vector<std::string>{"cmdline.h", "victim"}));
@@ -176,9 +179,9 @@ TEST_F(OutputFileTest, AScratchFileLeftBehindIsReplaced) {
 TEST_F(OutputFileTest, FailuresNameTheFileAndTheReason) {
   const std::string in_the_way = dir + "/cmdline.h", missing = dir + "/missing/cmdline.c";
   ASSERT_EQ(mkdir(in_the_way.c_str(), 0755), 0);
-  EXPECT_EQ(errors_of([&] { EXPECT_EQ(write_output_file(in_the_way, "text"), 1); }),
+  EXPECT_EQ(errors_of([&] { EXPECT_EQ(write_output_file(in_the_way, "text", reports), 1); }),
             "Error creating " + in_the_way + "\nIs a directory\n");
-  EXPECT_EQ(errors_of([&] { EXPECT_EQ(write_output_file(missing, "text"), 1); }),
+  EXPECT_EQ(errors_of([&] { EXPECT_EQ(write_output_file(missing, "text", reports), 1); }),
             "Error creating " + missing + "\nNo such file or directory\n");
   EXPECT_EQ(names(), std::vector<std::string>{"cmdline.h"});
 }
@@ -189,7 +192,9 @@ TEST_F(OutputFileTest, AFailureBeforeTheLastStepLeavesThePair) {
   std::ofstream(header) << "old header";
   const std::string missing = dir + "/missing/cmdline.c";
   EXPECT_EQ(errors_of([&] {
-              EXPECT_EQ(write_output_files({{header, "new header"}, {missing, "new source"}}), 1);
+              EXPECT_EQ(
+                  write_output_files({{header, "new header"}, {missing, "new source"}}, reports),
+                  1);
             }),
             "Error creating " + missing + "\nNo such file or directory\n");
   EXPECT_EQ(read_file(header), "old header");
@@ -198,13 +203,17 @@ TEST_F(OutputFileTest, AFailureBeforeTheLastStepLeavesThePair) {
   // A file written in place goes first: its failure comes before the rename.
   if (access("/dev/full", W_OK) != 0) return;
   EXPECT_EQ(errors_of([&] {
-              EXPECT_EQ(write_output_files({{header, "new header"}, {"/dev/full", "source"}}), 1);
+              EXPECT_EQ(
+                  write_output_files({{header, "new header"}, {"/dev/full", "source"}}, reports),
+                  1);
             }),
             "Error writing /dev/full\nNo space left on device\n");
   EXPECT_EQ(read_file(header), "old header");
   EXPECT_EQ(names(), std::vector<std::string>{"cmdline.h"});
 
-  EXPECT_EQ(write_output_files({{header, "new header"}, {dir + "/cmdline.c", "new source"}}), 0);
+  EXPECT_EQ(write_output_files({{header, "new header"}, {dir + "/cmdline.c", "new source"}},
+                               reports),
+            0);
   EXPECT_EQ(read_file(header), "new header");
   EXPECT_EQ(read_file(dir + "/cmdline.c"), "new source");
 }
@@ -213,7 +222,7 @@ TEST_F(OutputFileTest, AFailureBeforeTheLastStepLeavesThePair) {
 // was opened) is reported, and its scratch file removed.
 TEST_F(OutputFileTest, AFailedRenameRemovesItsScratchFile) {
   const std::string header = dir + "/cmdline.h", source = dir + "/cmdline.c";
-  output_file first(header), second(source);
+  output_file first(header, reports), second(source, reports);
   ASSERT_TRUE(first.open() && second.open());
   ASSERT_TRUE(first.stage("header") && second.stage("source"));
   EXPECT_EQ(names(), (std::vector<std::string>{".cmdline.c.tmp", ".cmdline.h.tmp"}));

@@ -16,7 +16,7 @@
 namespace {
 
 quillet_option &add(description &desc, const std::string &long_name, char short_name,
-                    int type = ARG_NO) {
+                    arg_type_code type = ARG_NO) {
   return append_finished_option(desc.options, long_name, short_name, "the " + long_name, type);
 }
 
@@ -25,17 +25,8 @@ void add_help_and_version(description &desc) {
   add(desc, "version", 'V');
 }
 
-quillet_option &multiple(quillet_option &option) {
-  option.multiple = true;
-  option.multiple_min = "0";
-  option.multiple_max = "0";
-  return option;
-}
-
-quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = 1;
-  option.default_value = value;
-  return option;
+bool has(const std::string &text, const std::string &piece) {
+  return text.find(piece) != std::string::npos;
 }
 
 TEST(SourceFillTest, HelpersAreWrittenOnlyWhereSomethingCallsThem) {
@@ -71,9 +62,9 @@ TEST(SourceFillTest, HelpersAreWrittenOnlyWhereSomethingCallsThem) {
     add_help_and_version(desc);
     generator_options options;
     c.setup(desc, options);
-    CmdlineParserCreator gen(desc, options);
-    EXPECT_EQ(gen.source_template().has_update_arg, c.update_arg) << c.what;
-    EXPECT_EQ(gen.source_template().gen_strdup, c.strdup) << c.what;
+    const std::string source = CmdlineParserCreator(desc, options).source_text();
+    EXPECT_EQ(has(source, "\nupdate_arg(void *field"), c.update_arg) << c.what;
+    EXPECT_EQ(has(source, "\nquillet_strdup (const char *s)"), c.strdup) << c.what;
   }
 }
 
@@ -81,12 +72,12 @@ TEST(SourceFillTest, ConditionsOfTheParseFunction) {
   struct flag_case {
     const char *what;
     std::function<void(description &)> setup;
-    std::function<bool(const c_source_gen_class &)> flag;
+    const char *piece;
     bool expected;
   };
-  auto default_local = [](const c_source_gen_class &s) { return s.feat.has_typed_multiple_with_default; };
-  auto mode_checks = [](const c_source_gen_class &s) { return s.feat.has_mode_checks; };
-  auto question_mark = [](const c_source_gen_class &s) { return !s.feat.has_question_mark; };
+  const char *const default_local = "  union generic_value multiple_default_value;\n";
+  const char *const mode_checks = "\ncheck_modes(\n  int given1[]";
+  const char *const question_mark = "        case '?':\t/* Invalid option.  */\n";
   const flag_case cases[] = {
       {"a typed multiple default",
        [](description &d) { with_default(multiple(add(d, "n", 'n', ARG_INT)), "3"); },
@@ -117,8 +108,9 @@ TEST(SourceFillTest, ConditionsOfTheParseFunction) {
     description desc;
     add_help_and_version(desc);
     c.setup(desc);
-    CmdlineParserCreator gen(desc, generator_options());
-    EXPECT_EQ(c.flag(gen.source_template()), c.expected) << c.what;
+    EXPECT_EQ(has(CmdlineParserCreator(desc, generator_options()).source_text(), c.piece),
+              c.expected)
+        << c.what;
   }
 }
 
@@ -128,20 +120,21 @@ TEST(SourceFillTest, SizesOfTheMappedHelpArrays) {
   add(desc, "secret", 's').hidden = true;
   add(desc, "shown", 'o').details = "more about it";
 
-  CmdlineParserCreator both(desc, generator_options());
+  auto source = [&desc] { return CmdlineParserCreator(desc, generator_options()).source_text(); };
   // plain: help, version, shown; full: and secret; detailed: and the details.
-  EXPECT_EQ(both.source_template().help_array_size, "4");
-  EXPECT_EQ(both.source_template().full_help_array_size, "5");
+  std::string both = source();
+  EXPECT_TRUE(has(both, "\nconst char *quillet_args_info_help[4];\n"));
+  EXPECT_TRUE(has(both, "\nconst char *quillet_args_info_full_help[5];\n"));
 
   desc.options.back()->details.reset();
-  CmdlineParserCreator hidden_only(desc, generator_options());
-  EXPECT_EQ(hidden_only.source_template().help_array_size, "4");
-  EXPECT_EQ(hidden_only.source_template().full_help_array_size, "");
+  const std::string hidden_only = source();
+  EXPECT_TRUE(has(hidden_only, "\nconst char *quillet_args_info_help[4];\n"));
+  EXPECT_TRUE(has(hidden_only, "\nconst char *quillet_args_info_full_help[] = {\n"));
 
   desc.options[2]->hidden = false;
-  CmdlineParserCreator literal(desc, generator_options());
-  EXPECT_EQ(literal.source_template().help_array_size, "");
-  EXPECT_EQ(literal.source_template().full_help_array_size, "");
+  const std::string literal = source();
+  EXPECT_TRUE(has(literal, "\nconst char *quillet_args_info_help[] = {\n"));
+  EXPECT_FALSE(has(literal, "_full_help["));
 }
 
 TEST(SourceFillTest, TextsAreEscapedWhereTheyLand) {
@@ -153,12 +146,11 @@ TEST(SourceFillTest, TextsAreEscapedWhereTheyLand) {
   desc.versiontext = "when?" "?)";
   generator_options options;
   options.command_line = "quillet --set-package 'a*/b' ";
-  CmdlineParserCreator gen(desc, options);
-  const c_source_gen_class &s = gen.source_template();
-  EXPECT_EQ(s.command_line, "quillet --set-package 'a* /b' ");
-  EXPECT_EQ(s.purpose, "what?\\?!");
-  EXPECT_EQ(s.description, "how?\\?(");
-  EXPECT_EQ(s.version_text, "when?\\?)");
+  const std::string source = CmdlineParserCreator(desc, options).source_text();
+  EXPECT_TRUE(has(source, "\n  quillet --set-package 'a* /b' \n"));
+  EXPECT_TRUE(has(source, "\nconst char *quillet_args_info_purpose = \"what?\\?!\";\n"));
+  EXPECT_TRUE(has(source, "\nconst char *quillet_args_info_description = \"how?\\?(\";\n"));
+  EXPECT_TRUE(has(source, "\nconst char *quillet_args_info_versiontext = \"when?\\?)\";\n"));
 }
 
 TEST(SourceFillTest, TheSourceIsWrittenWithTheHeader) {
@@ -170,7 +162,8 @@ TEST(SourceFillTest, TheSourceIsWrittenWithTheHeader) {
   generator_options options;
   options.output_dir = dir;
   CmdlineParserCreator gen(desc, options);
-  ASSERT_EQ(gen.generate(), 0);
+  collected_diagnostics sink;
+  ASSERT_EQ(gen.generate(sink), 0);
   std::ifstream source(dir + "/cmdline.c");
   std::ostringstream text;
   text << source.rdbuf();
@@ -183,9 +176,8 @@ TEST(SourceFillTest, TheSourceIsWrittenWithTheHeader) {
   std::ofstream(dir + "/cmdline.h") << "old header";
   options.src_output_dir = dir + "/missing";
   CmdlineParserCreator failing(desc, options);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(failing.generate(), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(failing.generate(sink), 1);
+  EXPECT_EQ(sink.text(),
             "Error creating " + dir + "/missing/cmdline.c\nNo such file or directory\n");
   std::ifstream header(dir + "/cmdline.h");
   std::ostringstream kept;

@@ -31,7 +31,7 @@ struct model {
   generated_names names{"cmdline_parser", "quillet_args_info", "CMDLINE_PARSER_PACKAGE",
                         "CMDLINE_PARSER_VERSION"};
 
-  quillet_option &add(const std::string &long_name, int type = ARG_NO, char short_name = 0) {
+  quillet_option &add(const std::string &long_name, arg_type_code type = ARG_NO, char short_name = 0) {
     return append_finished_option(desc.options, long_name, short_name, long_name + " text", type);
   }
 
@@ -48,25 +48,6 @@ struct model {
     return uses_update_arg(gen_context{desc, options, feat, names});
   }
 };
-
-quillet_option &with_default(quillet_option &option, const std::string &value) {
-  option.has_default = 1;
-  option.default_value = value;
-  return option;
-}
-
-quillet_option &with_values(quillet_option &option, std::initializer_list<const char *> values) {
-  option.accepted_values = std::make_unique<AcceptedValues>();
-  for (const char *v : values) option.accepted_values->insert(v);
-  return option;
-}
-
-quillet_option &multiple(quillet_option &option, const char *min = "0", const char *max = "0") {
-  option.multiple = true;
-  option.multiple_min = min;
-  option.multiple_max = max;
-  return option;
-}
 
 bool contains(const std::string &text, const std::string &part) {
   return text.find(part) != std::string::npos;
@@ -86,9 +67,9 @@ TEST(StorageFragments, ClearFreeAndSaveByKindOfOption) {
       {"no argument: given and help only", [](model &m) { m.add("o"); }, "", "",
        "if (args_info->o_given)\n    write_into_file(outfile, \"o\", 0, 0 );\n  "},
       {"flag on: its flag line only",
-       [](model &m) { m.add("o", ARG_FLAG).flag_default = 1; }, "args_info->o_flag = 1;\n  ", "",
+       [](model &m) { m.add("o", ARG_FLAG).flag_default = true; }, "args_info->o_flag = 1;\n  ", "",
        "if (args_info->o_given)\n    write_into_file(outfile, \"o\", 0, 0 );\n  "},
-      {"flag off", [](model &m) { m.add("o", ARG_FLAG).flag_default = 0; },
+      {"flag off", [](model &m) { m.add("o", ARG_FLAG).flag_default = false; },
        "args_info->o_flag = 0;\n  ", "",
        "if (args_info->o_given)\n    write_into_file(outfile, \"o\", 0, 0 );\n  "},
       {"string with default",
@@ -149,7 +130,7 @@ TEST(StorageFragments, ClearFreeAndSaveByKindOfOption) {
 // says.
 TEST(StorageFragments, DefaultsBecomeCExpressionsOfTheirType) {
   struct default_case {
-    int type;
+    arg_type_code type;
     const char *text;
     const char *value;
   };
@@ -288,8 +269,8 @@ TEST(StorageFragments, GivenInitZeroesCountersGroupFlagsGroupsAndModes) {
 TEST(StorageFragments, InitArgsInfoWritesBoundsAsDecimalNumbers) {
   model m;
   m.add("plain");
-  multiple(m.add("n", ARG_INT), "007", "010");
-  multiple(m.add("z"), "000", "0");
+  multiple(m.add("n", ARG_INT), 7, 10);
+  multiple(m.add("z"));
   EXPECT_EQ(m.run(generate_init_args_info),
             "args_info->plain_help = quillet_args_info_help[0] ;\n  "
             "args_info->n_help = quillet_args_info_help[1] ;\n  "
@@ -322,7 +303,7 @@ TEST(StorageFragments, HelpPointersAddressTheOptionsOwnLines) {
     a.section = "Main";
     a.section_desc = "the main ones";
     a.text_before = "before alpha";
-    a.required = 1;
+    a.required = true;
     quillet_option &b = m.add("beta", ARG_STRING, 'b');
     b.section = "Main";
     b.hidden = c.hidden;
@@ -333,7 +314,7 @@ TEST(StorageFragments, HelpPointersAddressTheOptionsOwnLines) {
     g.group_name = "grp";
     if (c.details) g.details = "gamma details\nline two";
     quillet_option &d = m.add("delta", ARG_FLAG);
-    d.flag_default = 0;
+    d.flag_default = false;
     d.group_name = "grp";
     d.hidden = c.hidden;
     quillet_option &e = m.add("epsilon", ARG_INT);
@@ -488,7 +469,7 @@ TEST(StorageFunctions, TypeCasesFollowTheTypesInUse) {
   EXPECT_FALSE(contains(lists, "case ARG_INT:"));
 
   model flags;
-  flags.add("f", ARG_FLAG).flag_default = 0;
+  flags.add("f", ARG_FLAG).flag_default = false;
   flags.names.parser_name = "my_parser";
   const std::string flag_update = flags.run(generate_update_arg, 0);
   EXPECT_TRUE(contains(flag_update, "my_parser_arg_type arg_type"));
@@ -515,7 +496,8 @@ TEST(StorageFunctions, CompileWithoutWarningsForEveryMixOfTypes) {
   const mix mixes[] = {
       {"every type, single and multiple, with values and defaults",
        [](model &m) {
-         for (int type = ARG_STRING; type < ARG_TYPE_COUNT; ++type) {
+         for (int code = ARG_STRING; code < ARG_TYPE_COUNT; ++code) {
+           const arg_type_code type = static_cast<arg_type_code>(code);
            const std::string name = arg_types_names[type] + std::to_string(type);
            quillet_option &single = m.add(name, type);
            quillet_option &many = multiple(m.add("m" + name, type));
@@ -527,9 +509,9 @@ TEST(StorageFunctions, CompileWithoutWarningsForEveryMixOfTypes) {
            }
          }
          with_values(m.add("v", ARG_STRING), {"x", "y"});
-         m.add("f", ARG_FLAG).flag_default = 0;
+         m.add("f", ARG_FLAG).flag_default = false;
        }},
-      {"flags only", [](model &m) { m.add("f", ARG_FLAG).flag_default = 1; }},
+      {"flags only", [](model &m) { m.add("f", ARG_FLAG).flag_default = true; }},
       {"options without argument only", [](model &m) { multiple(m.add("n")); }},
       {"one string", [](model &m) { m.add("s", ARG_STRING); }},
       {"one float", [](model &m) { m.add("f", ARG_FLOAT); }},

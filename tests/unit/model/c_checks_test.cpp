@@ -13,6 +13,7 @@
 #include "model/c_names_check.h"
 #include "model/description.h"
 #include "option_records.h"
+#include "report/diagnostics.h"
 
 namespace {
 
@@ -21,35 +22,30 @@ namespace {
 // ones (no line).
 struct described {
   description desc;
-  described() { desc.input_name = std::make_shared<const std::string>("in.qsp"); }
+  described() : desc(described_in("in.qsp")) {}
 
-  quillet_option &option(const std::string &long_name, int line, int type = ARG_NO) {
-    quillet_option &o = append_finished_option(desc.options, long_name, 0, "d", type);
-    o.def_line = line;
-    if (line > 0) ++desc.defined_options;
-    return o;
+  quillet_option &option(const std::string &long_name, int line, arg_type_code type = ARG_NO) {
+    if (line > 0) return define(desc, long_name, 0, line, type);
+    return append_finished_option(desc.options, long_name, 0, "d", type);
   }
 
   quillet_option &enumerated(const std::string &long_name, int line,
-                             std::initializer_list<const char *> values) {
-    quillet_option &o = option(long_name, line, ARG_ENUM);
-    o.accepted_values = std::make_unique<AcceptedValues>();
-    for (const char *v : values) o.accepted_values->insert(v);
-    return o;
+                             const std::vector<std::string> &values) {
+    return with_values(option(long_name, line, ARG_ENUM), values);
   }
 
   std::vector<std::string> name_problems() const {
-    std::vector<std::string> problems;
-    const bool sound = check_c_names(desc, problems);
-    EXPECT_EQ(sound, problems.empty());
-    return problems;
+    collected_diagnostics sink;
+    const bool sound = check_c_names(desc, sink);
+    EXPECT_EQ(sound, sink.lines().empty());
+    return sink.lines();
   }
 
   std::vector<std::string> literal_problems(const c_literal_sources &sources = {}) const {
-    std::vector<std::string> problems;
-    const bool sound = check_c_literals(desc, problems, sources);
-    EXPECT_EQ(sound, problems.empty());
-    return problems;
+    collected_diagnostics sink;
+    const bool sound = check_c_literals(desc, sink, sources);
+    EXPECT_EQ(sound, sink.lines().empty());
+    return sink.lines();
   }
 };
 
@@ -193,7 +189,7 @@ TEST(CEscapeTest, ValidEscapesPassAndTheFirstInvalidOneIsShown) {
 TEST(NumericFitTest, TheRangeOfEachType) {
   const struct {
     const char *text;
-    int type;
+    arg_type_code type;
     numeric_fit fit;
   } cases[] = {
       {"32767", ARG_SHORT, numeric_fit::fits},
@@ -261,9 +257,7 @@ TEST(CLiteralsCheckTest, EveryTextOfTheDescriptionIsChecked) {
   o.details = std::string("\\8");
   o.text_before = std::string("\\y");
   o.section = std::string("s\\w");
-  o.accepted_values = std::make_unique<AcceptedValues>();
-  o.accepted_values->insert("\\x");
-  o.accepted_values->insert("fine");
+  with_values(o, {"\\x", "fine"});
   d.option("b", 4).section = std::string("s\\w");  // the shared section is reported once
   EXPECT_EQ(d.literal_problems(),
             lines({"in.qsp: invalid escape sequence '\\d' in the package",
@@ -290,10 +284,7 @@ TEST(CLiteralsCheckTest, DefaultsAndBoundsOutOfRange) {
   d.option("t", 2, ARG_SHORT).default_value = std::string("65536");
   d.option("f", 3, ARG_FLOAT).default_value = std::string("1e39");
   d.option("e", 4, ARG_INT).default_value = std::string("4x");
-  quillet_option &m = d.option("m", 5, ARG_INT);
-  m.multiple = true;
-  m.multiple_min = std::string("0004294967295");
-  m.multiple_max = std::string("4294967296");
+  multiple(d.option("m", 5, ARG_INT), 4294967295, 4294967296);
   EXPECT_EQ(d.literal_problems(),
             lines({"in.qsp:2: default value '65536' of option 't' is out of the range of short",
                    "in.qsp:3: default value '1e39' of option 'f' is out of the range of float",
@@ -306,10 +297,6 @@ TEST(CLiteralsCheckTest, DefaultsAndBoundsOutOfRange) {
 // an underflow is not; values of a string option are no numbers.
 TEST(CLiteralsCheckTest, AcceptedValuesOutOfRange) {
   described d;
-  auto with_values = [](quillet_option &o, std::initializer_list<const char *> values) {
-    o.accepted_values = std::make_unique<AcceptedValues>();
-    for (const char *v : values) o.accepted_values->insert(v);
-  };
   with_values(d.option("i", 1, ARG_INT), {"0xFFFFFFFF", "2147483648"});
   with_values(d.option("f", 2, ARG_FLOAT), {"1e-50", "1e39"});
   with_values(d.option("s", 3, ARG_STRING), {"99999999999999999999"});

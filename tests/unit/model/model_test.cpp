@@ -41,9 +41,9 @@ TEST_F(DefinitionTest, GroupAndModeRedefinitionKeepTheFirst) {
   EXPECT_EQ(desc.groups.at("g").desc, "first");
   EXPECT_TRUE(desc.groups.at("g").required);
 
-  EXPECT_EQ(quillet_add_group(desc, "h", std::nullopt, 7), 0);
+  EXPECT_EQ(quillet_add_group(desc, "h", std::nullopt, true), 0);
   EXPECT_EQ(desc.groups.at("h").desc, "");
-  EXPECT_TRUE(desc.groups.at("h").required);  // any non-zero is true
+  EXPECT_TRUE(desc.groups.at("h").required);
 
   EXPECT_EQ(quillet_add_mode(desc, "m", std::nullopt), 0);
   EXPECT_EQ(quillet_add_mode(desc, "m", std::string("other")), 1);

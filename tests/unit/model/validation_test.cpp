@@ -145,36 +145,36 @@ TEST_F(ModelTest, CheckOptionCodesAndMessages) {
       {"flag declared required or optional",
        [](quillet_option &o) {
          o.arg_type = ARG_FLAG;
-         o.flag_default = 1;
-         o.required = 0;
+         o.flag_default = true;
+         o.required = false;
          o.required_explicit = true;
        },
        false, false, 8, "invalid specification for this kind of option"},
       {"flag in a group",
        [](quillet_option &o) {
          o.arg_type = ARG_FLAG;
-         o.flag_default = 0;
+         o.flag_default = false;
          o.group_name = "g";
        },
        true, false, 8, "invalid specification for this kind of option"},
       {"flag with a type label",
        [](quillet_option &o) {
          o.arg_type = ARG_FLAG;
-         o.flag_default = 0;
+         o.flag_default = false;
          o.type_label = "file";
        },
        false, false, 8, "invalid specification for this kind of option"},
       {"flag with values",
        [](quillet_option &o) {
          o.arg_type = ARG_FLAG;
-         o.flag_default = 0;
+         o.flag_default = false;
          o.accepted_values = values({"a"});
        },
        false, false, 8, "invalid specification for this kind of option"},
       {"on/off on a non-flag",
        [](quillet_option &o) {
          o.arg_type = ARG_INT;
-         o.flag_default = 0;
+         o.flag_default = false;
        },
        false, false, 8, "invalid specification for this kind of option"},
       {"enum without values", [](quillet_option &o) { o.arg_type = ARG_ENUM; },
@@ -230,10 +230,9 @@ TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
   grouped->group_name = "g";
   grouped->default_value = "x";
   ASSERT_EQ(check(*grouped, true, false), 0);
-  EXPECT_EQ(grouped->required, 0);
+  EXPECT_FALSE(grouped->required);
   EXPECT_TRUE(grouped->required_explicit);
   EXPECT_EQ(grouped->group_desc, maybe_text("group g"));
-  EXPECT_EQ(grouped->has_default, 1);
 
   auto moded = record("moded");
   moded->mode_name = "m";
@@ -243,9 +242,9 @@ TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
 
   auto flag = record("flag");
   flag->arg_type = ARG_FLAG;
-  flag->flag_default = 1;
+  flag->flag_default = true;
   ASSERT_EQ(check(*flag), 0);
-  EXPECT_EQ(flag->required, 0);
+  EXPECT_FALSE(flag->required);
   EXPECT_TRUE(flag->required_explicit);
 
   auto listed = record("listed");
@@ -253,7 +252,6 @@ TEST_F(ModelTest, CheckOptionNormalisesTheRecord) {
   listed->var_name = "stale";
   ASSERT_EQ(check(*listed), 0);
   EXPECT_EQ(listed->arg_type, ARG_STRING);
-  EXPECT_EQ(listed->has_default, 0);
   EXPECT_FALSE(listed->var_name.has_value());
 }
 
@@ -268,7 +266,7 @@ TEST_F(ModelTest, ArgsTextMustPrecedeTheRedefinedHelp) {
 TEST_F(ModelTest, NumericValidity) {
   struct {
     const char *text;
-    int type;
+    arg_type_code type;
     bool valid;
   } cases[] = {
       {"12", ARG_INT, true},        {" -12", ARG_INT, true},
@@ -306,77 +304,23 @@ TEST_F(ModelTest, ClashMessagesNameTheOption) {
             "quillet:3: short option redefined 'a'\n");
 }
 
-TEST_F(ModelTest, CreateOption) {
-  quillet_set_section(desc, "s", std::string("about s"));
-  std::unique_ptr<quillet_option> created;
-  ASSERT_EQ(quillet_create_option(desc, created, std::string("opt"), '-',
-                                  std::string("d"), ARG_NO, 0, 1,
-                                  std::string("b"), std::string("g"),
-                                  std::nullopt, std::string("word"),
-                                  values({"a", "b"}), true, false),
-            0);
-  ASSERT_NE(created, nullptr);
-  EXPECT_EQ(created->short_name, 0);
-  EXPECT_EQ(created->arg_type, ARG_STRING);
-  EXPECT_EQ(created->required, 0);  // group options are never required
-  EXPECT_TRUE(created->required_explicit);
-  EXPECT_EQ(created->group_desc, maybe_text("group g"));
-  EXPECT_EQ(created->section_desc, maybe_text("about s"));
-  EXPECT_EQ(created->has_default, 1);
-  EXPECT_TRUE(created->multiple);
-  EXPECT_FALSE(created->var_name.has_value());
-  EXPECT_TRUE(desc.options.empty());  // not added anywhere
-
-  auto attempt = [&](const maybe_text &long_name, int type,
-                     const maybe_text &default_value, const maybe_text &group,
-                     const maybe_text &mode,
-                     std::unique_ptr<AcceptedValues> list) {
-    int code = quillet_create_option(desc, created, long_name, 'x', std::string("d"),
-                                     type, -1, 0, default_value, group, mode,
-                                     std::nullopt, std::move(list), false,
-                                     false);
-    EXPECT_EQ(created == nullptr, code != 0);
-    return code;
-  };
-  EXPECT_EQ(attempt(std::nullopt, ARG_INT, {}, {}, {}, nullptr), 4);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, std::string("none"), {},
-                    nullptr),
-            5);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, {}, std::string("none"),
-                    nullptr),
-            14);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, std::string("g"),
-                    std::string("m"), nullptr),
-            4);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, std::string("1x"), {}, {},
-                    nullptr),
-            6);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, std::string("3"), {}, {},
-                    values({"1", "2"})),
-            6);
-  EXPECT_EQ(attempt(std::string("o"), ARG_INT, {}, {}, {}, values({"1", "y"})),
-            12);
-  // No flag or enumeration checks in the factory.
-  EXPECT_EQ(attempt(std::string("o"), ARG_ENUM, {}, {}, {}, nullptr), 0);
-}
-
 TEST_F(ModelTest, DefaultRequiredState) {
   quillet_option &plain = define(record("plain"));
   auto optional = record("optional");
-  optional->required = 0;
+  optional->required = false;
   optional->required_explicit = true;
   quillet_option &stated = define(std::move(optional));
 
   set_default_required_properties(desc, settings);
-  EXPECT_EQ(plain.required, 1);
-  EXPECT_EQ(stated.required, 0);
+  EXPECT_EQ(plain.required, true);
+  EXPECT_FALSE(stated.required);
 
   settings.default_optional = true;
   set_default_required_properties(desc, settings);
-  EXPECT_EQ(plain.required, 0);
-  stated.required = 1;
+  EXPECT_FALSE(plain.required);
+  stated.required = true;
   set_default_required_properties(desc, settings);
-  EXPECT_EQ(stated.required, 1);  // explicit states are never touched
+  EXPECT_EQ(stated.required, true);  // explicit states are never touched
 }
 
 TEST_F(ModelTest, EveryFaultyDependencyIsReported) {
@@ -425,7 +369,7 @@ TEST_F(ModelTest, AutomaticOptionsComeFirstInFixedOrder) {
     shorts += option->short_name ? option->short_name : '-';
   EXPECT_EQ(shorts, "h--V--");
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(desc.options[i]->required, 0);
+    EXPECT_FALSE(desc.options[i]->required);
     EXPECT_TRUE(desc.options[i]->required_explicit);
     EXPECT_EQ(desc.options[i]->def_file, nullptr);
   }
@@ -511,7 +455,7 @@ TEST_F(ModelTest, FinaliseCompletesTheModel) {
   ASSERT_EQ(quillet_finalise_model(desc, settings, sink), 0);
   EXPECT_EQ(long_names(), (std::vector<std::string>{"help", "version",
                                                     "in-group", "plain.one"}));
-  EXPECT_EQ(desc.options.back()->required, 0);
+  EXPECT_FALSE(desc.options.back()->required);
   EXPECT_EQ(desc.options.back()->text_after, maybe_text("trailing"));
   EXPECT_EQ(desc.options.back()->var_name, maybe_text("plain_one"));
   EXPECT_EQ(desc.options.front()->var_name, maybe_text("help"));

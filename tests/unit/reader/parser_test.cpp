@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <optional>
 #include <string>
 
 #include "model/argtypes.h"
@@ -177,7 +179,7 @@ TEST_F(Parser, OptionStatementFillsTheRecord) {
   EXPECT_EQ(output.arg_type, ARG_STRING);
   EXPECT_EQ(output.type_label, "FILE");
   EXPECT_EQ(output.default_value, "a.out");
-  EXPECT_EQ(output.required, 0);
+  EXPECT_FALSE(output.required);
   EXPECT_TRUE(output.required_explicit);
   EXPECT_EQ(output.def_line, 2);
   EXPECT_EQ(output.def_file, nullptr);
@@ -194,16 +196,16 @@ TEST_F(Parser, OptionStatementFillsTheRecord) {
             (std::vector<std::string>{"1", "3"}));
   EXPECT_EQ(count.default_value, "3");
   EXPECT_TRUE(count.multiple);
-  EXPECT_EQ(count.multiple_min, "2");
-  EXPECT_EQ(count.multiple_max, "5");
+  EXPECT_EQ(count.occurrences.min, 2u);
+  EXPECT_EQ(count.occurrences.max, 5u);
   EXPECT_FALSE(count.required_explicit);
   EXPECT_EQ(count.def_line, 3);
 
   EXPECT_EQ(option(2).short_name, '1');
   EXPECT_EQ(option(2).arg_type, ARG_FLAG);
-  EXPECT_EQ(option(2).flag_default, 1);
+  EXPECT_EQ(option(2).flag_default, true);
   EXPECT_EQ(option(3).short_name, '?');
-  EXPECT_EQ(option(3).flag_default, 0);
+  EXPECT_EQ(option(3).flag_default, false);
 }
 
 TEST_F(Parser, LaterPropertyOverwritesEarlierOne) {
@@ -216,25 +218,31 @@ TEST_F(Parser, LaterPropertyOverwritesEarlierOne) {
   EXPECT_EQ(option(0).default_value, "y");
   EXPECT_EQ(option(0).accepted_values->values(),
             (std::vector<std::string>{"y", "z"}));
-  EXPECT_EQ(option(0).required, 0);
-  EXPECT_EQ(option(0).multiple_min, "0");
-  EXPECT_EQ(option(0).multiple_max, "0");
+  EXPECT_FALSE(option(0).required);
+  EXPECT_EQ(option(0).occurrences.min, std::nullopt);
+  EXPECT_EQ(option(0).occurrences.max, std::nullopt);
 }
 
+// Bounds are counts, 0 standing for none; leading zeros are no part of the
+// number, and more digits than a count holds give the largest count.
 TEST_F(Parser, MultiplicityRanges) {
-  const std::pair<const char *, std::pair<const char *, const char *>>
-      ranges[] = {
-          {"multiple", {"0", "0"}},         {"multiple(3)", {"3", "3"}},
-          {"multiple(2-)", {"2", "0"}},     {"multiple(-5)", {"0", "5"}},
-          {"multiple(2-5)", {"2", "5"}},    {"multiple(010-20)", {"010", "20"}},
-      };
+  using bound = std::optional<unsigned long long>;
+  const bound none;
+  const std::pair<const char *, std::pair<bound, bound>> ranges[] = {
+      {"multiple", {none, none}},      {"multiple(3)", {3, 3}},
+      {"multiple(2-)", {2, none}},     {"multiple(-5)", {none, 5}},
+      {"multiple(2-5)", {2, 5}},       {"multiple(010-20)", {10, 20}},
+      {"multiple(2-02)", {2, 2}},      {"multiple(00-0)", {none, none}},
+      {"multiple(4294967296)", {4294967296ULL, 4294967296ULL}},
+      {"multiple(-99999999999999999999999)", {none, ULLONG_MAX}},
+  };
   for (const auto &[written, bounds] : ranges) {
     reset();
     ASSERT_EQ(parse(std::string("option \"a\" a \"d\" string ") + written), 0)
         << written << errors;
     EXPECT_TRUE(option(0).multiple);
-    EXPECT_EQ(option(0).multiple_min, bounds.first) << written;
-    EXPECT_EQ(option(0).multiple_max, bounds.second) << written;
+    EXPECT_EQ(option(0).occurrences.min, bounds.first) << written;
+    EXPECT_EQ(option(0).occurrences.max, bounds.second) << written;
   }
 }
 
@@ -386,12 +394,25 @@ TEST_F(Parser, SyntaxErrorsAreReportedOnceAtTheOffendingToken) {
   }
 }
 
-TEST_F(Parser, StandardInputIsShownAsTheProgram) {
+// Standard input is named as the sink names it: by default as quillet does,
+// here as qsp does, in syntax errors and in the reports of option checks.
+TEST_F(Parser, StandardInputIsShownAsTheSinkNamesIt) {
   EXPECT_EQ(parse("package \"p\"\n)"), 1);
   EXPECT_EQ(errors,
             "quillet:2: syntax error )\n"
             "quillet:2: )\n"
             "quillet:2: ^\n");
+  collected_diagnostics qsp("qsp");
+  EXPECT_EQ(read_description("package \"p\"\n)", std::nullopt, model_settings(), desc, qsp), 1);
+  EXPECT_EQ(qsp.text(),
+            "qsp:2: syntax error )\n"
+            "qsp:2: )\n"
+            "qsp:2: ^\n");
+  qsp.clear();
+  EXPECT_EQ(read_description("option \"a\" a \"d\"\noption \"b\" a \"d\"\n", std::nullopt,
+                             model_settings(), desc, qsp),
+            1);
+  EXPECT_EQ(qsp.text(), "qsp:2: short option redefined 'a'\n");
 }
 
 std::string repeated(const std::string &line, int times) {
@@ -418,7 +439,7 @@ TEST_F(Parser, RangeWithTwoBoundsIsTheDeepestStatement) {
   const std::string statement =
       "option \"a\" a \"d\" string optional multiple(2-5)";
   EXPECT_EQ(parse(repeated("text \"x\"\n", 9987) + statement), 0) << errors;
-  EXPECT_EQ(option(0).multiple_max, "5");
+  EXPECT_EQ(option(0).occurrences.max, 5u);
 
   reset();
   EXPECT_EQ(parse(repeated("text \"x\"\n", 9988) + statement), 2);

@@ -438,8 +438,7 @@ TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
   options.file_name = "every-cmd";
   options.conf_parser = options.string_parser = options.include_getopt = GetParam().with_code;
   if (GetParam().with_code) options.unamed_opts = std::string("FILES");
-  std::vector<std::string> problems;
-  ASSERT_TRUE(check_generation_inputs(desc, options, problems)) << testing::PrintToString(problems);
+  ASSERT_TRUE(check_generation_inputs(desc, options, sink)) << sink.text();
 
   const CmdlineParserCreator generator(desc, options);
   const name_sets allowed = allowed_names(desc, options);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gen/generator.h"
+#include "gen/help_arrays.h"
 #include "model/description.h"
 #include "text/help_text.h"
 #include "option_records.h"
@@ -17,7 +18,7 @@ using lines_t = std::vector<std::string>;
 std::string blanks(unsigned n) { return std::string(n, ' '); }
 
 quillet_option &add(option_list &list, const char *long_name, char short_name,
-                    const char *description, int type = ARG_NO) {
+                    const char *description, arg_type_code type = ARG_NO) {
   return append_finished_option(list, long_name, short_name, description, type);
 }
 
@@ -95,7 +96,7 @@ struct line_case {
   const char *name;
   std::string long_name;
   char short_name;
-  int type;
+  arg_type_code type;
   std::string expected;  // the line at column 32 unless stated
   void (*setup)(quillet_option &);
 };
@@ -130,47 +131,31 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         line_case{"flag_off", "fast", 0, ARG_FLAG,
                   "      --fast" + blanks(8) + "some text  (default=off)",
-                  [](quillet_option &o) { o.flag_default = 0; }},
+                  [](quillet_option &o) { o.flag_default = false; }},
         line_case{"flag_on", "fast", 0, ARG_FLAG,
                   "      --fast" + blanks(8) + "some text  (default=on)",
-                  [](quillet_option &o) { o.flag_default = 1; }},
+                  [](quillet_option &o) { o.flag_default = true; }},
         line_case{"default", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text  (default=`4')",
-                  [](quillet_option &o) {
-                    o.has_default = 1;
-                    o.default_value = "4";
-                  }},
+                  [](quillet_option &o) { with_default(o, "4"); }},
         // An option without argument cannot take its default: none shown.
         line_case{"default_without_argument", "num", 0, ARG_NO,
                   "      --num" + blanks(9) + "some text",
-                  [](quillet_option &o) {
-                    o.has_default = 1;
-                    o.default_value = "4";
-                  }},
+                  [](quillet_option &o) { with_default(o, "4"); }},
         line_case{"values_and_default", "col", 0, ARG_STRING,
                   "      --col=STRING  some text  (possible values=\\\"r\\\", "
                   "\\\"b\\\" default=`r')",
-                  [](quillet_option &o) {
-                    o.accepted_values = std::make_unique<AcceptedValues>();
-                    o.accepted_values->insert("r");
-                    o.accepted_values->insert("b");
-                    o.has_default = 1;
-                    o.default_value = "r";
-                  }},
+                  [](quillet_option &o) { with_default(with_values(o, {"r", "b"}), "r"); }},
         // The values stay as written, escaped quotes and bare ones alike
         // (the line's literal escapes the bare quote, which is measured as
         // the one character written).
         line_case{"values_as_written", "q", 0, ARG_STRING,
                   "      --q=STRING    some text  (possible values=\\\"say "
                   "\\\"hi\\\"\\\", \\\"a\\\\\"b\\\")",
-                  [](quillet_option &o) {
-                    o.accepted_values = std::make_unique<AcceptedValues>();
-                    o.accepted_values->insert("say \\\"hi\\\"");
-                    o.accepted_values->insert("a\\\\\"b");
-                  }},
+                  [](quillet_option &o) { with_values(o, {"say \\\"hi\\\"", "a\\\\\"b"}); }},
         line_case{"required_mark", "num", 0, ARG_INT,
                   "      --num=INT" + blanks(5) + "some text (mandatory)",
-                  [](quillet_option &o) { o.required = 1; }},
+                  [](quillet_option &o) { o.required = true; }},
         // 6 + 2 + 20 + 7 = 35 characters: the description goes below.
         line_case{"long_option_part", "twenty-characters-xx", 0, ARG_STRING,
                   "      --twenty-characters-xx=STRING\\n" + blanks(32) +
@@ -182,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelpOptionLine, NoRequiredMarkWhenTheMarkTextIsEmpty) {
   option_list options;
-  add(options, "num", 0, "some text").required = 1;
+  add(options, "num", 0, "some text").required = true;
   EXPECT_EQ(generate_help_option_line(*options[0], 17, ""),
             "      --num" + blanks(6) + "some text");
 }
@@ -202,10 +187,8 @@ TEST(HelpOptionLine, LongPartContinuationLinesStartAtColumn34) {
 
 TEST(HelpOptionLine, DefaultAnnotationMovesAsOneWord) {
   option_list options;
-  quillet_option &func =
-      add(options, "func-name", 'f', "name of generated function", ARG_STRING);
-  func.has_default = 1;
-  func.default_value = "cmdline_parser";
+  quillet_option &func = with_default(
+      add(options, "func-name", 'f', "name of generated function", ARG_STRING), "cmdline_parser");
   EXPECT_EQ(generate_help_option_line(func, 32, ""),
             "  -f, --func-name=STRING" + blanks(8) +
                 "name of generated function\\n" + blanks(34) +
@@ -296,9 +279,7 @@ TEST(HelpHeadings, GroupAndModeHeadingsOncePerRunOfNames) {
 
 TEST(HelpHeadings, UnregisteredGroupFallsBackToTheOptionsCopy) {
   option_list options;
-  quillet_option &o = add(options, "one", 0, "One");
-  o.group_name = "g";
-  o.group_desc = "copied";
+  in_group(add(options, "one", 0, "One"), "g", "copied");
   EXPECT_EQ(help_lines(options, plain).front(), "\\n Group: g\\n  copied");
 }
 

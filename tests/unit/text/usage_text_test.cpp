@@ -10,7 +10,7 @@
 namespace {
 
 quillet_option &add(option_list &list, const char *long_name, char short_name,
-                    int type = ARG_NO, int required = 0) {
+                    arg_type_code type = ARG_NO, bool required = false) {
   return append_finished_option(list, long_name, short_name, "text", type, required);
 }
 
@@ -38,7 +38,7 @@ TEST(OptionUsageItem, Forms) {
 
 TEST(OptionUsageItemDeathTest, TypeCodeOutOfRangeIsAnInternalBug) {
   option_list options;
-  quillet_option &broken = add(options, "bad", 0, 11);
+  quillet_option &broken = add(options, "bad", 0, static_cast<arg_type_code>(ARG_TYPE_COUNT));
   EXPECT_DEATH(item(broken), "quillet: bug found in usage_text.cpp:[0-9]+!!");
 }
 

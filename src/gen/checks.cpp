@@ -31,8 +31,8 @@ std::string loop_prog_name(const gen_context &ctx) {
   return "(argv[0] ? argv[0] : " + ctx.names.package_macro_name + ")";
 }
 
-group_option_gen_class group_check(const std::string &group, bool required,
-                                   const char *comparison, const std::string &prog_name) {
+group_option_gen_class group_check(const std::string &group, bool required, const char *comparison,
+                                   const std::string &prog_name) {
   group_option_gen_class check;
   check.comparison = comparison;
   check.group_label = in_format(group);

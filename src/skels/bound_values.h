@@ -14,7 +14,7 @@
 // What the finished description uses: the templates' conditions and the
 // fillers read these instead of walking the options again.
 struct features {
-  bool has_values = false;                      // some option has accepted values
+  bool has_values = false;  // some option has accepted values
   bool has_multiple_options = false;
   bool has_multiple_options_with_type = false;  // a multiple option takes an argument
   bool has_multiple_options_with_default = false;
@@ -24,10 +24,10 @@ struct features {
   bool has_options_with_type = false;            // some option takes an argument
   bool has_options_with_mode = false;
   bool has_mode_checks = false;  // two modes or more, whose options conflict
-  bool has_required = false;  // a required option or a required group
+  bool has_required = false;     // a required option or a required group
   bool has_dependencies = false;
-  bool has_hidden = false;   // hidden options shown in the full help
-  bool has_details = false;  // details shown in the detailed help
+  bool has_hidden = false;         // hidden options shown in the full help
+  bool has_details = false;        // details shown in the detailed help
   bool has_question_mark = false;  // some option's short name is '?'
   bool has_long_only = false;      // some option has no short name
   // Per argument-type code: some option, and some multiple option, has it.

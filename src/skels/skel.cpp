@@ -70,10 +70,8 @@ std::string record_of(const std::string &field) {
 // Reads one template text into nodes.
 class template_parser {
  public:
-  template_parser(const char *name,
-                  const std::vector<std::pair<std::string, field_kind>> &fields)
-      : name_(name), fields_(fields), used_(fields.size(), false),
-        written_(fields.size(), false) {}
+  template_parser(const char *name, const std::vector<std::pair<std::string, field_kind>> &fields)
+      : name_(name), fields_(fields), used_(fields.size(), false), written_(fields.size(), false) {}
 
   // The fields that some hole writes (the others stand only in conditions).
   const std::vector<bool> &written() const { return written_; }
@@ -464,9 +462,8 @@ void compiled_template::write(const field_source &source, std::ostream &out,
   w.finish();
 }
 
-void compiled_template::write_sample(
-    std::ostream &out, unsigned indent,
-    const std::function<bool(const std::string &)> &holds) const {
+void compiled_template::write_sample(std::ostream &out, unsigned indent,
+                                     const std::function<bool(const std::string &)> &holds) const {
   write(sample_source(field_names_, holds), out, indent);
 }
 

@@ -288,24 +288,23 @@ $[option_values_decl]
 
 const skel::layout<header_gen_class> &header_gen_class::layout() {
   using H = header_gen_class;
-  static const skel::layout<H> compiled(
-      "header", header_text,
-      {{"feat", &H::feat, features_record()},
-       {"names", &H::names, names_record()},
-       {"enum_types", &H::enum_types},
-       {"conf_parser", &H::conf_parser},
-       {"string_parser", &H::string_parser},
-       {"tool_version", &H::tool_version},
-       {"group_counters", &H::group_counters},
-       {"header_extension", &H::header_extension},
-       {"file_base", &H::file_base},
-       {"guard_name", &H::guard_name},
-       {"mode_counters", &H::mode_counters},
-       {"option_arg", &H::option_arg},
-       {"option_given", &H::option_given},
-       {"handle_unnamed", &H::handle_unnamed},
-       {"option_values_decl", &H::option_values_decl},
-       {"package_value", &H::package_value},
-       {"version_value", &H::version_value}});
+  static const skel::layout<H> compiled("header", header_text,
+                                        {{"feat", &H::feat, features_record()},
+                                         {"names", &H::names, names_record()},
+                                         {"enum_types", &H::enum_types},
+                                         {"conf_parser", &H::conf_parser},
+                                         {"string_parser", &H::string_parser},
+                                         {"tool_version", &H::tool_version},
+                                         {"group_counters", &H::group_counters},
+                                         {"header_extension", &H::header_extension},
+                                         {"file_base", &H::file_base},
+                                         {"guard_name", &H::guard_name},
+                                         {"mode_counters", &H::mode_counters},
+                                         {"option_arg", &H::option_arg},
+                                         {"option_given", &H::option_given},
+                                         {"handle_unnamed", &H::handle_unnamed},
+                                         {"option_values_decl", &H::option_values_decl},
+                                         {"package_value", &H::package_value},
+                                         {"version_value", &H::version_value}});
   return compiled;
 }

@@ -96,8 +96,7 @@ const skel::layout<given_field_gen_class> &given_field_gen_class::layout() {
 const skel::layout<group_counter_gen_class> &group_counter_gen_class::layout() {
   static const skel::layout<group_counter_gen_class> compiled(
       "group_counter", group_counter_text,
-      {{"name", &group_counter_gen_class::name},
-       {"kind", &group_counter_gen_class::kind}});
+      {{"name", &group_counter_gen_class::name}, {"kind", &group_counter_gen_class::kind}});
   return compiled;
 }
 

@@ -442,7 +442,7 @@ custom_getopt_long (int argc, char **argv, const char *optstring,
 }  // namespace
 
 const skel::layout<custom_getopt_gen_gen_class> &custom_getopt_gen_gen_class::layout() {
-  static const skel::layout<custom_getopt_gen_gen_class> compiled(
-      "custom_getopt_gen", custom_getopt_gen_text, {});
+  static const skel::layout<custom_getopt_gen_gen_class> compiled("custom_getopt_gen",
+                                                                  custom_getopt_gen_text, {});
   return compiled;
 }

@@ -36,11 +36,11 @@ struct generic_option_gen_class : skel::fragment<generic_option_gen_class> {
   std::string description;  // comment text
   bool in_group = false;
   bool in_mode = false;
-  bool has_type = false;      // the option takes an argument or is a flag
+  bool has_type = false;  // the option takes an argument or is a flag
   std::string var_name;
-  std::string values_array;   // the accepted-value array, or "0"
-  std::string short_opt;      // the short name, or "-" when there is none
-  std::string list_name;      // the temporary list of a multiple option
+  std::string values_array;  // the accepted-value array, or "0"
+  std::string short_opt;     // the short name, or "-" when there is none
+  std::string list_name;     // the temporary list of a multiple option
 
   static const skel::layout<generic_option_gen_class> &layout();
 };

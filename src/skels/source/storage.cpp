@@ -1113,8 +1113,7 @@ const skel::layout<multiple_fill_array_gen_class> &multiple_fill_array_gen_class
 
 const skel::layout<update_given_gen_class> &update_given_gen_class::layout() {
   static const skel::layout<update_given_gen_class> compiled(
-      "update_given", update_given_text,
-      {{"var_name", &update_given_gen_class::var_name}});
+      "update_given", update_given_text, {{"var_name", &update_given_gen_class::var_name}});
   return compiled;
 }
 
@@ -1153,12 +1152,13 @@ const skel::layout<check_possible_values_gen_class> &check_possible_values_gen_c
 }
 
 const skel::layout<multiple_arg_token_gen_class> &multiple_arg_token_gen_class::layout() {
-  static const skel::layout<multiple_arg_token_gen_class> compiled(
-      "multiple_arg_token", multiple_arg_token_text, {});
+  static const skel::layout<multiple_arg_token_gen_class> compiled("multiple_arg_token",
+                                                                   multiple_arg_token_text, {});
   return compiled;
 }
 
-const skel::layout<check_multiple_occurrences_gen_class> &check_multiple_occurrences_gen_class::layout() {
+const skel::layout<check_multiple_occurrences_gen_class>
+    &check_multiple_occurrences_gen_class::layout() {
   static const skel::layout<check_multiple_occurrences_gen_class> compiled(
       "check_multiple_occurrences", check_multiple_occurrences_text, {});
   return compiled;

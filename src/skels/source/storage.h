@@ -54,7 +54,7 @@ struct free_list_gen_class : skel::fragment<free_list_gen_class> {
 // its default when it has one; a failure to grow the arrays fails the parse
 // and adds nothing to the option's count.
 struct multiple_fill_array_gen_class : skel::fragment<multiple_fill_array_gen_class> {
-  std::string arg_type;  // type constant, such as ARG_INT
+  std::string arg_type;       // type constant, such as ARG_INT
   std::string default_value;  // a C expression; empty: no default
   std::string var_name;
   std::string type_name;  // member stem of union generic_value
@@ -74,7 +74,7 @@ struct update_given_gen_class : skel::fragment<update_given_gen_class> {
 struct file_save_gen_class : skel::fragment<file_save_gen_class> {
   std::string orig_field;  // the raw-text field, or "0" for an option without argument
   std::string given_field;
-  std::string long_name;  // literal contents
+  std::string long_name;     // literal contents
   std::string values_array;  // accepted-value array, or "0"
 
   static const skel::layout<file_save_gen_class> &layout();
@@ -126,8 +126,8 @@ struct check_multiple_occurrences_gen_class : skel::fragment<check_multiple_occu
 struct update_arg_gen_class : skel::fragment<update_arg_gen_class> {
   features feat;
   std::string parser_name;
-  bool stores_values = false;   // some option has a type other than none
-  bool has_numeric = false;     // some option has an integer or floating type
+  bool stores_values = false;     // some option has a type other than none
+  bool has_numeric = false;       // some option has an integer or floating type
   bool has_int_or_short = false;  // some option is an int or a short: their reader
 
   static const skel::layout<update_arg_gen_class> &layout();

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "gen/checks.h"
-#include "gen/features.h"
 #include "gen/context.h"
+#include "gen/features.h"
 #include "option_records.h"
 
 namespace {

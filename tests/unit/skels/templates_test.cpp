@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
+#include "skels/header/header.h"
 #include "skels/header/header_fragments.h"
 #include "skels/source/c_source.h"
-#include "skels/source/input_parsers.h"
-#include "skels/header/header.h"
 #include "skels/source/help_arrays.h"
+#include "skels/source/input_parsers.h"
 
 #include "skels/registry.h"
 
@@ -46,7 +46,6 @@ TEST(TemplatesTest, EveryRegisteredTemplateRendersWithEveryFieldBound) {
       EXPECT_NE(written.find("<" + field + ">"), std::string::npos) << field;
   }
 }
-
 
 template <class T, class Generate>
 std::string render(T &fragment, Generate generate, unsigned indent) {
@@ -172,8 +171,9 @@ TEST(TemplatesTest, ValueArrays) {
   EXPECT_EQ(render(values, &accepted_values_gen_class::write, 0),
             "extern const char *cmd_mode_values[];  /**< @brief Possible values for mode. */\n");
   values.definition = true;
-  EXPECT_EQ(render(values, &accepted_values_gen_class::write, 0),
-            "const char *cmd_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n");
+  EXPECT_EQ(
+      render(values, &accepted_values_gen_class::write, 0),
+      "const char *cmd_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n");
 }
 
 TEST(TemplatesTest, HelpArrayEntries) {
@@ -186,27 +186,23 @@ TEST(TemplatesTest, HelpArrayEntries) {
   entry.target_index = "1";
   entry.source_array = "s";
   entry.source_index = "3";
-  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2),
-            "t[1] = s[3];\n  ");
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2), "t[1] = s[3];\n  ");
   entry.terminator = true;
-  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2),
-            "t[1] = 0; \n  ");
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2), "t[1] = 0; \n  ");
 }
 
 TEST(TemplatesTest, ExitFailureEndsTheWrappers) {
   exit_failure_gen_class exit_failure;
   exit_failure.parser_name = "cmd";
-  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::write, 0),
-            "return result;");
+  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::write, 0), "return result;");
   exit_failure.handle_error = true;
-  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::write, 0),
-            "if (result == EXIT_FAILURE)\n"
-            "  {\n"
-            "    cmd_free (args_info);\n"
-            "    exit (EXIT_FAILURE);\n"
-            "  }\n"
-            "\n"
-            "return result;");
+  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::write, 0), "if (result == EXIT_FAILURE)\n"
+                                                                     "  {\n"
+                                                                     "    cmd_free (args_info);\n"
+                                                                     "    exit (EXIT_FAILURE);\n"
+                                                                     "  }\n"
+                                                                     "\n"
+                                                                     "return result;");
 }
 
 // A callback that shows where it was called and with which indent.
@@ -234,7 +230,8 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
   header_gen_class header = marked_header();
   header.names.struct_name = "args";
   header.names.parser_name = "cmd";
-  header.conf_parser = header.string_parser = header.feat.has_details = header.feat.has_hidden = true;
+  header.conf_parser = header.string_parser = header.feat.has_details = header.feat.has_hidden =
+      true;
   header.package_value = "\"p\"";
   const std::string text = render<header_gen_class>(header, &header_gen_class::write, 0);
   const char *const expected_pieces[] = {
@@ -268,8 +265,7 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
   for (const auto &view : views) {
     header.feat.has_hidden = view.hidden;
     header.feat.has_details = view.details;
-    const std::string only =
-        render<header_gen_class>(header, &header_gen_class::write, 0);
+    const std::string only = render<header_gen_class>(header, &header_gen_class::write, 0);
     const bool full_array = only.find("extern const char *args_full_help[];") != std::string::npos;
     const bool full_print = only.find("void cmd_print_full_help(void);") != std::string::npos;
     const bool detailed_array =
@@ -285,8 +281,7 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
 
   // An unbound callback is a fault of whoever filled the template.
   header.option_values_decl = nullptr;
-  EXPECT_THROW(render<header_gen_class>(header, &header_gen_class::write, 0),
-               std::logic_error);
+  EXPECT_THROW(render<header_gen_class>(header, &header_gen_class::write, 0), std::logic_error);
 }
 
 }  // namespace

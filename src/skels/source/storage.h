@@ -92,7 +92,8 @@ struct file_save_multiple_gen_class : skel::fragment<file_save_multiple_gen_clas
 
 // The generated union generic_value (one member per argument type that some
 // option has, and the two string members) and, when some multiple option
-// takes an argument, struct generic_list with add_node.
+// takes an argument (feat.has_multiple_options_with_type), struct
+// generic_list with add_node.
 struct generic_list_gen_class : skel::fragment<generic_list_gen_class> {
   features feat;
   bool has_int = false;  // some option is an int or an enum
@@ -121,8 +122,8 @@ struct check_multiple_occurrences_gen_class : skel::fragment<check_multiple_occu
 
 // The generated update_arg: stores one occurrence of an option (repetition
 // check, accepted values, conversion to the option's type with its range,
-// the raw argument text).  The type flags tell which argument types some
-// option has, so that only their cases are written.
+// the raw argument text).  The features' argument types (feat.has_arg_<type>)
+// tell which types some option has, so that only their cases are written.
 struct update_arg_gen_class : skel::fragment<update_arg_gen_class> {
   features feat;
   std::string parser_name;
@@ -135,8 +136,9 @@ struct update_arg_gen_class : skel::fragment<update_arg_gen_class> {
 
 // The generated functions that collect a multiple option's values during a
 // parse call and move them into the structure at its end:
-// update_multiple_arg_temp, free_list and update_multiple_arg.  The type
-// flags tell which argument types some multiple option has.
+// update_multiple_arg_temp, free_list and update_multiple_arg.  The
+// features' feat.multiple_arg_<type> tell which argument types some multiple
+// option has.
 struct multiple_list_functions_gen_class : skel::fragment<multiple_list_functions_gen_class> {
   features feat;  // its multiple_arg_<type> members
   std::string parser_name;

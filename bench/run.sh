@@ -294,6 +294,7 @@ LINES
         callgrind "$work/o.$p.$l" lazy "$b" once "${words[@]}"
         callgrind "$work/e.$p.$l" lazy "$b" none "${words[@]}"
         whole[$p.$l]=$(total "$work/o.$p.$l")
+        # shellcheck disable=SC2034  # read by measure_table, by name
         alone[$p.$l]=$(( whole[$p.$l] - $(total "$work/e.$p.$l") ))
         fixups[$p.$l]=$(difference "$work/o.$p.$l" "$work/e.$p.$l" 1 \
                         | awk -F'\t' '$4 == "_dl_fixup" { printf "%.0f", $2 }')

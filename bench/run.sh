@@ -125,6 +125,16 @@ callgrind() {
 # Total instructions of profile $1.
 total() { sed -n 's/^summary: *//p' "$1" | awk '{print $1}'; }
 
+# Instructions of one run of a program under callgrind, in the caller's
+# environment, without lazy binding (for the tool).
+instructions() {
+  local out=$work/cg.$$.$RANDOM
+  LD_BIND_NOW=1 valgrind --tool=callgrind --callgrind-out-file="$out" "$@" \
+    >/dev/null 2>"$out.log" || { cat "$out.log" >&2; exit 1; }
+  total "$out"
+  rm -f "$out" "$out.log"
+}
+
 # The functions of profile $1 less those of profile $2, over $3: lines of
 # cost, calls, object and function (tab-separated), costliest first.
 difference() {

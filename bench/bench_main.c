@@ -1,19 +1,28 @@
-/* Benchmark driver: parses one of three fixed command lines a given number
-   of times, initialising and freeing the result each time.  Built once with
-   the generated parser (BENCH_GENERATED) and once with the hand-written one
-   (twice: HW_NO_ORIG builds it without the argument texts).
+/* Benchmark driver: parses one of five fixed command lines a given number
+   of times, initialising and freeing the result each time.  Built once per
+   parser: the generated one (BENCH_GENERATED), the minimal one
+   (BENCH_MINIMAL) and the hand-written one (three times: as it is, with
+   HW_NO_ORIG without the argument texts, with HW_ARGP on argp).
 
      bench_xxx LINE COUNT [dump | time]
+     bench_xxx words LINE
      bench_xxx -- ARGUMENTS...
+     bench_xxx once ARGUMENTS...
+     bench_xxx none ARGUMENTS...
 
-   LINE is short, typical or long.  Without a third argument it only parses
-   (for instruction counts, where a run of COUNT 0 gives the start-up cost to
-   subtract); "time" also prints the nanoseconds per parse measured with a
-   monotonic clock; "dump" prints the result of one parse in a form that is
-   the same for both parsers, so that they can be compared (the value of an
-   option without default only when it was given).  The second form
-   parses the given arguments once and dumps them (for comparing the two
-   parsers on other lines, failing ones included). */
+   LINE is short, typical, long, five or huge.  Without a third argument it
+   only parses (for instruction counts, where a run of COUNT 0 gives the
+   start-up cost to subtract); "time" also prints the nanoseconds per parse
+   measured with a monotonic clock; "dump" prints the result of one parse in
+   a form that is the same for every parser, so that they can be compared
+   (the value of an option without default only when it was given).
+   "words" prints the arguments of a line, one a line.  The form with "--"
+   parses the given arguments once and dumps them (for comparing the parsers
+   on other lines, failing ones included).  "once" is a program as programs
+   are: it parses its own arguments once ("once" standing for the program
+   name), frees the result and exits, calling nothing of the C library
+   before the parser does; "none" is the same program without the parse, the
+   start-up to subtract. */
 #define _POSIX_C_SOURCE 199309L
 
 #include <stdio.h>
@@ -21,19 +30,24 @@
 #include <string.h>
 #include <time.h>
 
-#ifdef BENCH_GENERATED
+#if defined BENCH_GENERATED
 #include "bench_cmdline.h"
 typedef struct quillet_args_info bench_args;
+#elif defined BENCH_MINIMAL
+#include "minimal.h"
+#include "options.h"
+typedef struct min_args bench_args;
 #else
 #include "handwritten.h"
 typedef struct hw_args bench_args;
 #endif
 
-#define MAX_ARGS 400
+#define MAX_ARGS 1000
 
-static char *line_argv[MAX_ARGS + 1];
+static char *line_words[MAX_ARGS + 1];
+static char **line_argv = line_words;
 static int line_argc;
-static char storage[8192];
+static char storage[32768];
 static size_t storage_used;
 
 static void add(const char *text)
@@ -43,7 +57,7 @@ static void add(const char *text)
     fprintf(stderr, "bench: command line too long\n");
     exit(2);
   }
-  line_argv[line_argc++] = memcpy(storage + storage_used, text, n);
+  line_words[line_argc++] = memcpy(storage + storage_used, text, n);
   storage_used += n;
 }
 
@@ -73,6 +87,21 @@ static const char *const long_head[] = {
   "--color=nev", "-J", 0
 };
 
+/* Five options, as a small program is called. */
+static const char *const five_line[] = {
+  "bench", "-i", "in.txt", "-v", "-j", "4", "--mode", "fast", "-I", "inc", 0
+};
+
+/* 500 words: sixteen options with values (eight of them in two words),
+   then 400 -I and --include values (one word each) and 38 -D NAME=V pairs,
+   as a large build calls a program. */
+static const char *const huge_head[] = {
+  "bench", "-i", "sources.lst", "-o", "release.pack", "-j", "16", "-l", "3",
+  "-b", "1048576", "-r", "0.3", "-t", "0.001", "-x", "*.tmp",
+  "--label=release 2.4", "--timeout=600", "--mode=sm", "--format=cpio",
+  "--checksum=sha256", "--color=never", "--tag=stable,lts", "-p8080", 0
+};
+
 static void build_line(const char *which)
 {
   char text[64];
@@ -98,11 +127,25 @@ static void build_line(const char *which)
       add("-p");
       add(text);
     }
+  } else if (strcmp(which, "five") == 0) {
+    add_all(five_line);
+  } else if (strcmp(which, "huge") == 0) {
+    add_all(huge_head);
+    for (i = 0; i < 400; ++i) {
+      sprintf(text, i % 2 ? "--include=lib/part%03d/include" : "-Isrc/mod%03d", i);
+      add(text);
+    }
+    for (i = 0; i < 38; ++i) {
+      sprintf(text, "FEATURE_%02d=%d", i, i % 3);
+      add("-D");
+      add(text);
+    }
   } else {
-    fprintf(stderr, "bench: unknown line %s (short, typical or long)\n", which);
+    fprintf(stderr, "bench: unknown line %s (short, typical, long, five or huge)\n",
+            which);
     exit(2);
   }
-  line_argv[line_argc] = 0;
+  line_words[line_argc] = 0;
 }
 
 /* The numbers of the dump: an option without default has a value only when
@@ -128,7 +171,35 @@ static void print_numbers(int jobs, int level, unsigned block_size_given,
     printf(" -\n");
 }
 
-#ifdef BENCH_GENERATED
+static const char *text_or_dash(const char *text)
+{
+  return text ? text : "-";
+}
+
+/* The texts as typed of the options with one argument, in the order of
+   bench.qsp. */
+static void print_texts(const char *const texts[], int n)
+{
+  int i;
+  printf("texts");
+  for (i = 0; i < n; ++i)
+    printf(" %s", text_or_dash(texts[i]));
+  printf("\n");
+}
+
+/* The values of a multiple option with the text each was given as (orig
+   null: none kept). */
+static void print_strings(const char *name, unsigned n, char *const *val,
+                          char *const *orig)
+{
+  unsigned i;
+  printf("%s %u:", name, n);
+  for (i = 0; i < n; ++i)
+    printf(" %s/%s", val[i], orig ? orig[i] : "-");
+  printf("\n");
+}
+
+#if defined BENCH_GENERATED
 
 static int parse(bench_args *args)
 {
@@ -152,21 +223,103 @@ static void dump(const bench_args *a)
   print_numbers(a->jobs_arg, a->level_arg, a->block_size_given,
                 a->block_size_arg, a->timeout_given, a->timeout_arg,
                 a->ratio_arg, a->threshold_given, a->threshold_arg);
-  printf("choices %s %d %d %s\n", a->format_arg, (int)a->checksum_arg,
-         (int)a->color_arg, compressor);
-  printf("orig %s %s %s\n", a->format_orig ? a->format_orig : "-",
-         a->checksum_orig ? a->checksum_orig : "-",
-         a->color_orig ? a->color_orig : "-");
-  printf("exclude %u:", a->exclude_given);
-  for (i = 0; i < a->exclude_given; ++i)
-    printf(" %s", a->exclude_arg[i]);
-  printf("\ntag %u:", a->tag_given);
-  for (i = 0; i < a->tag_given; ++i)
-    printf(" %s", a->tag_arg[i]);
-  printf("\nport %u:", a->port_given);
+  printf("choices %s %d %d %d %s\n", a->format_arg, (int)a->checksum_arg,
+         (int)a->color_arg, (int)a->mode_arg, compressor);
+  {
+    const char *const texts[] = {
+      a->input_orig, a->output_orig, a->label_orig, a->jobs_orig,
+      a->level_orig, a->block_size_orig, a->timeout_orig, a->ratio_orig,
+      a->threshold_orig, a->mode_orig, a->format_orig, a->checksum_orig,
+      a->color_orig
+    };
+    print_texts(texts, (int)(sizeof texts / sizeof texts[0]));
+  }
+  print_strings("exclude", a->exclude_given, a->exclude_arg, a->exclude_orig);
+  print_strings("tag", a->tag_given, a->tag_arg, a->tag_orig);
+  printf("port %u:", a->port_given);
   for (i = 0; i < a->port_given; ++i)
     printf(" %d/%s", a->port_arg[i], a->port_orig[i]);
   printf("\n");
+  print_strings("include", a->include_given, a->include_arg, a->include_orig);
+  print_strings("define", a->define_given, a->define_arg, a->define_orig);
+}
+
+#else
+
+static void dump_hw(const struct hw_args *a)
+{
+  static const char *const compressors[] = { "none", "gzip", "bzip2", "xz" };
+  unsigned i;
+  printf("flags %d %d %d\n", a->verbose, a->quiet, a->dry_run);
+  printf("strings %s %s %s\n", a->input, a->output, a->label ? a->label : "-");
+  print_numbers(a->jobs, a->level, a->given[HW_BLOCK_SIZE], a->block_size,
+                a->given[HW_TIMEOUT], a->timeout, a->ratio,
+                a->given[HW_THRESHOLD], a->threshold);
+  printf("choices %s %d %d %d %s\n", a->format, (int)a->checksum,
+         (int)a->color, (int)a->mode, compressors[a->compressor]);
+  {
+    const char *const texts[] = {
+      a->input_orig, a->output_orig, a->label_orig, a->jobs_orig,
+      a->level_orig, a->block_size_orig, a->timeout_orig, a->ratio_orig,
+      a->threshold_orig, a->mode_orig, a->format_orig, a->checksum_orig,
+      a->color_orig
+    };
+    print_texts(texts, (int)(sizeof texts / sizeof texts[0]));
+  }
+  print_strings("exclude", a->exclude.n, a->exclude.val, a->exclude.orig);
+  print_strings("tag", a->tag.n, a->tag.val, a->tag.orig);
+  printf("port %u:", a->port.n);
+  for (i = 0; i < a->port.n; ++i)
+    printf(" %d/%s", a->port.val[i], a->port.orig ? a->port.orig[i] : "-");
+  printf("\n");
+  print_strings("include", a->include.n, a->include.val, a->include.orig);
+  print_strings("define", a->define.n, a->define.val, a->define.orig);
+}
+
+#if defined BENCH_MINIMAL
+
+static int parse(bench_args *args)
+{
+  return min_parse(line_argc, line_argv, args);
+}
+
+static void release(bench_args *args)
+{
+  min_free(args);
+}
+
+/* The minimal parser keeps the texts only: they are given again, each
+   behind the long name of its option, to the hand-written parser, whose
+   result is dumped.  That shows that the minimal parser took every argument
+   for the option it belongs to. */
+static void dump(const bench_args *a)
+{
+  static char *words[2 * MAX_ARGS + 2];
+  static char names[HW_OPTION_COUNT][16];
+  struct hw_args values;
+  int n = 0, option;
+  unsigned i;
+
+  words[n++] = "bench";
+  for (option = 0; option < HW_OPTION_COUNT; ++option) {
+    sprintf(names[option], "--%s", option_names[option]);
+    if (IS_MULTIPLE(option)) {
+      const struct min_list *list = &a->list[option - HW_EXCLUDE];
+      for (i = 0; i < list->n; ++i) {
+        words[n++] = names[option];
+        words[n++] = list->val[i];
+      }
+    } else if (a->given[option]) {
+      words[n++] = names[option];
+      if (!IS_FLAG(option))
+        words[n++] = a->text[option];
+    }
+  }
+  words[n] = 0;
+  if (hw_parse(n, words, &values) != 0)
+    exit(1);
+  dump_hw(&values);
+  hw_free(&values);
 }
 
 #else
@@ -183,44 +336,49 @@ static void release(bench_args *args)
 
 static void dump(const bench_args *a)
 {
-  static const char *const compressors[] = { "none", "gzip", "bzip2", "xz" };
-  unsigned i;
-  printf("flags %d %d %d\n", a->verbose, a->quiet, a->dry_run);
-  printf("strings %s %s %s\n", a->input, a->output, a->label ? a->label : "-");
-  print_numbers(a->jobs, a->level, a->given[HW_BLOCK_SIZE], a->block_size,
-                a->given[HW_TIMEOUT], a->timeout, a->ratio,
-                a->given[HW_THRESHOLD], a->threshold);
-  printf("choices %s %d %d %s\n", a->format, (int)a->checksum, (int)a->color,
-         compressors[a->compressor]);
-  printf("orig %s %s %s\n", a->format_orig ? a->format_orig : "-",
-         a->checksum_orig ? a->checksum_orig : "-",
-         a->color_orig ? a->color_orig : "-");
-  printf("exclude %u:", a->exclude.n);
-  for (i = 0; i < a->exclude.n; ++i)
-    printf(" %s", a->exclude.val[i]);
-  printf("\ntag %u:", a->tag.n);
-  for (i = 0; i < a->tag.n; ++i)
-    printf(" %s", a->tag.val[i]);
-  printf("\nport %u:", a->port.n);
-  for (i = 0; i < a->port.n; ++i)
-    printf(" %d/%s", a->port.val[i], a->port.orig ? a->port.orig[i] : "-");
-  printf("\n");
+  dump_hw(a);
 }
 
 #endif
+#endif
+
+/* Whether texts a and b are the same, without the C library (see main). */
+static int same(const char *a, const char *b)
+{
+  while (*a && *a == *b)
+    ++a, ++b;
+  return *a == *b;
+}
 
 int main(int argc, char **argv)
 {
   bench_args args;
   long count, i;
-  int mode_dump, mode_time;
+  int mode_dump, mode_time, status;
   struct timespec start, end;
 
+  /* A process that parses its own arguments once: the first call of every
+     C library function, and so its lazy binding, is the parser's. */
+  if (argc >= 2 && same(argv[1], "once")) {
+    line_argc = argc - 1;
+    line_argv = argv + 1;
+    status = parse(&args);
+    release(&args);
+    return status;
+  }
+  if (argc >= 2 && same(argv[1], "none"))
+    return 0;
+  if (argc == 3 && strcmp(argv[1], "words") == 0) {
+    build_line(argv[2]);
+    for (i = 1; i < line_argc; ++i)
+      puts(line_argv[i]);
+    return 0;
+  }
   if (argc >= 2 && strcmp(argv[1], "--") == 0) {
     add("bench");
     for (i = 2; i < argc; ++i)
       add(argv[i]);
-    line_argv[line_argc] = 0;
+    line_words[line_argc] = 0;
     if (parse(&args) != 0) {    /* the generated parser exits instead */
       release(&args);
       return 1;
@@ -230,8 +388,11 @@ int main(int argc, char **argv)
     return 0;
   }
   if (argc < 3 || argc > 4) {
-    fprintf(stderr, "usage: %s short|typical|long COUNT [dump|time]\n"
-            "       %s -- ARGUMENTS...\n", argv[0], argv[0]);
+    fprintf(stderr, "usage: %s short|typical|long|five|huge COUNT [dump|time]\n"
+            "       %s words LINE\n"
+            "       %s -- ARGUMENTS...\n"
+            "       %s once|none ARGUMENTS...\n",
+            argv[0], argv[0], argv[0], argv[0]);
     return 2;
   }
   build_line(argv[1]);

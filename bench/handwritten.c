@@ -2,10 +2,17 @@
 
    Built with HW_NO_ORIG, it keeps only the values and leaves every field of
    the argument texts null: the benchmark measures that too, to show what
-   keeping the texts as typed costs. */
+   keeping the texts as typed costs.  Built with HW_ARGP, it reads the
+   command line with argp_parse instead of getopt_long; everything that
+   stores and checks an option is the same code in both, so that the two
+   differ only by the way the C library scans the command line. */
 #include "handwritten.h"
+#include "options.h"
 
-#include <getopt.h>
+#ifdef HW_ARGP
+#include <argp.h>
+#include <errno.h>
+#endif
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -14,38 +21,7 @@ static const char *const format_values[] = { "tar", "zip", "cpio", "pax", 0 };
 static const char *const checksum_values[] = { "none", "crc32", "md5", "sha1",
                                                "sha256", 0 };
 static const char *const color_values[] = { "never", "auto", "always", 0 };
-
-/* Long-only options get codes above any character. */
-enum { OPT_DRY_RUN = 256, OPT_LABEL, OPT_TIMEOUT, OPT_COLOR };
-
-static const struct option long_options[] = {
-  { "help",       no_argument,       0, 'h' },
-  { "version",    no_argument,       0, 'V' },
-  { "verbose",    no_argument,       0, 'v' },
-  { "quiet",      no_argument,       0, 'q' },
-  { "dry-run",    no_argument,       0, OPT_DRY_RUN },
-  { "input",      required_argument, 0, 'i' },
-  { "output",     required_argument, 0, 'o' },
-  { "label",      required_argument, 0, OPT_LABEL },
-  { "jobs",       required_argument, 0, 'j' },
-  { "level",      required_argument, 0, 'l' },
-  { "block-size", required_argument, 0, 'b' },
-  { "timeout",    required_argument, 0, OPT_TIMEOUT },
-  { "ratio",      required_argument, 0, 'r' },
-  { "threshold",  required_argument, 0, 't' },
-  { "format",     required_argument, 0, 'f' },
-  { "checksum",   required_argument, 0, 'c' },
-  { "color",      required_argument, 0, OPT_COLOR },
-  { "exclude",    required_argument, 0, 'x' },
-  { "tag",        required_argument, 0, 'T' },
-  { "port",       required_argument, 0, 'p' },
-  { "gzip",       no_argument,       0, 'z' },
-  { "bzip2",      no_argument,       0, 'J' },
-  { "xz",         no_argument,       0, 'X' },
-  { 0, 0, 0, 0 }
-};
-
-static const char short_options[] = "hVvqi:o:j:l:b:r:t:f:c:x:T:p:zJX";
+static const char *const mode_values[] = { "fast", "small", "safe", 0 };
 
 static const char *prog;
 
@@ -232,6 +208,7 @@ static void init(struct hw_args *args)
   args->format = xstrdup("tar");
   args->checksum = HW_SUM_CRC32;
   args->color = HW_COLOR_AUTO;
+  args->mode = HW_MODE_SAFE;
 }
 
 static void print_help(void)
@@ -298,6 +275,12 @@ static int handle(struct hw_args *args, int c, const char *arg)
     if (to_double(arg, &args->threshold) != 0)
       return -1;
     return 0;
+  case OPT_MODE:
+    if ((i = choose(arg, mode_values, "mode")) < 0)
+      return -1;
+    args->mode = (enum hw_mode)i;
+    keep_orig(&args->mode_orig, arg);
+    return 0;
   case 'f':
     if ((i = choose(arg, format_values, "format")) < 0)
       return -1;
@@ -319,6 +302,8 @@ static int handle(struct hw_args *args, int c, const char *arg)
   case 'x': add_strings(&args->exclude, arg); return 0;
   case 'T': add_strings(&args->tag, arg); return 0;
   case 'p': return add_ints(&args->port, arg);
+  case 'I': add_strings(&args->include, arg); return 0;
+  case 'D': add_strings(&args->define, arg); return 0;
   case 'z': args->compressor = HW_COMP_GZIP; return 0;
   case 'J': args->compressor = HW_COMP_BZIP2; return 0;
   case 'X': args->compressor = HW_COMP_XZ; return 0;
@@ -335,53 +320,25 @@ static int handle(struct hw_args *args, int c, const char *arg)
   }
 }
 
-/* Option of each code that getopt_long returns, plus one (0: none). */
-static const unsigned char option_of_code[OPT_COLOR + 1] = {
-  ['v'] = HW_VERBOSE + 1, ['q'] = HW_QUIET + 1, [OPT_DRY_RUN] = HW_DRY_RUN + 1,
-  ['i'] = HW_INPUT + 1, ['o'] = HW_OUTPUT + 1, [OPT_LABEL] = HW_LABEL + 1,
-  ['j'] = HW_JOBS + 1, ['l'] = HW_LEVEL + 1, ['b'] = HW_BLOCK_SIZE + 1,
-  [OPT_TIMEOUT] = HW_TIMEOUT + 1, ['r'] = HW_RATIO + 1,
-  ['t'] = HW_THRESHOLD + 1, ['f'] = HW_FORMAT + 1, ['c'] = HW_CHECKSUM + 1,
-  [OPT_COLOR] = HW_COLOR + 1, ['x'] = HW_EXCLUDE + 1, ['T'] = HW_TAG + 1,
-  ['p'] = HW_PORT + 1, ['z'] = HW_GZIP + 1, ['J'] = HW_BZIP2 + 1,
-  ['X'] = HW_XZ + 1
-};
-
-static const char *const option_names[HW_OPTION_COUNT] = {
-  "verbose", "quiet", "dry-run", "input", "output", "label", "jobs", "level",
-  "block-size", "timeout", "ratio", "threshold", "format", "checksum",
-  "color", "exclude", "tag", "port", "gzip", "bzip2", "xz"
-};
-
-static int is_multiple(int option)
+/* Stores one occurrence as handle does, after refusing a single option
+   given twice (before its value is looked at). */
+static int take(struct hw_args *args, int c, const char *arg)
 {
-  return option == HW_EXCLUDE || option == HW_TAG || option == HW_PORT;
+  int option = OPTION_OF_CODE(c);
+  if (option >= 0 && args->given[option]++ && !IS_MULTIPLE(option)) {
+    fprintf(stderr, "%s: `--%s' option given more than once\n", prog,
+            option_names[option]);
+    return -1;
+  }
+  return handle(args, c, arg);
 }
 
-int hw_parse(int argc, char **argv, struct hw_args *args)
+/* The checks of the whole command line, once it is read. */
+static int check_all(const struct hw_args *args)
 {
-  int c, failed = 0;
-  unsigned compressors;
-
-  prog = argv[0];
-  init(args);
-  optind = 0;                   /* a fresh scan on every call */
-  opterr = 1;
-  while ((c = getopt_long(argc, argv, short_options, long_options, 0)) != -1) {
-    int option = c >= 0 && c <= OPT_COLOR ? option_of_code[c] - 1 : -1;
-    /* A single option given twice is refused before its value is looked
-       at. */
-    if (option >= 0 && args->given[option]++ && !is_multiple(option)) {
-      fprintf(stderr, "%s: `--%s' option given more than once\n", prog,
-              option_names[option]);
-      return 1;
-    }
-    if (handle(args, c, optarg) != 0)
-      return 1;
-  }
-
-  compressors = args->given[HW_GZIP] + args->given[HW_BZIP2]
-                + args->given[HW_XZ];
+  int failed = 0;
+  unsigned compressors = args->given[HW_GZIP] + args->given[HW_BZIP2]
+                         + args->given[HW_XZ];
   if (compressors > 1) {
     fprintf(stderr, "%s: %u options of group compressor were given. "
             "At most one is required.\n", prog, compressors);
@@ -393,6 +350,81 @@ int hw_parse(int argc, char **argv, struct hw_args *args)
   }
   return failed;
 }
+
+#ifndef HW_ARGP
+
+int hw_parse(int argc, char **argv, struct hw_args *args)
+{
+  int c;
+
+  prog = argv[0];
+  init(args);
+  optind = 0;                   /* a fresh scan on every call */
+  opterr = 1;
+  while ((c = getopt_long(argc, argv, short_options, long_options, 0)) != -1)
+    if (take(args, c, optarg) != 0)
+      return 1;
+  return check_all(args);
+}
+
+#else
+
+/* The options of long_options, in the same order (argp gives no short
+   option to a key above any character, and takes an argument where the
+   name of one is given).  The help is handle's, so the texts are left
+   out. */
+static const struct argp_option argp_options[] = {
+  { "help",       'h',         0,         0, 0, 0 },
+  { "version",    'V',         0,         0, 0, 0 },
+  { "verbose",    'v',         0,         0, 0, 0 },
+  { "quiet",      'q',         0,         0, 0, 0 },
+  { "dry-run",    OPT_DRY_RUN, 0,         0, 0, 0 },
+  { "input",      'i',         "FILE",    0, 0, 0 },
+  { "output",     'o',         "FILE",    0, 0, 0 },
+  { "label",      OPT_LABEL,   "STRING",  0, 0, 0 },
+  { "jobs",       'j',         "INT",     0, 0, 0 },
+  { "level",      'l',         "INT",     0, 0, 0 },
+  { "block-size", 'b',         "LONG",    0, 0, 0 },
+  { "timeout",    OPT_TIMEOUT, "INT",     0, 0, 0 },
+  { "ratio",      'r',         "DOUBLE",  0, 0, 0 },
+  { "threshold",  't',         "DOUBLE",  0, 0, 0 },
+  { "mode",       OPT_MODE,    "ENUM",    0, 0, 0 },
+  { "format",     'f',         "STRING",  0, 0, 0 },
+  { "checksum",   'c',         "ENUM",    0, 0, 0 },
+  { "color",      OPT_COLOR,   "ENUM",    0, 0, 0 },
+  { "exclude",    'x',         "PATTERN", 0, 0, 0 },
+  { "tag",        'T',         "STRING",  0, 0, 0 },
+  { "port",       'p',         "INT",     0, 0, 0 },
+  { "include",    'I',         "DIR",     0, 0, 0 },
+  { "define",     'D',         "NAME=V",  0, 0, 0 },
+  { "gzip",       'z',         0,         0, 0, 0 },
+  { "bzip2",      'J',         0,         0, 0, 0 },
+  { "xz",         'X',         0,         0, 0, 0 },
+  { 0, 0, 0, 0, 0, 0 }
+};
+
+static error_t parse_option(int key, char *arg, struct argp_state *state)
+{
+  if (OPTION_OF_CODE(key) >= 0 || key == 'h' || key == 'V')
+    return take(state->input, key, arg) == 0 ? 0 : EINVAL;
+  /* Operands are left alone, as getopt_long leaves them. */
+  return key == ARGP_KEY_ARG ? 0 : ARGP_ERR_UNKNOWN;
+}
+
+int hw_parse(int argc, char **argv, struct hw_args *args)
+{
+  /* Help and version are options of their own, as in the other parsers. */
+  static const struct argp parser = { argp_options, parse_option, 0, 0, 0, 0,
+                                      0 };
+  prog = argv[0];
+  init(args);
+  argp_err_exit_status = EXIT_FAILURE;  /* argp exits on what getopt refuses */
+  if (argp_parse(&parser, argc, argv, ARGP_NO_HELP, 0, args) != 0)
+    return 1;
+  return check_all(args);
+}
+
+#endif
 
 static void free_strings(struct hw_strings *list)
 {
@@ -414,7 +446,7 @@ void hw_free(struct hw_args *args)
     &args->input_orig, &args->output_orig, &args->label_orig,
     &args->jobs_orig, &args->level_orig, &args->block_size_orig,
     &args->timeout_orig, &args->ratio_orig, &args->threshold_orig,
-    &args->format_orig, &args->checksum_orig, &args->color_orig
+    &args->mode_orig, &args->format_orig, &args->checksum_orig, &args->color_orig
   };
   for (i = 0; i < sizeof strings / sizeof strings[0]; ++i) {
     free(*strings[i]);
@@ -422,6 +454,8 @@ void hw_free(struct hw_args *args)
   }
   free_strings(&args->exclude);
   free_strings(&args->tag);
+  free_strings(&args->include);
+  free_strings(&args->define);
   for (i = 0; i < args->port.n && args->port.orig; ++i)
     free(args->port.orig[i]);
   free(args->port.val);
@@ -429,4 +463,6 @@ void hw_free(struct hw_args *args)
   memset(&args->exclude, 0, sizeof args->exclude);
   memset(&args->tag, 0, sizeof args->tag);
   memset(&args->port, 0, sizeof args->port);
+  memset(&args->include, 0, sizeof args->include);
+  memset(&args->define, 0, sizeof args->define);
 }

@@ -152,13 +152,11 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
     ordinary_written = true;
     last_ordinary = true;
   }
-  // `case 0` always ends with its own break, so that it never runs on into
-  // the case after it, also when it holds only help branches or none; after
-  // an ordinary branch a line of the indent's blanks stands before it.
-  if (!with_short) {
-    if (last_ordinary) branches.add_call([](std::ostream &out, unsigned) { out << "\n"; });
-    branches.add_call([](std::ostream &out, unsigned) { out << "break;"; });
-  }
+  // `case 0` ends with the template's own break, so that it never runs on
+  // into the case after it, also when it holds only help branches or none;
+  // after an ordinary branch a line of the indent's blanks stands before it.
+  if (!with_short && last_ordinary)
+    branches.add_call([](std::ostream &out, unsigned) { out << "\n"; });
   branches.write_lines(stream, indent);
 }
 

@@ -787,6 +787,7 @@ $endif
         $[handle_option]
         case 0:	/* Long option with no short option */
           $[handle_no_short_option]
+          break;
 $if(!feat.has_question_mark)
         case '?':	/* Invalid option.  */
           /* `getopt_long' already printed an error message.  */

@@ -156,8 +156,7 @@ const branch_case branch_cases[] = {
      "    local_args_info.g_group_counter += 1;\n"
      "  \n"
      "  }\n"
-     "  \n"
-     "  break;\n"},
+     "  \n"},
     // Resets only when no member was counted in this call (nor the option is
     // left to the ambiguity check); counted only when update_arg counted it.
     {"SingleGroupMember",
@@ -236,8 +235,7 @@ const branch_case branch_cases[] = {
          plain_update("beta", "beta", '-') +
          "  \n"
          "  }\n"
-         "  \n"
-         "  break;\n"},
+         "  \n"},
     {"HelpAndVersionHandled",
      [](description &d, generator_options &) {
        add(d, "help", 'h', "Print help and exit");
@@ -271,11 +269,10 @@ const branch_case branch_cases[] = {
      "    cmdline_parser_free (&local_args_info);\n"
      "    exit (EXIT_SUCCESS);\n"
      "  }\n"
-     "\n"
-     "  break;\n"},
+     "\n"},
     {"NothingWithoutShortName",
      [](description &d, generator_options &) { add(d, "alpha", 'a', "a"); }, false,
-     "  break;\n"},
+     ""},
     // Handled by the program: stored, the lists of multiple options freed,
     // return; the help option keeps its own (here: no) short name.
     {"HelpReturnsFreeingLists",
@@ -298,8 +295,7 @@ const branch_case branch_cases[] = {
          "    return 0;\n"
          "  \n"
          "  }\n"
-         "  \n"
-         "  break;\n"},
+         "  \n"},
     {"VersionReturns",
      [](description &d, generator_options &o) {
        o.no_handle_version = true;
@@ -354,8 +350,7 @@ const branch_case branch_cases[] = {
          "    return 0;\n"
          "  \n"
          "  }\n"
-         "  \n"
-         "  break;\n"},
+         "  \n"},
 };
 
 std::string case_name(const ::testing::TestParamInfo<branch_case> &param) {

@@ -216,6 +216,7 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "      switch (c)\n        {\n        <handle_option@8>\n"
       "        case 0:\t/* Long option with no short option */\n"
       "          <handle_no_short_option@10>\n"
+      "          break;\n"
       "        case '?':\t/* Invalid option.  */\n",
       "        default:\t/* bug: option not considered.  */\n",
       "    } /* while */\n\n  <handle_group@2>\n  <multiple_fill_array@2>\n\n"

@@ -17,6 +17,7 @@
 
 #include "gen/generator.h"
 #include "option_records.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -94,13 +95,6 @@ void add_help_and_version(description &desc) {
   add_option(desc, "version", 'V', "Print version and exit");
 }
 
-std::string read_file(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 bool has(const std::string &text, const std::string &piece) {
   return text.find(piece) != std::string::npos;
 }
@@ -111,15 +105,8 @@ std::size_t occurrences(const std::string &text, const std::string &piece) {
   return count;
 }
 
-class GeneratorTest : public ::testing::Test {
+class GeneratorTest : public ScratchDirTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/quillet-gen-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-  std::string dir;
   description desc;
 };
 
@@ -483,7 +470,7 @@ void expect_golden_header(const std::string &name, const description &desc, sett
   auto gen = make_generator(desc, s);
   collected_diagnostics sink;
   ASSERT_EQ(gen->generate_header_file(sink), 0);
-  const std::string actual = read_file(gen->header_output_path());
+  const std::string actual = ScratchDirTest::read_file(gen->header_output_path());
   std::string golden_dir(__FILE__);
   golden_dir = golden_dir.substr(0, golden_dir.rfind('/')) + "/../../cases/golden/";
   const std::string golden_path = golden_dir + name;
@@ -492,7 +479,7 @@ void expect_golden_header(const std::string &name, const description &desc, sett
     std::ofstream(golden_path, std::ios::binary) << actual;
     return;
   }
-  const std::string expected = read_file(golden_path);
+  const std::string expected = ScratchDirTest::read_file(golden_path);
   ASSERT_FALSE(expected.empty()) << "no golden file " << golden_path;
   if (actual == expected) return;
   std::istringstream a(actual), e(expected);

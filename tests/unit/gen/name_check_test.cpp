@@ -15,6 +15,7 @@
 #include "gen/generator.h"
 #include "gen/header_fragments.h"
 #include "option_records.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -195,27 +196,6 @@ TEST(GenerationInputsTest, AllChecksReportInOrder) {
   EXPECT_TRUE(check_generation_inputs(d.desc, options, problems));
   EXPECT_EQ(problems.lines(), lines());
 }
-
-// A scratch directory, removed afterwards.
-class ScratchDirTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/quillet-name-check-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    const std::string cleanup = "rm -rf '" + dir + "'";
-    EXPECT_EQ(std::system(cleanup.c_str()), 0);
-  }
-  static std::string read_file(const std::string &path) {
-    std::ifstream in(path);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
-  std::string dir;
-};
 
 class GeneratedFilesTest : public ScratchDirTest {
  protected:

@@ -19,27 +19,19 @@
 #include <vector>
 
 #include "report/diagnostics.h"
+#include "scratch_dir.h"
 
 namespace {
 
-class OutputFileTest : public ::testing::Test {
+class OutputFileTest : public ScratchDirTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/quillet-output-file-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    ScratchDirTest::SetUp();
     old_mask = umask(022);
   }
   void TearDown() override {
     umask(old_mask);
-    const std::string cleanup = "rm -rf '" + dir + "'";
-    EXPECT_EQ(std::system(cleanup.c_str()), 0);
-  }
-  static std::string read_file(const std::string &path) {
-    std::ifstream in(path);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    ScratchDirTest::TearDown();
   }
   // The names in the directory, in order.
   std::vector<std::string> names() const {
@@ -68,7 +60,6 @@ class OutputFileTest : public ::testing::Test {
     write();
     return reports.text();
   }
-  std::string dir;
   collected_diagnostics reports;
   mode_t old_mask = 0;
 };

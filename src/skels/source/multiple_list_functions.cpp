@@ -19,6 +19,7 @@ update_multiple_arg_temp(struct generic_list **list,
                const char *additional_error)
 {
   char *multi_token;
+  const char *multi_end = 0;
   const char *multi_next;
   int from_default = (!val && default_value);
 
@@ -30,8 +31,8 @@ update_multiple_arg_temp(struct generic_list **list,
   if (from_default)
     multi_token = quillet_strdup (default_value);
   else
-    multi_token = get_multiple_arg_token (val);
-  multi_next = get_multiple_arg_token_next (val);
+    multi_token = get_multiple_arg_token (val, &multi_end);
+  multi_next = get_multiple_arg_token_next (multi_end);
 
   while (1)
     {
@@ -61,8 +62,8 @@ update_multiple_arg_temp(struct generic_list **list,
 
       if (!multi_next)
         break;
-      multi_token = get_multiple_arg_token (multi_next);
-      multi_next = get_multiple_arg_token_next (multi_next);
+      multi_token = get_multiple_arg_token (multi_next, &multi_end);
+      multi_next = get_multiple_arg_token_next (multi_end);
     }
 
   return 0; /* OK */
@@ -212,12 +213,7 @@ $if(has_string)
           {
             char **values = (char **) realloc (*((char ***)field), count * sizeof (char *));
             if (values)
-              {
-                /* the new places hold no string until the values move in */
-                for (i = field_given; i < count; ++i)
-                  values[i] = 0;
-                *((char ***)field) = values;
-              }
+              *((char ***)field) = values;
             grown = (values != 0);
             break;
           }
@@ -230,6 +226,13 @@ $endif
           char **orig = (char **) realloc (*orig_field, count * sizeof (char *));
           if (orig)
             *orig_field = orig;
+$if(has_string)
+          else if (arg_type == ARG_STRING)
+            /* the values fill the new places of the value array below;
+               without them those places hold no string for the release */
+            for (i = field_given; i < count; ++i)
+              (*((char ***)field))[i] = 0;
+$endif
           grown = (orig != 0);
         }
       if (!grown)
@@ -240,7 +243,7 @@ $endif
         }
 
       /* the list holds the newest value first */
-      for (i = prev_given; i > 0; --i)
+      for (i = prev_given; i > 0 && list; --i)
         {
           const unsigned int at = field_given + i - 1;
           node = list;

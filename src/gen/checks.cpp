@@ -7,11 +7,7 @@
 #include "gen/option_storage.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
-#include "skels/source/check_modes.h"
-#include "skels/source/dependant_option.h"
-#include "skels/source/group_option.h"
-#include "skels/source/required_option.h"
-#include "skels/source/reset_group.h"
+#include "skels/source/checks.h"
 #include "text/c_text.h"
 #include "text/names.h"
 #include "text/usage_text.h"
@@ -29,37 +25,21 @@ std::string descriptor_of(const quillet_option &option) {
   return descriptor;
 }
 
-// Writes as a block hole wants it: whole lines, each starting with the
-// indent.  `write` writes like an inline hole (every line it ends is
-// followed by the indent), so the indent it leaves at the very end belongs
-// to the template's next line and is taken off.
-template <class Writer>
-void write_block(std::ostream &stream, unsigned indent, const Writer &write) {
-  std::ostringstream text;
-  write(text, indent);
-  std::string lines = text.str();
-  if (lines.empty()) return;
-  if (lines.size() <= indent || lines[lines.size() - indent - 1] != '\n')
-    QUILLET_INTERNAL_ERROR();
-  lines.resize(lines.size() - indent);
-  stream << std::string(indent, ' ') << lines;
-}
-
 // The program name of the checks after the parse loop; the package name
 // stands in for a missing one (an empty argument vector).
 std::string loop_prog_name(const gen_context &ctx) {
   return "(argv[0] ? argv[0] : " + ctx.names.package_macro_name + ")";
 }
 
-void write_group_check(std::ostream &stream, unsigned indent, const std::string &group,
-                       bool required, const char *comparison, const std::string &prog_name) {
+group_option_gen_class group_check(const std::string &group, bool required, const char *comparison,
+                                   const std::string &prog_name) {
   group_option_gen_class check;
   check.comparison = comparison;
   check.group_label = in_format(group);
   check.group_var = canonize_name(group);
   check.required_text = required ? "One" : "At most one";
   check.prog_name_expr = prog_name;
-  check.generate_group_option(stream, indent);
+  return check;
 }
 
 bool in_group(const quillet_option &option, const std::string &group) {
@@ -76,6 +56,7 @@ const quillet_option &option_named(const description &desc, const std::string &l
 }  // namespace
 
 void generate_handle_required(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  skel::fragments checks;
   for (const auto &option : ctx.desc.options) {
     if (!option->required && !option->multiple) continue;
     required_option_gen_class check;
@@ -87,28 +68,29 @@ void generate_handle_required(std::ostream &stream, unsigned indent, const gen_c
     if (option->required) {
       check.occurrence_check = false;
       check.descriptor = in_format(descriptor_of(*option));
-      check.generate_required_option(stream, indent);
+      checks.add(check);
     }
     if (option->multiple) {
       check.occurrence_check = true;
       check.descriptor = literal_text(descriptor_of(*option));
-      check.generate_required_option(stream, indent);
+      checks.add(check);
     }
   }
   for (const auto &group : ctx.desc.groups)
-    if (group.second.required)
-      write_group_check(stream, indent, group.first, true, "== 0", "prog_name");
+    if (group.second.required) checks.add(group_check(group.first, true, "== 0", "prog_name"));
+  checks.write(stream, indent);
 }
 
 void generate_handle_group(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   const std::string prog_name = loop_prog_name(ctx);
+  skel::fragments checks;
   for (const auto &group : ctx.desc.groups)
-    write_block(stream, indent, [&](std::ostream &out, unsigned at) {
-      write_group_check(out, at, group.first, group.second.required, "> 1", prog_name);
-    });
+    checks.add(group_check(group.first, group.second.required, "> 1", prog_name));
+  checks.write_lines(stream, indent);
 }
 
 void generate_handle_dependencies(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  skel::fragments checks;
   for (const auto &option : ctx.desc.options) {
     if (!option->depends_on) continue;
     dependant_option_gen_class check;
@@ -117,16 +99,13 @@ void generate_handle_dependencies(std::ostream &stream, unsigned indent, const g
     check.descriptor = in_format(descriptor_of(*option));
     check.var_name = var_name_of(*option);
     check.prog_name_expr = "prog_name";
-    write_block(stream, indent, [&check](std::ostream &out, unsigned at) {
-      check.generate_dependant_option(out, at);
-    });
+    checks.add(check);
   }
+  checks.write_lines(stream, indent);
 }
 
-bool mode_checks_written(const description &desc) { return desc.modes.size() >= 2; }
-
 void generate_check_modes(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  if (!mode_checks_written(ctx.desc)) return;
+  if (!ctx.feat.has_mode_checks) return;
   const mode_option_map members = build_mode_option_map(ctx.desc.options);
   // Per mode, its options' given tests and names for check_modes.
   auto given_list = [&members](const std::string &mode) {
@@ -145,20 +124,21 @@ void generate_check_modes(std::ostream &stream, unsigned indent, const gen_conte
         list += "\"--" + literal_text(option->long_name.value_or("")) + "\", ";
     return list;
   };
-  write_block(stream, indent, [&](std::ostream &out, unsigned at) {
-    out << "\n" << std::string(at, ' ');
-    for (auto first = ctx.desc.modes.begin(); first != ctx.desc.modes.end(); ++first)
-      for (auto second = std::next(first); second != ctx.desc.modes.end(); ++second) {
-        check_modes_gen_class check;
-        check.given_list1 = given_list(first->first);
-        check.mode1 = canonize_name(first->first);
-        check.desc_list1 = desc_list(first->first);
-        check.given_list2 = given_list(second->first);
-        check.mode2 = canonize_name(second->first);
-        check.desc_list2 = desc_list(second->first);
-        check.generate_check_modes(out, at);
-      }
-  });
+  skel::fragments checks;
+  // An empty line (of the indent's blanks) before the checks.
+  checks.add_call([](std::ostream &out, unsigned) { out << "\n"; });
+  for (auto first = ctx.desc.modes.begin(); first != ctx.desc.modes.end(); ++first)
+    for (auto second = std::next(first); second != ctx.desc.modes.end(); ++second) {
+      check_modes_gen_class check;
+      check.given_list1 = given_list(first->first);
+      check.mode1 = canonize_name(first->first);
+      check.desc_list1 = desc_list(first->first);
+      check.given_list2 = given_list(second->first);
+      check.mode2 = canonize_name(second->first);
+      check.desc_list2 = desc_list(second->first);
+      checks.add(check);
+    }
+  checks.write_lines(stream, indent);
 }
 
 bool group_reset_written(const description &desc, const std::string &group) {
@@ -168,29 +148,21 @@ bool group_reset_written(const description &desc, const std::string &group) {
 }
 
 void generate_reset_groups(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  skel::fragments resets;
   for (const auto &group : ctx.desc.groups) {
     const std::string &name = group.first;
     if (!group_reset_written(ctx.desc, name)) continue;
     reset_group_gen_class reset;
     reset.struct_name = ctx.names.struct_name;
     reset.group_var = canonize_name(name);
-    reset.free_members = [&ctx, &name](std::ostream &out, unsigned at) {
-      write_block(out, at, [&](std::ostream &lines, unsigned line_indent) {
-        for (const auto &option : ctx.desc.options)
-          if (in_group(*option, name)) write_free_option(lines, line_indent, *option, ctx);
-      });
-    };
-    reset.clear_members = [&ctx, &name](std::ostream &out, unsigned at) {
-      write_block(out, at, [&](std::ostream &lines, unsigned line_indent) {
-        for (const auto &option : ctx.desc.options)
-          if (in_group(*option, name)) {
-            write_clear_given(lines, line_indent, *option, ctx);
-            write_clear_option(lines, line_indent, *option, ctx);
-          }
-      });
-    };
-    write_block(stream, indent, [&reset](std::ostream &out, unsigned at) {
-      reset.generate_reset_group(out, at);
-    });
+    for (const auto &option : ctx.desc.options)
+      if (in_group(*option, name)) add_free_option(reset.free_members, *option);
+    for (const auto &option : ctx.desc.options)
+      if (in_group(*option, name)) {
+        add_clear_given(reset.clear_members, *option);
+        add_clear_option(reset.clear_members, *option);
+      }
+    resets.add(reset);
   }
+  resets.write_lines(stream, indent);
 }

@@ -16,10 +16,9 @@ void generate_reset_groups(std::ostream &stream, unsigned indent, const gen_cont
 void generate_check_modes(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_handle_dependencies(std::ostream &stream, unsigned indent, const gen_context &ctx);
 
-// The mode checks call the generated check_modes exactly when this holds
-// (the description defines at least two modes); the source defines
+// generate_check_modes calls the generated check_modes exactly when the
+// feature has_mode_checks holds (two modes or more); the source defines
 // check_modes under the same condition.
-bool mode_checks_written(const description &desc);
 
 // reset_group_<group> is written exactly when this holds: some
 // single-valued option belongs to the group.  Only such a member's branch

@@ -9,13 +9,7 @@
 #include "gen/features.h"
 #include "gen/options.h"
 #include "model/description.h"
-
-struct generated_names {
-  std::string parser_name;         // the function name made an identifier
-  std::string struct_name;         // the argument structure
-  std::string package_macro_name;  // <PARSER>_PACKAGE
-  std::string version_macro_name;  // <PARSER>_VERSION
-};
+#include "skels/bound_values.h"
 
 struct gen_context {
   const description &desc;

@@ -14,8 +14,10 @@ features compute_features(const description &desc, const generator_options &opti
     if (has_accepted_values(o)) f.has_values = true;
     if (o.multiple) {
       f.has_multiple_options = true;
+      f.has_multiple_arg_type[o.arg_type] = true;
       if (o.arg_type != ARG_NO) f.has_multiple_options_with_type = true;
       if (o.default_value) f.has_multiple_options_with_default = true;
+      if (o.default_value && o.arg_type != ARG_NO) f.has_typed_multiple_with_default = true;
       if (o.arg_type == ARG_STRING) f.has_multiple_options_string = true;
       if (o.arg_type != ARG_STRING && o.arg_type != ARG_NO) typed_multiple_not_string = true;
     }
@@ -28,6 +30,8 @@ features compute_features(const description &desc, const generator_options &opti
     if (o.short_name == '?') f.has_question_mark = true;
     if (!o.short_name) f.has_long_only = true;
   }
+  // The mode-conflict checks compare every pair of modes.
+  f.has_mode_checks = desc.modes.size() >= 2;
   f.has_multiple_options_all_string = f.has_multiple_options && !typed_multiple_not_string;
   if (options.strict_hidden) f.has_hidden = false;
   for (const auto &group : desc.groups)

@@ -49,16 +49,6 @@ std::string tool_version_text(const generator_options &options) {
   return options.gen_version ? std::string("version ") + QUILLET_VERSION : std::string();
 }
 
-// Some multiple option that takes an argument has a default, which the
-// parse function carries in its local `multiple_default_value`.
-bool has_typed_multiple_with_default(const option_list &options) {
-  for (const auto &option : options) {
-    if (!option) break;
-    if (option->multiple && option->arg_type != ARG_NO && option->default_value) return true;
-  }
-  return false;
-}
-
 // Binds a callback hole to a filler that reads the generator's context.
 template <class Filler>
 skel::callback bind_filler(Filler filler, const gen_context &ctx) {
@@ -84,22 +74,19 @@ CmdlineParserCreator::CmdlineParserCreator(const description &desc,
 
 void CmdlineParserCreator::fill_header() {
   header_gen_class &h = header_;
-  h.struct_name = names_.struct_name;
-  h.parser_name = names_.parser_name;
+  h.feat = features_;
+  h.names = names_;
   // In the header the file base and extension stand only in its comment.
   const std::string file_base = strip_path(options_.file_name);
   h.file_base = comment_text(file_base);
   h.header_extension = comment_text(options_.header_extension);
   h.guard_name = include_guard_name(file_base);
   h.tool_version = tool_version_text(options_);
-  h.package_macro_name = names_.package_macro_name;
   h.package_value = literal_or(desc_.package, options_.set_package, "PACKAGE");
-  h.version_macro_name = names_.version_macro_name;
   h.version_value = literal_or(desc_.version, options_.set_version, "VERSION");
   h.conf_parser = options_.conf_parser;
   h.string_parser = options_.string_parser;
-  h.has_details = features_.has_details;
-  h.has_hidden = features_.has_hidden;
+  h.handle_unnamed = options_.unamed_opts.has_value();
   h.enum_types = bind_filler(::generate_enum_types, ctx_);
   h.option_arg = bind_filler(::generate_option_arg, ctx_);
   h.option_given = bind_filler(::generate_option_given, ctx_);
@@ -110,18 +97,15 @@ void CmdlineParserCreator::fill_header() {
 
 void CmdlineParserCreator::fill_source() {
   c_source_gen_class &s = source_;
-  s.struct_name = names_.struct_name;
-  s.parser_name = names_.parser_name;
+  s.feat = features_;
+  s.names = names_;
   s.file_name = options_.file_name;
   s.header_extension = options_.header_extension;
   s.command_line = comment_text(options_.command_line);
   s.tool_version = tool_version_text(options_);
-  s.package_macro_name = names_.package_macro_name;
-  s.version_macro_name = names_.version_macro_name;
   s.final_return = final_return_text(ctx_);
-  const features &f = features_;
-  s.has_values = f.has_values;
-  s.has_required_checks = f.has_required || f.has_dependencies || f.has_multiple_options;
+  s.has_required_checks =
+      features_.has_required || features_.has_dependencies || features_.has_multiple_options;
   s.has_cmd_list = options_.conf_parser || options_.string_parser;
   s.conf_parser = options_.conf_parser;
   s.string_parser = options_.string_parser;
@@ -133,19 +117,6 @@ void CmdlineParserCreator::fill_source() {
   s.gen_strdup = options_.unamed_opts || options_.conf_parser || options_.string_parser ||
                  s.has_update_arg;
   s.handle_unnamed = options_.unamed_opts.has_value();
-  // The generic '?' case stays unless an option claims the short name '?'.
-  s.handle_question_mark = !f.has_question_mark;
-  s.has_long_only = f.has_long_only;
-  s.has_details = f.has_details;
-  s.has_hidden = f.has_hidden;
-  // The mode-conflict checks compare every pair of modes.
-  s.has_mode_checks = desc_.modes.size() >= 2;
-  s.has_typed_options = f.has_options_with_type;
-  s.multiple_options = f.has_multiple_options;
-  s.multiple_all_string = f.has_multiple_options_all_string;
-  s.multiple_string = f.has_multiple_options_string;
-  s.multiple_with_default = has_typed_multiple_with_default(desc_.options);
-  s.multiple_with_type = f.has_multiple_options_with_type;
   s.no_package = !desc_.package.has_value();
   s.purpose = literal_text(generate_purpose());
   s.description = literal_text(generate_description());
@@ -155,42 +126,39 @@ void CmdlineParserCreator::fill_source() {
   s.help_array_size = help_array_size(ctx_, help_views_);
   s.full_help_array_size = full_help_array_size(ctx_, help_views_);
 
-  bool *const type_flags[ARG_TYPE_COUNT] = {
-      nullptr,          &s.has_arg_flag,   &s.has_arg_string,     &s.has_arg_int,
-      &s.has_arg_short, &s.has_arg_long,   &s.has_arg_float,      &s.has_arg_double,
-      &s.has_arg_longdouble, &s.has_arg_longlong, &s.has_arg_enum,
+  // The holes of the option-dependent pieces, each bound to its filler.
+  using filler = void (*)(std::ostream &, unsigned, const gen_context &);
+  static const std::pair<skel::callback c_source_gen_class::*, filler> fillers[] = {
+      {&c_source_gen_class::option_values, ::generate_option_values},
+      {&c_source_gen_class::given_init, ::generate_given_init},
+      {&c_source_gen_class::clear_arg, ::generate_clear_arg},
+      {&c_source_gen_class::init_args_info, ::generate_init_args_info},
+      {&c_source_gen_class::free, ::generate_free},
+      {&c_source_gen_class::list_def, ::generate_list_def},
+      {&c_source_gen_class::list_free, ::generate_list_free},
+      {&c_source_gen_class::multiple_fill_array, ::generate_multiple_fill_array},
+      {&c_source_gen_class::update_multiple_given, ::generate_update_multiple_given},
+      {&c_source_gen_class::file_save_loop, ::generate_file_save_loop},
+      {&c_source_gen_class::generic_list_support, ::generate_generic_list_support},
+      {&c_source_gen_class::check_possible_values, ::generate_check_possible_values},
+      {&c_source_gen_class::multiple_token_functions, ::generate_multiple_token_functions},
+      {&c_source_gen_class::check_multiple_occurrences, ::generate_check_multiple_occurrences},
+      {&c_source_gen_class::update_arg, ::generate_update_arg},
+      {&c_source_gen_class::multiple_list_functions, ::generate_multiple_list_functions},
+      {&c_source_gen_class::long_option_struct, ::generate_long_option_struct},
+      {&c_source_gen_class::handle_option, ::generate_handle_option},
+      {&c_source_gen_class::handle_no_short_option, ::generate_handle_no_short_option},
+      {&c_source_gen_class::handle_required, ::generate_handle_required},
+      {&c_source_gen_class::handle_group, ::generate_handle_group},
+      {&c_source_gen_class::reset_groups, ::generate_reset_groups},
+      {&c_source_gen_class::check_modes, ::generate_check_modes},
+      {&c_source_gen_class::handle_dependencies, ::generate_handle_dependencies},
+      {&c_source_gen_class::custom_getopt, ::generate_custom_getopt},
+      {&c_source_gen_class::conf_parser_functions, ::generate_config_file_parser},
+      {&c_source_gen_class::string_parser_functions, ::generate_string_parser},
   };
-  for (int type = 0; type < ARG_TYPE_COUNT; ++type)
-    if (type_flags[type]) *type_flags[type] = f.has_arg_type[type];
-
+  for (const auto &entry : fillers) s.*entry.first = bind_filler(entry.second, ctx_);
   const help_views &views = help_views_;
-  s.option_values = bind_filler(::generate_option_values, ctx_);
-  s.given_init = bind_filler(::generate_given_init, ctx_);
-  s.clear_arg = bind_filler(::generate_clear_arg, ctx_);
-  s.init_args_info = bind_filler(::generate_init_args_info, ctx_);
-  s.free = bind_filler(::generate_free, ctx_);
-  s.list_def = bind_filler(::generate_list_def, ctx_);
-  s.list_free = bind_filler(::generate_list_free, ctx_);
-  s.multiple_fill_array = bind_filler(::generate_multiple_fill_array, ctx_);
-  s.update_multiple_given = bind_filler(::generate_update_multiple_given, ctx_);
-  s.file_save_loop = bind_filler(::generate_file_save_loop, ctx_);
-  s.generic_list_support = bind_filler(::generate_generic_list_support, ctx_);
-  s.check_possible_values = bind_filler(::generate_check_possible_values, ctx_);
-  s.multiple_token_functions = bind_filler(::generate_multiple_token_functions, ctx_);
-  s.check_multiple_occurrences = bind_filler(::generate_check_multiple_occurrences, ctx_);
-  s.update_arg = bind_filler(::generate_update_arg, ctx_);
-  s.multiple_list_functions = bind_filler(::generate_multiple_list_functions, ctx_);
-  s.long_option_struct = bind_filler(::generate_long_option_struct, ctx_);
-  s.handle_option = bind_filler(::generate_handle_option, ctx_);
-  s.handle_no_short_option = bind_filler(::generate_handle_no_short_option, ctx_);
-  s.handle_required = bind_filler(::generate_handle_required, ctx_);
-  s.handle_group = bind_filler(::generate_handle_group, ctx_);
-  s.reset_groups = bind_filler(::generate_reset_groups, ctx_);
-  s.check_modes = bind_filler(::generate_check_modes, ctx_);
-  s.handle_dependencies = bind_filler(::generate_handle_dependencies, ctx_);
-  s.custom_getopt = bind_filler(::generate_custom_getopt, ctx_);
-  s.conf_parser_functions = bind_filler(::generate_config_file_parser, ctx_);
-  s.string_parser_functions = bind_filler(::generate_string_parser, ctx_);
   s.detailed_help_option_print = [&views](std::ostream &stream, unsigned indent) {
     ::generate_detailed_help_option_print(stream, indent, views);
   };
@@ -247,13 +215,13 @@ std::string CmdlineParserCreator::source_output_path() const {
 
 std::string CmdlineParserCreator::header_text() const {
   std::ostringstream out;
-  header_.generate_header(out, 0);
+  header_.write(out, 0);
   return out.str();
 }
 
 std::string CmdlineParserCreator::source_text() const {
   std::ostringstream out;
-  source_.generate_c_source(out, 0);
+  source_.write(out, 0);
   return out.str();
 }
 

@@ -6,11 +6,7 @@
 #include "gen/option_roles.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
-#include "skels/source/early_return.h"
-#include "skels/source/generic_option.h"
-#include "skels/source/handle_help.h"
-#include "skels/source/handle_version.h"
-#include "skels/source/long_option.h"
+#include "skels/source/handling.h"
 #include "text/c_text.h"
 #include "text/names.h"
 
@@ -49,7 +45,7 @@ std::string default_literal(const quillet_option &option) {
 // The frees of every temporary list and the return of a help or version
 // option that the program handles itself.
 std::string early_return_code(const gen_context &ctx) {
-  std::ostringstream code;
+  skel::fragments lines;
   early_return_gen_class fragment;
   fragment.parser_name = ctx.names.parser_name;
   fragment.free_list = true;
@@ -57,10 +53,12 @@ std::string early_return_code(const gen_context &ctx) {
     if (!option->multiple || option->arg_type == ARG_NO) continue;
     fragment.list_name = var_name_of(*option) + "_list";
     fragment.string_list = option->arg_type == ARG_STRING;
-    fragment.generate_early_return(code, 0);
+    lines.add(fragment);
   }
   fragment.free_list = false;
-  fragment.generate_early_return(code, 0);
+  lines.add(fragment);
+  std::ostringstream code;
+  lines.write(code, 0);
   return code.str();
 }
 
@@ -110,16 +108,25 @@ void make_returning(generic_option_gen_class &fields, const quillet_option &opti
   fields.extra_code = early_return_code(ctx);
 }
 
+// A help or version branch, which ends the program, and the empty line
+// after it.
+template <class Branch>
+skel::callback followed_by_empty_line(Branch branch) {
+  return [branch](std::ostream &out, unsigned indent) {
+    branch.write(out, indent);
+    out << "\n\n";
+  };
+}
+
 void handle_options(std::ostream &stream, unsigned indent, const gen_context &ctx,
                     bool with_short) {
-  const std::string indent_text(indent, ' ');
-  bool at_indent = false;  // the last fragment left the stream at the indent column
+  skel::fragments branches;
+  bool last_ordinary = false;
   bool ordinary_written = false;
   for (const auto &entry : ctx.desc.options) {
     const quillet_option &option = *entry;
     if ((option.short_name != 0) != with_short) continue;
-    if (!at_indent) stream << indent_text;
-    at_indent = false;
+    last_ordinary = false;
     const branch kind = branch_of(option, ctx);
     if (kind == branch::help) {
       handle_help_gen_class help;
@@ -128,34 +135,31 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
       help.full = *option.long_name == "full-help";
       if (option.short_name) help.short_opt = short_opt_of(option);
       help.description = comment_text(text_of(option.description));
-      help.generate_handle_help(stream, indent);
-      stream << "\n\n";
+      branches.add_call(followed_by_empty_line(help));
       continue;
     }
     if (kind == branch::version) {
       handle_version_gen_class version;
       version.parser_name = ctx.names.parser_name;
       version.short_v = option.short_name == 'V';
-      version.generate_handle_version(stream, indent);
-      stream << "\n\n";
+      branches.add_call(followed_by_empty_line(version));
       continue;
     }
     generic_option_gen_class fields = ordinary_fields(option, ctx, with_short);
     if (kind != branch::ordinary) make_returning(fields, option, ctx);
     if (!with_short) fields.else_prefix = ordinary_written ? "else " : "";
-    fields.generate_generic_option(stream, indent);
+    branches.add(fields);
     ordinary_written = true;
-    if (with_short)
-      stream << "\n";
-    else
-      at_indent = true;
+    last_ordinary = true;
   }
   // `case 0` always ends with its own break, so that it never runs on into
-  // the case after it, also when it holds only help branches or none.
+  // the case after it, also when it holds only help branches or none; after
+  // an ordinary branch a line of the indent's blanks stands before it.
   if (!with_short) {
-    if (at_indent) stream << "\n";
-    stream << indent_text << "break;\n";
+    if (last_ordinary) branches.add_call([](std::ostream &out, unsigned) { out << "\n"; });
+    branches.add_call([](std::ostream &out, unsigned) { out << "break;"; });
   }
+  branches.write_lines(stream, indent);
 }
 
 }  // namespace
@@ -168,7 +172,7 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
 // parse function primes optopt with; the parse loop maps every value above
 // 256 back onto `case 0`, whose branches compare the long name.
 void generate_long_option_struct(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  const std::string indent_text(indent, ' ');
+  skel::fragments entries;
   long_option_gen_class entry;
   unsigned index = 0;
   for (const auto &option : ctx.desc.options) {
@@ -179,9 +183,9 @@ void generate_long_option_struct(std::ostream &stream, unsigned indent, const ge
     else
       entry.has_arg = option->arg_optional ? "2" : "1";
     entry.short_opt = option->short_name ? std::string(1, option->short_name) : std::string();
-    stream << indent_text;
-    entry.generate_long_option(stream, 0);
+    entries.add(entry);
   }
+  entries.write_lines(stream, indent);
 }
 
 std::string generate_getopt_string(const gen_context &ctx) {

@@ -4,18 +4,13 @@
 
 #include "model/internal_error.h"
 #include "model/option_facts.h"
-#include "skels/header/accepted_values.h"
-#include "skels/header/enum_decl.h"
-#include "skels/header/given_field.h"
-#include "skels/header/group_counter.h"
-#include "skels/header/option_arg.h"
-#include "skels/header/unamed_inputs.h"
+#include "skels/header/header_fragments.h"
 #include "text/c_text.h"
 #include "text/names.h"
 
 namespace {
 
-void write_option_arg(std::ostream &stream, unsigned indent, const quillet_option &option) {
+option_arg_gen_class option_arg_of(const quillet_option &option) {
   const arg_type_code type = option.arg_type;
   option_arg_gen_class fields;
   fields.c_type = c_type_of(option);
@@ -38,26 +33,25 @@ void write_option_arg(std::ostream &stream, unsigned indent, const quillet_optio
   }
   if (fields.is_flag) fields.flag_on = option.flag_default.value_or(true);
   if (fields.is_longlong) fields.long_type = option.multiple ? "long*" : "long";
-  fields.generate_option_arg(stream, indent);
+  return fields;
 }
 
-// One counter line per key of `registry`, in key order.
+// One counter per key of `registry`, in key order.
 template <class Registry>
 void write_counters(const Registry &registry, const char *kind, std::ostream &stream,
                     unsigned indent) {
-  const std::string indent_text(indent, ' ');
+  skel::fragments lines;
   group_counter_gen_class counter;
   counter.kind = kind;
   for (const auto &entry : registry) {
-    stream << indent_text;
     counter.name = canonize_name(entry.first);
-    counter.generate_group_counter(stream, 0);
-    stream << "\n";
+    lines.add(counter);
   }
+  lines.write_lines(stream, indent);
 }
 
 void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool definition) {
-  bool written = false;
+  skel::fragments lines;
   accepted_values_gen_class values;
   values.definition = definition;
   values.parser_name = ctx.names.parser_name;
@@ -70,16 +64,17 @@ void write_accepted_values(std::ostream &stream, const gen_context &ctx, bool de
       values.values += "\"" + literal_text(value) + "\"";
     }
     values.long_name = comment_text(text_of(option->long_name));
-    values.generate_accepted_values(stream, 0);
-    written = true;
+    lines.add(values);
   }
-  if (written) stream << "\n";
+  // The declarations or definitions are followed by an empty line.
+  if (!lines.empty()) lines.add_call([](std::ostream &out, unsigned) { out << "\n"; });
+  lines.write_lines(stream, 0);
 }
 
 }  // namespace
 
-void generate_enum_types(std::ostream &stream, unsigned, const gen_context &ctx) {
-  if (ctx.feat.has_arg_type[ARG_ENUM]) stream << "\n";
+void generate_enum_types(std::ostream &stream, unsigned indent, const gen_context &ctx) {
+  skel::fragments decls;
   for (const auto &option : ctx.desc.options) {
     if (option->arg_type != ARG_ENUM) continue;
     if (!has_accepted_values(*option)) QUILLET_INTERNAL_ERROR();
@@ -91,27 +86,27 @@ void generate_enum_types(std::ostream &stream, unsigned, const gen_context &ctx)
       if (first) decl.enumerators += " = 0";
       first = false;
     }
-    decl.generate_enum_decl(stream, 0);
+    decls.add(decl);
   }
+  decls.write_lines(stream, indent);
 }
 
 void generate_option_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  for (const auto &option : ctx.desc.options) write_option_arg(stream, indent, *option);
+  skel::fragments fields;
+  for (const auto &option : ctx.desc.options) fields.add(option_arg_of(*option));
+  fields.write(stream, indent);
 }
 
 void generate_option_given(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  const std::string indent_text(indent, ' ');
-  bool first = true;
+  skel::fragments fields;
   given_field_gen_class given;
   for (const auto &option : ctx.desc.options) {
-    if (!first) stream << indent_text;
-    first = false;
     given.var_name = var_name_of(*option);
     given.in_group_multiple = option->multiple && option->group_name.has_value();
     given.long_name = comment_text(text_of(option->long_name));
-    given.generate_given_field(stream, 0);
+    fields.add(given);
   }
-  if (ctx.options.unamed_opts) unamed_inputs_gen_class().generate_unamed_inputs(stream, indent);
+  fields.write_lines(stream, indent);
 }
 
 void generate_group_counters(std::ostream &stream, unsigned indent, const gen_context &ctx) {

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-#include "skels/source/print_help_string.h"
+#include "skels/source/help_arrays.h"
 #include "text/c_text.h"
 #include "text/help_text.h"
 
 void generate_help_literal_array(std::ostream &stream, unsigned indent,
                                  const std::vector<std::string> &lines) {
+  skel::fragments entries;
   print_help_string_gen_class entry;
   for (const std::string &line : lines) {
     entry.line = literal_text(line);
-    entry.generate_print_help_string(stream, indent);
+    entries.add(entry);
   }
+  entries.write(stream, indent);
 }
 
 std::string generate_help_option_print_from_lists(std::ostream &stream, unsigned indent,
@@ -20,6 +22,7 @@ std::string generate_help_option_print_from_lists(std::ostream &stream, unsigned
                                                   const std::vector<std::string> &short_list,
                                                   const std::string &target_array,
                                                   const std::string &source_array) {
+  skel::fragments entries;
   print_help_string_gen_class entry;
   entry.assign_form = true;
   entry.target_array = target_array;
@@ -41,13 +44,14 @@ std::string generate_help_option_print_from_lists(std::ostream &stream, unsigned
       entry.source_index = std::to_string(found - long_list.begin());
       source = found + 1;
     }
-    entry.generate_print_help_string(stream, indent);
+    entries.add(entry);
     ++target;
   }
   entry.assign_line = false;
   entry.terminator = true;
   entry.target_index = std::to_string(target);
-  entry.generate_print_help_string(stream, indent);
+  entries.add(entry);
+  entries.write(stream, indent);
   return std::to_string(target + 1);
 }
 

@@ -3,16 +3,14 @@
 #include <sstream>
 
 #include "gen/handling.h"
-#include "skels/source/config_file_parser.h"
-#include "skels/source/exit_failure.h"
-#include "skels/source/string_parser.h"
+#include "skels/source/input_parsers.h"
 
 std::string final_return_text(const gen_context &ctx) {
   exit_failure_gen_class exit_failure;
   exit_failure.handle_error = !ctx.options.no_handle_error;
   exit_failure.parser_name = ctx.names.parser_name;
   std::ostringstream rendered;
-  exit_failure.generate_exit_failure(rendered, 0);
+  exit_failure.write(rendered, 0);
   return rendered.str();
 }
 
@@ -25,7 +23,7 @@ void generate_config_file_parser(std::ostream &stream, unsigned indent, const ge
   // required argument.
   parser.optstring = generate_getopt_string(ctx);
   parser.final_return = final_return_text(ctx);
-  parser.generate_config_file_parser(stream, indent);
+  parser.write(stream, indent);
 }
 
 void generate_string_parser(std::ostream &stream, unsigned indent, const gen_context &ctx) {
@@ -33,5 +31,5 @@ void generate_string_parser(std::ostream &stream, unsigned indent, const gen_con
   parser.parser_name = ctx.names.parser_name;
   parser.struct_name = ctx.names.struct_name;
   parser.final_return = final_return_text(ctx);
-  parser.generate_string_parser(stream, indent);
+  parser.write(stream, indent);
 }

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "model/option_facts.h"
-#include "skels/source/clear_arg.h"
-#include "skels/source/clear_given.h"
-#include "skels/source/free_multiple.h"
-#include "skels/source/free_string.h"
+#include "skels/source/option_storage.h"
 #include "text/c_text.h"
 
 namespace {
@@ -131,8 +128,7 @@ std::string default_expression(const quillet_option &option) {
   }
 }
 
-void write_free_option(std::ostream &stream, unsigned indent, const quillet_option &option,
-                       const gen_context &) {
+void add_free_option(skel::fragments &list, const quillet_option &option) {
   if (option.arg_type == ARG_NO || option.arg_type == ARG_FLAG) return;
   const bool is_string = option.arg_type == ARG_STRING;
   if (option.multiple) {
@@ -140,32 +136,30 @@ void write_free_option(std::ostream &stream, unsigned indent, const quillet_opti
     lines.is_string = is_string;
     lines.var_name = var_name_of(option);
     lines.struct_var = structure_pointer;
-    lines.generate_free_multiple(stream, indent);
+    list.add(lines);
   } else {
     free_string_gen_class lines;
     lines.is_string = is_string;
     lines.var_name = var_name_of(option);
     lines.struct_var = structure_pointer;
-    lines.generate_free_string(stream, indent);
+    list.add(lines);
   }
 }
 
-void write_clear_given(std::ostream &stream, unsigned indent, const quillet_option &option,
-                       const gen_context &) {
+void add_clear_given(skel::fragments &list, const quillet_option &option) {
   clear_given_gen_class line;
   line.struct_var = structure_pointer;
   line.in_group_multiple = option.multiple && option.group_name.has_value();
   line.var_name = var_name_of(option);
-  line.generate_clear_given(stream, indent);
+  list.add(line);
 }
 
-void write_clear_option(std::ostream &stream, unsigned indent, const quillet_option &option,
-                        const gen_context &) {
+void add_clear_option(skel::fragments &list, const quillet_option &option) {
   if (option.arg_type == ARG_NO) return;
   clear_arg_gen_class lines;
   lines.var_name = var_name_of(option);
   lines.value_suffix = option.arg_type == ARG_FLAG && !option.multiple ? "flag" : "arg";
   lines.value = cleared_value(option);
   lines.write_orig = option.arg_type != ARG_FLAG;
-  lines.generate_clear_arg(stream, indent);
+  list.add(lines);
 }

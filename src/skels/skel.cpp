@@ -1,5 +1,6 @@
 #include "skels/skel.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace skel {
@@ -35,14 +36,45 @@ void generate_string(const std::string &value, std::ostream &out,
   }
 }
 
+void fragments::write(std::ostream &out, unsigned indent) const {
+  for (const callback &item : items_) item(out, indent);
+}
+
+void fragments::write_lines(std::ostream &out, unsigned indent) const {
+  const std::string blanks(indent, ' ');
+  for (const callback &item : items_) {
+    std::ostringstream text;
+    item(text, indent);
+    std::string written = text.str();
+    if (written.empty()) continue;
+    // A fragment whose text ends with a line feed is followed by the indent
+    // of a next line, which is not its own.
+    const std::size_t end = written.size() - indent;
+    if (written.size() > indent && written[end - 1] == '\n' &&
+        written.compare(end, indent, blanks) == 0)
+      written.resize(end);
+    out << blanks << written;
+    if (written.back() != '\n') out << '\n';
+  }
+}
+
 namespace {
+
+// The record a field belongs to (the part of its name before the first
+// dot), or an empty text for a field of the template's own.
+std::string record_of(const std::string &field) {
+  const std::size_t dot = field.find('.');
+  return dot == std::string::npos ? std::string() : field.substr(0, dot);
+}
 
 // Reads one template text into nodes.
 class template_parser {
  public:
-  template_parser(const char *name,
-                  const std::vector<std::pair<std::string, field_kind>> &fields)
-      : name_(name), fields_(fields), used_(fields.size(), false) {}
+  template_parser(const char *name, const std::vector<std::pair<std::string, field_kind>> &fields)
+      : name_(name), fields_(fields), used_(fields.size(), false), written_(fields.size(), false) {}
+
+  // The fields that some hole writes (the others stand only in conditions).
+  const std::vector<bool> &written() const { return written_; }
 
   std::vector<node> parse(const std::string &text) {
     std::vector<node> root;
@@ -60,8 +92,17 @@ class template_parser {
       ++line_no_;
     }
     if (stack_.size() != 1) fail("$if without $endif");
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-      if (!used_[i]) fail("field '" + fields_[i].first + "' is used by no hole");
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      const std::string record = record_of(fields_[i].first);
+      if (record.empty()) {
+        if (!used_[i]) fail("field '" + fields_[i].first + "' is used by no hole");
+        continue;
+      }
+      bool record_used = false;
+      for (std::size_t j = 0; j < fields_.size(); ++j)
+        if (used_[j] && record_of(fields_[j].first) == record) record_used = true;
+      if (!record_used) fail("record '" + record + "' is used by no hole");
+    }
     return root;
   }
 
@@ -98,9 +139,10 @@ class template_parser {
       hole.type = node::block_hole;
       hole.field = lookup(rest.substr(2, rest.size() - 3));
       hole.fkind = fields_[hole.field].second;
-      if (hole.fkind != field_kind::function)
-        fail("block hole '" + fields_[hole.field].first + "' is no callback");
+      if (hole.fkind != field_kind::function && hole.fkind != field_kind::list)
+        fail("block hole '" + fields_[hole.field].first + "' is no callback or list");
       hole.extra = static_cast<unsigned>(blanks);
+      written_[hole.field] = true;
       target().push_back(std::move(hole));
       return true;
     }
@@ -177,7 +219,7 @@ class template_parser {
     if (c.fkind == field_kind::function) fail("condition on callback " + name);
     if ((c.op == node::equal || c.op == node::not_equal) &&
         c.fkind != field_kind::text)
-      fail("comparison of a flag: " + cond);
+      fail("comparison of a flag or list: " + cond);
     target().push_back(std::move(c));
     node *placed = &target().back();
     stack_.push_back({&placed->then_nodes, placed});
@@ -237,6 +279,7 @@ class template_parser {
         if (hole.fkind == field_kind::flag)
           fail("flag '" + fields_[hole.field].first + "' used as a hole");
         hole.extra = only_blanks ? blanks : 0;
+        written_[hole.field] = true;
         target().push_back(std::move(hole));
         only_blanks = false;
         i = close + 1;
@@ -256,6 +299,7 @@ class template_parser {
   std::string name_;
   const std::vector<std::pair<std::string, field_kind>> &fields_;
   std::vector<bool> used_;
+  std::vector<bool> written_;
   std::vector<level> stack_;
   unsigned line_no_ = 1;
 };
@@ -317,6 +361,13 @@ class writer {
   }
 
   void hole(const node &n, unsigned at) {
+    if (n.fkind == field_kind::list) {
+      if (n.type == node::block_hole)
+        source_.list(n.field).write_lines(out_, at);
+      else
+        source_.list(n.field).write(out_, at);
+      return;
+    }
     if (n.fkind != field_kind::function) {
       generate_string(source_.text(n.field), out_, at);
       return;
@@ -333,7 +384,11 @@ class writer {
       bool value = source_.flag(cond.field);
       return cond.op == node::falsy ? !value : value;
     }
-    const std::string &value = source_.text(cond.field);
+    if (cond.fkind == field_kind::list) {
+      bool value = !source_.list(cond.field).empty();
+      return cond.op == node::falsy ? !value : value;
+    }
+    const std::string &value = source_.condition_text(cond.field);
     switch (cond.op) {
       case node::truthy: return !value.empty();
       case node::falsy: return value.empty();
@@ -352,6 +407,36 @@ class writer {
   bool pending_ = false;
 };
 
+// Every field bound to a sample value (compiled_template::write_sample).
+class sample_source final : public field_source {
+ public:
+  sample_source(const std::vector<std::string> &names,
+                const std::function<bool(const std::string &)> &holds) {
+    for (const std::string &name : names) {
+      const std::string shown = "<" + name + ">";
+      texts_.push_back(shown);
+      holds_.push_back(holds(name));
+      calls_.push_back([shown](std::ostream &out, unsigned) { out << shown; });
+      lists_.emplace_back();
+      lists_.back().add_call(calls_.back());
+    }
+  }
+  const std::string &text(std::size_t i) const override { return texts_[i]; }
+  const std::string &condition_text(std::size_t i) const override {
+    static const std::string none;
+    return holds_[i] ? texts_[i] : none;
+  }
+  bool flag(std::size_t i) const override { return holds_[i]; }
+  const callback *call(std::size_t i) const override { return &calls_[i]; }
+  const fragments &list(std::size_t i) const override { return lists_[i]; }
+
+ private:
+  std::vector<std::string> texts_;
+  std::vector<bool> holds_;
+  std::vector<callback> calls_;
+  std::vector<fragments> lists_;
+};
+
 }  // namespace
 
 compiled_template::compiled_template(
@@ -362,7 +447,10 @@ compiled_template::compiled_template(
   // The text starts on the line after the raw string's opening delimiter.
   std::string body(text);
   if (!body.empty() && body[0] == '\n') body.erase(0, 1);
-  nodes_ = template_parser(template_name, fields).parse(body);
+  template_parser parser(template_name, fields);
+  nodes_ = parser.parse(body);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (parser.written()[i]) written_fields_.push_back(fields[i].first);
 }
 
 compiled_template::~compiled_template() = default;
@@ -372,6 +460,11 @@ void compiled_template::write(const field_source &source, std::ostream &out,
   writer w(name_, field_names_, source, out, indent);
   w.nodes(nodes_);
   w.finish();
+}
+
+void compiled_template::write_sample(std::ostream &out, unsigned indent,
+                                     const std::function<bool(const std::string &)> &holds) const {
+  write(sample_source(field_names_, holds), out, indent);
 }
 
 }  // namespace skel

@@ -27,64 +27,72 @@ const char *const header_text = R"(
 extern "C" {
 #endif /* __cplusplus */
 
-#ifndef ${package_macro_name}
+#ifndef ${names.package_macro_name}
 /** @brief the program name (used for printing errors) */
-#define ${package_macro_name} ${package_value}
+#define ${names.package_macro_name} ${package_value}
 #endif
 
-#ifndef ${package_macro_name}_NAME
+#ifndef ${names.package_macro_name}_NAME
 /** @brief the complete program name (used for help and version) */
 $if(package_value != "PACKAGE")
-#define ${package_macro_name}_NAME ${package_value}
+#define ${names.package_macro_name}_NAME ${package_value}
 $else
 #ifdef PACKAGE_NAME
-#define ${package_macro_name}_NAME PACKAGE_NAME
+#define ${names.package_macro_name}_NAME PACKAGE_NAME
 #else
-#define ${package_macro_name}_NAME PACKAGE
+#define ${names.package_macro_name}_NAME PACKAGE
 #endif
 $endif
 #endif
 
-#ifndef ${version_macro_name}
+#ifndef ${names.version_macro_name}
 /** @brief the program version */
-#define ${version_macro_name} ${version_value}
+#define ${names.version_macro_name} ${version_value}
 #endif
+$if(feat.has_arg_enum)
+
+$endif
 $[enum_types]
 
 /** @brief Where the command line options are stored */
-struct ${struct_name}
+struct ${names.struct_name}
 {
   ${option_arg}
-  ${option_given}
+  $[option_given]
+
+$if(handle_unnamed)
+  char **inputs ; /**< @brief unamed options (options without names) */
+  unsigned inputs_num ; /**< @brief unamed options number */
+$endif
   $[group_counters]
   $[mode_counters]
 } ;
 
 /** @brief The additional parameters to pass to parser functions */
-struct ${parser_name}_params
+struct ${names.parser_name}_params
 {
   int override; /**< @brief whether to override possibly already present options (default 0) */
-  int initialize; /**< @brief whether to initialize the option structure ${struct_name} (default 1) */
+  int initialize; /**< @brief whether to initialize the option structure ${names.struct_name} (default 1) */
   int check_required; /**< @brief whether to check that all required options were provided (default 1) */
-  int check_ambiguity; /**< @brief whether to check for options already specified in the option structure ${struct_name} (default 0) */
+  int check_ambiguity; /**< @brief whether to check for options already specified in the option structure ${names.struct_name} (default 0) */
   int print_errors; /**< @brief whether getopt_long should print an error message for a bad option (default 1) */
 } ;
 
 /** @brief the purpose string of the program */
-extern const char *${struct_name}_purpose;
+extern const char *${names.struct_name}_purpose;
 /** @brief the usage string of the program */
-extern const char *${struct_name}_usage;
+extern const char *${names.struct_name}_usage;
 /** @brief the description string of the program */
-extern const char *${struct_name}_description;
+extern const char *${names.struct_name}_description;
 /** @brief all the lines making the help output */
-extern const char *${struct_name}_help[];
-$if(has_hidden)
+extern const char *${names.struct_name}_help[];
+$if(feat.has_hidden)
 /** @brief all the lines making the full help output (including hidden options) */
-extern const char *${struct_name}_full_help[];
+extern const char *${names.struct_name}_full_help[];
 $endif
-$if(has_details)
+$if(feat.has_details)
 /** @brief all the lines making the detailed help output (including hidden options and details) */
-extern const char *${struct_name}_detailed_help[];
+extern const char *${names.struct_name}_detailed_help[];
 $endif
 
 /**
@@ -94,8 +102,8 @@ $endif
  * @param args_info the structure where option information will be stored
  * @return 0 if everything went fine, NON 0 if an error took place
  */
-int ${parser_name} (int argc, char **argv,
-  struct ${struct_name} *args_info);
+int ${names.parser_name} (int argc, char **argv,
+  struct ${names.struct_name} *args_info);
 
 /**
  * The command line parser (version with additional parameters - deprecated)
@@ -106,10 +114,10 @@ int ${parser_name} (int argc, char **argv,
  * @param initialize whether to initialize the option structure my_args_info
  * @param check_required whether to check that all required options were provided
  * @return 0 if everything went fine, NON 0 if an error took place
- * @deprecated use ${parser_name}_ext() instead
+ * @deprecated use ${names.parser_name}_ext() instead
  */
-int ${parser_name}2 (int argc, char **argv,
-  struct ${struct_name} *args_info,
+int ${names.parser_name}2 (int argc, char **argv,
+  struct ${names.struct_name} *args_info,
   int override, int initialize, int check_required);
 
 /**
@@ -120,9 +128,9 @@ int ${parser_name}2 (int argc, char **argv,
  * @param params additional parameters for the parser
  * @return 0 if everything went fine, NON 0 if an error took place
  */
-int ${parser_name}_ext (int argc, char **argv,
-  struct ${struct_name} *args_info,
-  struct ${parser_name}_params *params);
+int ${names.parser_name}_ext (int argc, char **argv,
+  struct ${names.struct_name} *args_info,
+  struct ${names.parser_name}_params *params);
 
 /**
  * Save the contents of the option struct into an already open FILE stream.
@@ -130,8 +138,8 @@ int ${parser_name}_ext (int argc, char **argv,
  * @param args_info the option struct to dump
  * @return 0 if everything went fine, NON 0 if an error took place
  */
-int ${parser_name}_dump(FILE *outfile,
-  struct ${struct_name} *args_info);
+int ${names.parser_name}_dump(FILE *outfile,
+  struct ${names.struct_name} *args_info);
 
 /**
  * Save the contents of the option struct into a (text) file.
@@ -140,56 +148,56 @@ int ${parser_name}_dump(FILE *outfile,
  * @param args_info the option struct to save
  * @return 0 if everything went fine, NON 0 if an error took place
  */
-int ${parser_name}_file_save(const char *filename,
-  struct ${struct_name} *args_info);
+int ${names.parser_name}_file_save(const char *filename,
+  struct ${names.struct_name} *args_info);
 
 /**
  * Print the help
  */
-void ${parser_name}_print_help(void);
-$if(has_hidden)
+void ${names.parser_name}_print_help(void);
+$if(feat.has_hidden)
 /**
  * Print the full help (including hidden options)
  */
-void ${parser_name}_print_full_help(void);
+void ${names.parser_name}_print_full_help(void);
 $endif
-$if(has_details)
+$if(feat.has_details)
 /**
  * Print the detailed help (including hidden options and details)
  */
-void ${parser_name}_print_detailed_help(void);
+void ${names.parser_name}_print_detailed_help(void);
 $endif
 /**
  * Print the version
  */
-void ${parser_name}_print_version(void);
+void ${names.parser_name}_print_version(void);
 
 /**
- * Initializes all the fields a ${parser_name}_params structure 
+ * Initializes all the fields a ${names.parser_name}_params structure 
  * to their default values
  * @param params the structure to initialize
  */
-void ${parser_name}_params_init(struct ${parser_name}_params *params);
+void ${names.parser_name}_params_init(struct ${names.parser_name}_params *params);
 
 /**
- * Allocates dynamically a ${parser_name}_params structure and initializes
+ * Allocates dynamically a ${names.parser_name}_params structure and initializes
  * all its fields to their default values
- * @return the created and initialized ${parser_name}_params structure
+ * @return the created and initialized ${names.parser_name}_params structure
  */
-struct ${parser_name}_params *${parser_name}_params_create(void);
+struct ${names.parser_name}_params *${names.parser_name}_params_create(void);
 
 /**
- * Initializes the passed ${struct_name} structure's fields
+ * Initializes the passed ${names.struct_name} structure's fields
  * (also set default values for options that have a default)
  * @param args_info the structure to initialize
  */
-void ${parser_name}_init (struct ${struct_name} *args_info);
+void ${names.parser_name}_init (struct ${names.struct_name} *args_info);
 /**
- * Deallocates the string fields of the ${struct_name} structure
+ * Deallocates the string fields of the ${names.struct_name} structure
  * (but does not deallocate the structure itself)
  * @param args_info the structure to deallocate
  */
-void ${parser_name}_free (struct ${struct_name} *args_info);
+void ${names.parser_name}_free (struct ${names.struct_name} *args_info);
 
 $if(conf_parser)
 /**
@@ -200,10 +208,10 @@ $if(conf_parser)
  * @param initialize whether to initialize the option structure my_args_info
  * @param check_required whether to check that all required options were provided
  * @return 0 if everything went fine, NON 0 if an error took place
- * @deprecated use ${parser_name}_config_file() instead
+ * @deprecated use ${names.parser_name}_config_file() instead
  */
-int ${parser_name}_configfile (const char *filename,
-  struct ${struct_name} *args_info,
+int ${names.parser_name}_configfile (const char *filename,
+  struct ${names.struct_name} *args_info,
   int override, int initialize, int check_required);
 
 /**
@@ -213,9 +221,9 @@ int ${parser_name}_configfile (const char *filename,
  * @param params additional parameters for the parser
  * @return 0 if everything went fine, NON 0 if an error took place
  */
-int ${parser_name}_config_file (const char *filename,
-  struct ${struct_name} *args_info,
-  struct ${parser_name}_params *params);
+int ${names.parser_name}_config_file (const char *filename,
+  struct ${names.struct_name} *args_info,
+  struct ${names.parser_name}_params *params);
 
 $endif
 $if(string_parser)
@@ -227,7 +235,7 @@ $if(string_parser)
  *   possible errors
  * @return 0 if everything went fine, NON 0 if an error took place
  */
-int ${parser_name}_string (const char *cmdline, struct ${struct_name} *args_info,
+int ${names.parser_name}_string (const char *cmdline, struct ${names.struct_name} *args_info,
   const char *prog_name);
 /**
  * The string parser (version with additional parameters - deprecated)
@@ -239,9 +247,9 @@ int ${parser_name}_string (const char *cmdline, struct ${struct_name} *args_info
  * @param initialize whether to initialize the option structure my_args_info
  * @param check_required whether to check that all required options were provided
  * @return 0 if everything went fine, NON 0 if an error took place
- * @deprecated use ${parser_name}_string_ext() instead
+ * @deprecated use ${names.parser_name}_string_ext() instead
  */
-int ${parser_name}_string2 (const char *cmdline, struct ${struct_name} *args_info,
+int ${names.parser_name}_string2 (const char *cmdline, struct ${names.struct_name} *args_info,
   const char *prog_name,
   int override, int initialize, int check_required);
 /**
@@ -253,9 +261,9 @@ int ${parser_name}_string2 (const char *cmdline, struct ${struct_name} *args_inf
  * @param params additional parameters for the parser
  * @return 0 if everything went fine, NON 0 if an error took place
  */
-int ${parser_name}_string_ext (const char *cmdline, struct ${struct_name} *args_info,
+int ${names.parser_name}_string_ext (const char *cmdline, struct ${names.struct_name} *args_info,
   const char *prog_name,
-  struct ${parser_name}_params *params);
+  struct ${names.parser_name}_params *params);
 
 $endif
 /**
@@ -265,7 +273,7 @@ $endif
  *   possible errors
  * @return
  */
-int ${parser_name}_required (struct ${struct_name} *args_info,
+int ${names.parser_name}_required (struct ${names.struct_name} *args_info,
   const char *prog_name);
 
 $[option_values_decl]
@@ -278,29 +286,25 @@ $[option_values_decl]
 
 }  // namespace
 
-void header_gen_class::generate_header(std::ostream &stream, unsigned indent) const {
+const skel::layout<header_gen_class> &header_gen_class::layout() {
   using H = header_gen_class;
-  static const skel::layout<H> layout(
-      "header", header_text,
-      {{"struct_name", &H::struct_name},
-       {"enum_types", &H::enum_types},
-       {"conf_parser", &H::conf_parser},
-       {"string_parser", &H::string_parser},
-       {"tool_version", &H::tool_version},
-       {"group_counters", &H::group_counters},
-       {"has_details", &H::has_details},
-       {"has_hidden", &H::has_hidden},
-       {"header_extension", &H::header_extension},
-       {"file_base", &H::file_base},
-       {"guard_name", &H::guard_name},
-       {"mode_counters", &H::mode_counters},
-       {"option_arg", &H::option_arg},
-       {"option_given", &H::option_given},
-       {"option_values_decl", &H::option_values_decl},
-       {"package_macro_name", &H::package_macro_name},
-       {"package_value", &H::package_value},
-       {"parser_name", &H::parser_name},
-       {"version_macro_name", &H::version_macro_name},
-       {"version_value", &H::version_value}});
-  layout.write(*this, stream, indent);
+  static const skel::layout<H> compiled("header", header_text,
+                                        {{"feat", &H::feat, features_record()},
+                                         {"names", &H::names, names_record()},
+                                         {"enum_types", &H::enum_types},
+                                         {"conf_parser", &H::conf_parser},
+                                         {"string_parser", &H::string_parser},
+                                         {"tool_version", &H::tool_version},
+                                         {"group_counters", &H::group_counters},
+                                         {"header_extension", &H::header_extension},
+                                         {"file_base", &H::file_base},
+                                         {"guard_name", &H::guard_name},
+                                         {"mode_counters", &H::mode_counters},
+                                         {"option_arg", &H::option_arg},
+                                         {"option_given", &H::option_given},
+                                         {"handle_unnamed", &H::handle_unnamed},
+                                         {"option_values_decl", &H::option_values_decl},
+                                         {"package_value", &H::package_value},
+                                         {"version_value", &H::version_value}});
+  return compiled;
 }

@@ -5,19 +5,20 @@
 #include <ostream>
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // Fields in the order of the layout; the callbacks write the declarations
 // that depend on the options, groups and modes.
-struct header_gen_class {
-  std::string struct_name;
+struct header_gen_class : skel::fragment<header_gen_class> {
+  features feat;
+  generated_names names;
   skel::callback enum_types;
   bool conf_parser = false;
   bool string_parser = false;
+  bool handle_unnamed = false;  // the structure holds the unnamed arguments
   std::string tool_version;
   skel::callback group_counters;
-  bool has_details = false;
-  bool has_hidden = false;
   std::string header_extension;
   std::string file_base;
   std::string guard_name;
@@ -25,13 +26,10 @@ struct header_gen_class {
   skel::callback option_arg;
   skel::callback option_given;
   skel::callback option_values_decl;
-  std::string package_macro_name;
   std::string package_value;
-  std::string parser_name;
-  std::string version_macro_name;
   std::string version_value;
 
-  void generate_header(std::ostream &stream, unsigned indent) const;
+  static const skel::layout<header_gen_class> &layout();
 };
 
 #endif

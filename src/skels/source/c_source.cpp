@@ -32,7 +32,7 @@ const char *const c_source_text = R"source(
 #define FIX_UNUSED(X) (void) (X) /* avoid warnings for unused params */
 #endif
 
-$if(has_arg_longdouble)
+$if(feat.has_arg_longdouble)
 /* Reads a long double: C90 has no strtold, so there the value is read with
    strtod, with double precision */
 #if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || (defined(__cplusplus) && __cplusplus >= 201103L)
@@ -48,19 +48,19 @@ $if(!include_getopt)
 $endif
 #include "${file_name}.${header_extension}"
 
-const char *${struct_name}_purpose = "${purpose}";
+const char *${names.struct_name}_purpose = "${purpose}";
 
-const char *${struct_name}_usage = "Usage: $if(no_package)" ${package_macro_name} "$endif${usage_text}";
+const char *${names.struct_name}_usage = "Usage: $if(no_package)" ${names.package_macro_name} "$endif${usage_text}";
 
-const char *${struct_name}_versiontext = "${version_text}";
+const char *${names.struct_name}_versiontext = "${version_text}";
 
-const char *${struct_name}_description = "${description}";
+const char *${names.struct_name}_description = "${description}";
 
-$if(has_details)
-const char *${struct_name}_detailed_help[] = {
+$if(feat.has_details)
+const char *${names.struct_name}_detailed_help[] = {
   ${detailed_help_option_print}  0
 };
-$if(has_hidden)
+$if(feat.has_hidden)
 
 static void
 init_full_help_array(void)
@@ -68,7 +68,7 @@ init_full_help_array(void)
   ${full_help_option_print}
 }
 
-const char *${struct_name}_full_help[${full_help_array_size}];
+const char *${names.struct_name}_full_help[${full_help_array_size}];
 $endif
 
 static void
@@ -77,10 +77,10 @@ init_help_array(void)
   ${help_option_print}
 }
 
-const char *${struct_name}_help[${help_array_size}];
+const char *${names.struct_name}_help[${help_array_size}];
 $else
-$if(has_hidden)
-const char *${struct_name}_full_help[] = {
+$if(feat.has_hidden)
+const char *${names.struct_name}_full_help[] = {
   ${full_help_option_print}  0
 };
 
@@ -90,59 +90,59 @@ init_help_array(void)
   ${help_option_print}
 }
 
-const char *${struct_name}_help[${help_array_size}];
+const char *${names.struct_name}_help[${help_array_size}];
 $else
-const char *${struct_name}_help[] = {
+const char *${names.struct_name}_help[] = {
   ${help_option_print}  0
 };
 $endif
 $endif
 
 typedef enum {ARG_NO
-$if(has_arg_flag)
+$if(feat.has_arg_flag)
   , ARG_FLAG
 $endif
-$if(has_arg_string)
+$if(feat.has_arg_string)
   , ARG_STRING
 $endif
-$if(has_arg_int)
+$if(feat.has_arg_int)
   , ARG_INT
 $endif
-$if(has_arg_short)
+$if(feat.has_arg_short)
   , ARG_SHORT
 $endif
-$if(has_arg_long)
+$if(feat.has_arg_long)
   , ARG_LONG
 $endif
-$if(has_arg_float)
+$if(feat.has_arg_float)
   , ARG_FLOAT
 $endif
-$if(has_arg_double)
+$if(feat.has_arg_double)
   , ARG_DOUBLE
 $endif
-$if(has_arg_longdouble)
+$if(feat.has_arg_longdouble)
   , ARG_LONGDOUBLE
 $endif
-$if(has_arg_longlong)
+$if(feat.has_arg_longlong)
   , ARG_LONGLONG
 $endif
-$if(has_arg_enum)
+$if(feat.has_arg_enum)
   , ARG_ENUM
 $endif
-} ${parser_name}_arg_type;
+} ${names.parser_name}_arg_type;
 
 static void
-clear_given (struct ${struct_name} *args_info);
+clear_given (struct ${names.struct_name} *args_info);
 static void
-clear_args (struct ${struct_name} *args_info);
+clear_args (struct ${names.struct_name} *args_info);
 
 static int
-${parser_name}_internal (int argc, char **argv, struct ${struct_name} *args_info,
-  struct ${parser_name}_params *params, const char *additional_error);
+${names.parser_name}_internal (int argc, char **argv, struct ${names.struct_name} *args_info,
+  struct ${names.parser_name}_params *params, const char *additional_error);
 
 $if(has_required_checks)
 static int
-${parser_name}_required2 (struct ${struct_name} *args_info, const char *prog_name, const char *additional_error);
+${names.parser_name}_required2 (struct ${names.struct_name} *args_info, const char *prog_name, const char *additional_error);
 
 $endif
 $if(has_cmd_list)
@@ -178,28 +178,28 @@ quillet_strdup (const char *s);
 
 $endif
 static void
-clear_given (struct ${struct_name} *args_info)
+clear_given (struct ${names.struct_name} *args_info)
 {
   $[given_init]
 }
 
 static void
-clear_args (struct ${struct_name} *args_info)
+clear_args (struct ${names.struct_name} *args_info)
 {
   FIX_UNUSED (args_info);
   ${clear_arg}
 }
 
 static void
-init_args_info(struct ${struct_name} *args_info)
+init_args_info(struct ${names.struct_name} *args_info)
 {
-$if(has_details)
-$if(has_hidden)
+$if(feat.has_details)
+$if(feat.has_hidden)
   init_full_help_array();
 $endif
   init_help_array();
 $else
-$if(has_hidden)
+$if(feat.has_hidden)
   init_help_array();
 $endif
 $endif
@@ -207,76 +207,76 @@ $endif
 }
 
 void
-${parser_name}_print_version (void)
+${names.parser_name}_print_version (void)
 {
   printf ("%s %s\n",
-     (strlen(${package_macro_name}_NAME) ? ${package_macro_name}_NAME : ${package_macro_name}),
-     ${version_macro_name});
+     (strlen(${names.package_macro_name}_NAME) ? ${names.package_macro_name}_NAME : ${names.package_macro_name}),
+     ${names.version_macro_name});
 
-  if (strlen(${struct_name}_versiontext) > 0)
-    printf("\n%s\n", ${struct_name}_versiontext);
+  if (strlen(${names.struct_name}_versiontext) > 0)
+    printf("\n%s\n", ${names.struct_name}_versiontext);
 }
 
 static void
 print_help_common(void)
 {
-  ${parser_name}_print_version ();
+  ${names.parser_name}_print_version ();
 
-  if (strlen(${struct_name}_purpose) > 0)
-    printf("\n%s\n", ${struct_name}_purpose);
+  if (strlen(${names.struct_name}_purpose) > 0)
+    printf("\n%s\n", ${names.struct_name}_purpose);
 
-  if (strlen(${struct_name}_usage) > 0)
-    printf("\n%s\n", ${struct_name}_usage);
+  if (strlen(${names.struct_name}_usage) > 0)
+    printf("\n%s\n", ${names.struct_name}_usage);
 
   printf("\n");
 
-  if (strlen(${struct_name}_description) > 0)
-    printf("%s\n\n", ${struct_name}_description);
+  if (strlen(${names.struct_name}_description) > 0)
+    printf("%s\n\n", ${names.struct_name}_description);
 }
 
 void
-${parser_name}_print_help (void)
+${names.parser_name}_print_help (void)
 {
   int i = 0;
-$if(has_details)
+$if(feat.has_details)
   init_help_array();
 $else
-$if(has_hidden)
+$if(feat.has_hidden)
   init_help_array();
 $endif
 $endif
   print_help_common();
-  while (${struct_name}_help[i])
-    printf("%s\n", ${struct_name}_help[i++]);
+  while (${names.struct_name}_help[i])
+    printf("%s\n", ${names.struct_name}_help[i++]);
 }
-$if(has_hidden)
+$if(feat.has_hidden)
 
 void
-${parser_name}_print_full_help (void)
+${names.parser_name}_print_full_help (void)
 {
   int i = 0;
-$if(has_details)
+$if(feat.has_details)
   init_full_help_array();
 $endif
   print_help_common();
-  while (${struct_name}_full_help[i])
-    printf("%s\n", ${struct_name}_full_help[i++]);
+  while (${names.struct_name}_full_help[i])
+    printf("%s\n", ${names.struct_name}_full_help[i++]);
 }
 $endif
-$if(has_details)
+$if(feat.has_details)
 
 void
-${parser_name}_print_detailed_help (void)
+${names.parser_name}_print_detailed_help (void)
 {
   int i = 0;
   print_help_common();
-  while (${struct_name}_detailed_help[i])
-    printf("%s\n", ${struct_name}_detailed_help[i++]);
+  while (${names.struct_name}_detailed_help[i])
+    printf("%s\n", ${names.struct_name}_detailed_help[i++]);
 }
 $endif
 
 void
-${parser_name}_init (struct ${struct_name} *args_info)
+${names.parser_name}_init (struct ${names.struct_name} *args_info)
 {
   clear_given (args_info);
   clear_args (args_info);
@@ -289,7 +289,7 @@ $endif
 }
 
 void
-${parser_name}_params_init(struct ${parser_name}_params *params)
+${names.parser_name}_params_init(struct ${names.parser_name}_params *params)
 {
   if (params)
     {
@@ -301,15 +301,15 @@ ${parser_name}_params_init(struct ${parser_name}_params *params)
     }
 }
 
-struct ${parser_name}_params *
-${parser_name}_params_create(void)
+struct ${names.parser_name}_params *
+${names.parser_name}_params_create(void)
 {
-  struct ${parser_name}_params *params =
-    (struct ${parser_name}_params *)malloc(sizeof(struct ${parser_name}_params));
-  ${parser_name}_params_init(params);
+  struct ${names.parser_name}_params *params =
+    (struct ${names.parser_name}_params *)malloc(sizeof(struct ${names.parser_name}_params));
+  ${names.parser_name}_params_init(params);
   return params;
 }
-$if(has_typed_options)
+$if(feat.has_options_with_type)
 
 static void
 free_string_field (char **s)
@@ -321,10 +321,10 @@ free_string_field (char **s)
     }
 }
 $endif
-$if(multiple_with_type)
+$if(feat.has_multiple_options_with_type)
 
 $[generic_list_support]
-$if(!multiple_all_string)
+$if(!feat.has_multiple_options_all_string)
 
 static void
 free_multiple_field(unsigned int len, void *arg, char ***orig)
@@ -342,7 +342,7 @@ free_multiple_field(unsigned int len, void *arg, char ***orig)
   }
 }
 $endif
-$if(multiple_string)
+$if(feat.has_multiple_options_string)
 
 static void
 free_multiple_string_field(unsigned int len, char ***arg, char ***orig)
@@ -366,7 +366,7 @@ $endif
 $endif
 
 static void
-${parser_name}_release (struct ${struct_name} *args_info)
+${names.parser_name}_release (struct ${names.struct_name} *args_info)
 {
 $if(handle_unnamed)
   unsigned int i;
@@ -383,7 +383,7 @@ $if(handle_unnamed)
 $endif
   clear_given (args_info);
 }
-$if(has_values)
+$if(feat.has_values)
 
 $[check_possible_values]
 $endif
@@ -415,7 +415,7 @@ write_option_line(FILE *outfile, const char *opt, const char *arg, const char *v
   const char *p;
   const char *comment = 0;
   size_t length;
-$if(has_values)
+$if(feat.has_values)
   int found = -1;
 $else
   FIX_UNUSED (values);
@@ -426,13 +426,13 @@ $endif
     return;
   }
   if (strchr(arg, '\n') || (strchr(arg, '"') && strchr(arg, '\''))) {
-    fprintf(stderr, "%s: the value of option `--%s' cannot be saved (a line break, or both kinds of quotes)\n", ${package_macro_name}, opt);
+    fprintf(stderr, "%s: the value of option `--%s' cannot be saved (a line break, or both kinds of quotes)\n", ${names.package_macro_name}, opt);
     save_failed = 1;
     return;
   }
   if (strchr(arg, '"'))
     quote = '\'';
-$if(has_values)
+$if(feat.has_values)
   if (values)
     found = check_possible_values(arg, values);
   if (found >= 0 && !strchr(values[found], '\n'))
@@ -448,7 +448,7 @@ $endif
   if (comment)
     length += strlen(comment) + 3;
   if (length > (size_t) (CONFIG_FILE_LINE_SIZE - 1)) {
-    fprintf(stderr, "%s: the value of option `--%s' cannot be saved (its line would be longer than %d characters)\n", ${package_macro_name}, opt, (int) (CONFIG_FILE_LINE_SIZE - 1));
+    fprintf(stderr, "%s: the value of option `--%s' cannot be saved (its line would be longer than %d characters)\n", ${names.package_macro_name}, opt, (int) (CONFIG_FILE_LINE_SIZE - 1));
     save_failed = 1;
     return;
   }
@@ -470,7 +470,7 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
 {
   write_option_line(outfile, opt, arg, values, 0);
 }
-$if(multiple_options)
+$if(feat.has_multiple_options)
 
 static void
 write_multiple_into_file(FILE *outfile, unsigned int len, const char *opt, char **arg, const char *values[])
@@ -483,11 +483,11 @@ write_multiple_into_file(FILE *outfile, unsigned int len, const char *opt, char 
 $endif
 
 int
-${parser_name}_dump(FILE *outfile, struct ${struct_name} *args_info)
+${names.parser_name}_dump(FILE *outfile, struct ${names.struct_name} *args_info)
 {
   if (!outfile)
     {
-      fprintf (stderr, "%s: cannot dump options to stream\n", ${package_macro_name});
+      fprintf (stderr, "%s: cannot dump options to stream\n", ${names.package_macro_name});
       return EXIT_FAILURE;
     }
 
@@ -495,7 +495,7 @@ ${parser_name}_dump(FILE *outfile, struct ${struct_name} *args_info)
   ${file_save_loop}
   if (ferror (outfile))
     {
-      fprintf (stderr, "%s: error writing the options\n", ${package_macro_name});
+      fprintf (stderr, "%s: error writing the options\n", ${names.package_macro_name});
       return EXIT_FAILURE;
     }
 
@@ -503,7 +503,7 @@ ${parser_name}_dump(FILE *outfile, struct ${struct_name} *args_info)
 }
 
 int
-${parser_name}_file_save(const char *filename, struct ${struct_name} *args_info)
+${names.parser_name}_file_save(const char *filename, struct ${names.struct_name} *args_info)
 {
   FILE *outfile;
   int i = 0;
@@ -512,14 +512,14 @@ ${parser_name}_file_save(const char *filename, struct ${struct_name} *args_info)
 
   if (!outfile)
     {
-      fprintf (stderr, "%s: cannot open file for writing: %s\n", ${package_macro_name}, filename);
+      fprintf (stderr, "%s: cannot open file for writing: %s\n", ${names.package_macro_name}, filename);
       return EXIT_FAILURE;
     }
 
-  i = ${parser_name}_dump(outfile, args_info);
+  i = ${names.parser_name}_dump(outfile, args_info);
   if (fclose (outfile) != 0)
     {
-      fprintf (stderr, "%s: error writing file: %s\n", ${package_macro_name}, filename);
+      fprintf (stderr, "%s: error writing file: %s\n", ${names.package_macro_name}, filename);
       i = EXIT_FAILURE;
     }
 
@@ -527,9 +527,9 @@ ${parser_name}_file_save(const char *filename, struct ${struct_name} *args_info)
 }
 
 void
-${parser_name}_free (struct ${struct_name} *args_info)
+${names.parser_name}_free (struct ${names.struct_name} *args_info)
 {
-  ${parser_name}_release (args_info);
+  ${names.parser_name}_release (args_info);
 }
 $if(gen_strdup)
 
@@ -548,37 +548,37 @@ quillet_strdup (const char *s)
   return result;
 }
 $endif
-$if(multiple_with_type)
+$if(feat.has_multiple_options_with_type)
 
 $[multiple_token_functions]
 $endif
-$if(multiple_options)
+$if(feat.has_multiple_options)
 
 $[check_multiple_occurrences]
 $endif
 
 $[reset_groups]
 int
-${parser_name} (int argc, char **argv, struct ${struct_name} *args_info)
+${names.parser_name} (int argc, char **argv, struct ${names.struct_name} *args_info)
 {
-  return ${parser_name}2 (argc, argv, args_info, 0, 1, 1);
+  return ${names.parser_name}2 (argc, argv, args_info, 0, 1, 1);
 }
 
 int
-${parser_name}_ext (int argc, char **argv, struct ${struct_name} *args_info,
-  struct ${parser_name}_params *params)
+${names.parser_name}_ext (int argc, char **argv, struct ${names.struct_name} *args_info,
+  struct ${names.parser_name}_params *params)
 {
   int result;
-  result = ${parser_name}_internal (argc, argv, args_info, params, 0);
+  result = ${names.parser_name}_internal (argc, argv, args_info, params, 0);
 
   ${final_return}
 }
 
 int
-${parser_name}2 (int argc, char **argv, struct ${struct_name} *args_info, int override, int initialize, int check_required)
+${names.parser_name}2 (int argc, char **argv, struct ${names.struct_name} *args_info, int override, int initialize, int check_required)
 {
   int result;
-  struct ${parser_name}_params params;
+  struct ${names.parser_name}_params params;
 
   params.override = override;
   params.initialize = initialize;
@@ -586,18 +586,18 @@ ${parser_name}2 (int argc, char **argv, struct ${struct_name} *args_info, int ov
   params.check_ambiguity = 0;
   params.print_errors = 1;
 
-  result = ${parser_name}_internal (argc, argv, args_info, &params, 0);
+  result = ${names.parser_name}_internal (argc, argv, args_info, &params, 0);
 
   ${final_return}
 }
 
 int
-${parser_name}_required (struct ${struct_name} *args_info, const char *prog_name)
+${names.parser_name}_required (struct ${names.struct_name} *args_info, const char *prog_name)
 {
 $if(has_required_checks)
   int result = EXIT_SUCCESS;
 
-  if (${parser_name}_required2(args_info, prog_name, 0) > 0)
+  if (${names.parser_name}_required2(args_info, prog_name, 0) > 0)
     result = EXIT_FAILURE;
 
   ${final_return}
@@ -610,7 +610,7 @@ $endif
 $if(has_required_checks)
 
 static int
-${parser_name}_required2 (struct ${struct_name} *args_info, const char *prog_name, const char *additional_error)
+${names.parser_name}_required2 (struct ${names.struct_name} *args_info, const char *prog_name, const char *additional_error)
 {
   int error_occurred = 0;
   FIX_UNUSED (additional_error);
@@ -634,11 +634,11 @@ $if(has_update_arg)
 
 $[update_arg]
 $endif
-$if(multiple_with_type)
+$if(feat.has_multiple_options_with_type)
 
 $[multiple_list_functions]
 $endif
-$if(has_mode_checks)
+$if(feat.has_mode_checks)
 
 static int
 check_modes(
@@ -666,24 +666,24 @@ check_modes(
 $endif
 
 static int
-${parser_name}_internal (
-  int argc, char **argv, struct ${struct_name} *args_info,
-  struct ${parser_name}_params *params, const char *additional_error)
+${names.parser_name}_internal (
+  int argc, char **argv, struct ${names.struct_name} *args_info,
+  struct ${names.parser_name}_params *params, const char *additional_error)
 {
   int c;	/* Character of the parsed option.  */
-$if(multiple_with_default)
+$if(feat.has_typed_multiple_with_default)
   union generic_value multiple_default_value;
 $endif
 
   $[list_def]
   int error_occurred = 0;
-  struct ${struct_name} local_args_info;
+  struct ${names.struct_name} local_args_info;
   /* The private structure counts this call's options: only its counters
      are read, and its release frees nothing, so it starts as a copy of
      this zeroed one (its counters cleared explicitly, which also tells a
      static analyser that they start at zero) instead of holding copies
      of the defaults. */
-  static struct ${struct_name} cleared_args_info;
+  static struct ${names.struct_name} cleared_args_info;
 
   int override;
   int initialize;
@@ -698,7 +698,7 @@ $if(include_getopt)
 $endif
 
   /* the program name of the messages; without one (argc 0), the package */
-  package_name = (argc > 0 && argv[0]) ? argv[0] : (char *) ${package_macro_name};
+  package_name = (argc > 0 && argv[0]) ? argv[0] : (char *) ${names.package_macro_name};
 
   override = params->override;
   FIX_UNUSED (override);
@@ -709,7 +709,7 @@ $endif
   FIX_UNUSED (check_ambiguity);
 
   if (initialize)
-    ${parser_name}_init (args_info);
+    ${names.parser_name}_init (args_info);
 
   local_args_info = cleared_args_info;
   clear_given (&local_args_info);
@@ -718,7 +718,7 @@ $endif
   optind = 0;
   opterr = params->print_errors;
   optopt = '?';
-$if(!handle_question_mark)
+$if(feat.has_question_mark)
 
   /* '?' is the short name of an option here, and getopt_long returns '?'
      for every error too.  getopt_long changes optopt only when it reports
@@ -780,7 +780,7 @@ $else
 $endif
 
       if (c == -1) break;	/* Exit from `while (1)' loop.  */
-$if(has_long_only)
+$if(feat.has_long_only)
 
       /* Each option without a short name returns its own value above 256
          (so that getopt_long reports an abbreviation that two of them share
@@ -794,31 +794,34 @@ $endif
         $[handle_option]
         case 0:	/* Long option with no short option */
           $[handle_no_short_option]
-$if(handle_question_mark)
+$if(!feat.has_question_mark)
         case '?':	/* Invalid option.  */
           /* `getopt_long' already printed an error message.  */
           goto failure;
 
 $endif
         default:	/* bug: option not considered.  */
-          fprintf (stderr, "%s: option unknown: %c%s\n", ${package_macro_name}, c, (additional_error ? additional_error : ""));
+          fprintf (stderr, "%s: option unknown: %c%s\n", ${names.package_macro_name}, c, (additional_error ? additional_error : ""));
           abort ();
         } /* switch */
     } /* while */
 
   $[handle_group]
   $[multiple_fill_array]
+$if(feat.has_multiple_options)
+
+$endif
   $[update_multiple_given]
   $[check_modes]
 $if(has_required_checks)
 
   if (check_required)
     {
-      error_occurred += ${parser_name}_required2 (args_info, package_name, additional_error);
+      error_occurred += ${names.parser_name}_required2 (args_info, package_name, additional_error);
     }
 $endif
 
-  ${parser_name}_release (&local_args_info);
+  ${names.parser_name}_release (&local_args_info);
 
   if ( error_occurred )
     return (EXIT_FAILURE);
@@ -893,7 +896,7 @@ $endif
 
 failure:
   ${list_free}
-  ${parser_name}_release (&local_args_info);
+  ${names.parser_name}_release (&local_args_info);
   return (EXIT_FAILURE);
 }
 $if(has_cmd_list)
@@ -926,19 +929,18 @@ $[string_parser_functions]
 $endif
 )source";
 
-using self = c_source_gen_class;
+}  // namespace
 
-const skel::layout<self> &c_source_layout() {
-  static const skel::layout<self> layout(
+const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
+  using self = c_source_gen_class;
+  static const skel::layout<self> compiled(
       "c_source", c_source_text,
-      {{"struct_name", &self::struct_name},
-       {"parser_name", &self::parser_name},
+      {{"feat", &self::feat, features_record()},
+       {"names", &self::names, names_record()},
        {"file_name", &self::file_name},
        {"header_extension", &self::header_extension},
        {"command_line", &self::command_line},
        {"tool_version", &self::tool_version},
-       {"package_macro_name", &self::package_macro_name},
-       {"version_macro_name", &self::version_macro_name},
        {"purpose", &self::purpose},
        {"description", &self::description},
        {"version_text", &self::version_text},
@@ -947,36 +949,14 @@ const skel::layout<self> &c_source_layout() {
        {"help_array_size", &self::help_array_size},
        {"full_help_array_size", &self::full_help_array_size},
        {"final_return", &self::final_return},
-       {"has_values", &self::has_values},
        {"has_required_checks", &self::has_required_checks},
        {"has_cmd_list", &self::has_cmd_list},
        {"conf_parser", &self::conf_parser},
        {"string_parser", &self::string_parser},
        {"gen_strdup", &self::gen_strdup},
-       {"handle_question_mark", &self::handle_question_mark},
-       {"has_long_only", &self::has_long_only},
        {"handle_unnamed", &self::handle_unnamed},
-       {"has_arg_flag", &self::has_arg_flag},
-       {"has_arg_string", &self::has_arg_string},
-       {"has_arg_int", &self::has_arg_int},
-       {"has_arg_short", &self::has_arg_short},
-       {"has_arg_long", &self::has_arg_long},
-       {"has_arg_float", &self::has_arg_float},
-       {"has_arg_double", &self::has_arg_double},
-       {"has_arg_longdouble", &self::has_arg_longdouble},
-       {"has_arg_longlong", &self::has_arg_longlong},
-       {"has_arg_enum", &self::has_arg_enum},
-       {"has_details", &self::has_details},
-       {"has_hidden", &self::has_hidden},
-       {"has_mode_checks", &self::has_mode_checks},
-       {"has_typed_options", &self::has_typed_options},
        {"has_update_arg", &self::has_update_arg},
        {"include_getopt", &self::include_getopt},
-       {"multiple_options", &self::multiple_options},
-       {"multiple_all_string", &self::multiple_all_string},
-       {"multiple_string", &self::multiple_string},
-       {"multiple_with_default", &self::multiple_with_default},
-       {"multiple_with_type", &self::multiple_with_type},
        {"no_package", &self::no_package},
        {"check_modes", &self::check_modes},
        {"clear_arg", &self::clear_arg},
@@ -1008,11 +988,5 @@ const skel::layout<self> &c_source_layout() {
        {"multiple_list_functions", &self::multiple_list_functions},
        {"conf_parser_functions", &self::conf_parser_functions},
        {"string_parser_functions", &self::string_parser_functions}});
-  return layout;
-}
-
-}  // namespace
-
-void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent) const {
-  c_source_layout().write(*this, stream, indent);
+  return compiled;
 }

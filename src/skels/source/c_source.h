@@ -5,19 +5,18 @@
 #include <ostream>
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // Every field is set before the template writes itself; the callbacks write
 // the pieces that depend on the options, groups and modes.
-struct c_source_gen_class {
-  std::string struct_name;
-  std::string parser_name;
+struct c_source_gen_class : skel::fragment<c_source_gen_class> {
+  features feat;
+  generated_names names;
   std::string file_name;  // directory part kept; the source includes file_name.header_extension
   std::string header_extension;
   std::string command_line;  // comment text
   std::string tool_version;
-  std::string package_macro_name;
-  std::string version_macro_name;
   // purpose, description, version_text, usage_text and optstring: C string
   // contents as written into a literal
   std::string purpose;
@@ -28,36 +27,14 @@ struct c_source_gen_class {
   std::string help_array_size;       // entries of the mapped plain help array
   std::string full_help_array_size;  // entries of the mapped full help array
   std::string final_return;
-  bool has_values = false;
   bool has_required_checks = false;
   bool has_cmd_list = false;
   bool conf_parser = false;
   bool string_parser = false;
   bool gen_strdup = false;
-  bool handle_question_mark = false;  // the generic '?' case: no option claims '?'
-  bool has_long_only = false;  // some option has no short name
   bool handle_unnamed = false;
-  bool has_arg_flag = false;
-  bool has_arg_string = false;
-  bool has_arg_int = false;
-  bool has_arg_short = false;
-  bool has_arg_long = false;
-  bool has_arg_float = false;
-  bool has_arg_double = false;
-  bool has_arg_longdouble = false;
-  bool has_arg_longlong = false;
-  bool has_arg_enum = false;
-  bool has_details = false;
-  bool has_hidden = false;
-  bool has_mode_checks = false;  // the mode-conflict checks call check_modes
-  bool has_typed_options = false;
   bool has_update_arg = false;  // some option branch stores through update_arg
   bool include_getopt = false;
-  bool multiple_options = false;
-  bool multiple_all_string = false;
-  bool multiple_string = false;
-  bool multiple_with_default = false;  // some multiple option with an argument has a default
-  bool multiple_with_type = false;
   bool no_package = false;
 
   skel::callback check_modes;
@@ -95,7 +72,7 @@ struct c_source_gen_class {
   skel::callback conf_parser_functions;
   skel::callback string_parser_functions;
 
-  void generate_c_source(std::ostream &stream, unsigned indent) const;
+  static const skel::layout<c_source_gen_class> &layout();
 };
 
 #endif

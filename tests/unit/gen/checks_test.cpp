@@ -10,6 +10,7 @@
 
 #include "gen/checks.h"
 #include "gen/context.h"
+#include "gen/features.h"
 #include "option_records.h"
 
 namespace {
@@ -18,7 +19,7 @@ using filler = void (*)(std::ostream &, unsigned, const gen_context &);
 
 std::string render(const description &desc, filler fill, unsigned indent) {
   const generator_options options;
-  const features feat;
+  const features feat = compute_features(desc, options);
   const generated_names names{"cmdline_parser", "quillet_args_info", "CMDLINE_PARSER_PACKAGE",
                               "CMDLINE_PARSER_VERSION"};
   const gen_context ctx{desc, options, feat, names};
@@ -284,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Fragments, ChecksTest, ::testing::ValuesIn(check_cases)
                            return std::string(row.param.name);
                          });
 
-// The source defines check_modes under mode_checks_written; the mode checks
-// must call it under exactly that condition.
+// The source defines check_modes under the feature has_mode_checks; the mode
+// checks must call it under exactly that condition.
 TEST(ChecksConditionsTest, CheckModesIsCalledExactlyWhenDefined) {
   for (int modes = 0; modes <= 3; ++modes) {
     description desc;
@@ -297,7 +298,7 @@ TEST(ChecksConditionsTest, CheckModesIsCalledExactlyWhenDefined) {
     SCOPED_TRACE(modes);
     const bool calls =
         render(desc, generate_check_modes, 2).find("check_modes(") != std::string::npos;
-    EXPECT_EQ(calls, mode_checks_written(desc));
+    EXPECT_EQ(calls, compute_features(desc, generator_options()).has_mode_checks);
     EXPECT_EQ(calls, modes >= 2);
   }
 }

@@ -8,7 +8,7 @@
 
 #include "gen/context.h"
 #include "gen/custom_getopt.h"
-#include "skels/source/custom_getopt_gen.h"
+#include "skels/source/custom_getopt.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string fill(unsigned indent) {
 
 TEST(CustomGetoptTest, FillerWritesTheTemplateAsWholeIndentedLines) {
   std::ostringstream direct;
-  custom_getopt_gen_gen_class().generate_custom_getopt_gen(direct, 0);
+  custom_getopt_gen_gen_class().write(direct, 0);
   const std::string text = direct.str();
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(text.front(), '/');

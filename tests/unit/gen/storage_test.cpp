@@ -235,7 +235,6 @@ TEST(StorageFragments, ListsAndCountsOfMultipleOptions) {
             "  struct generic_list * s_list = NULL;\n");
   EXPECT_EQ(m.run(generate_list_free), "free_list (n_list, 0 );\n  free_list (s_list, 1 );\n  ");
   EXPECT_EQ(m.run(generate_update_multiple_given),
-            "\n"
             "  args_info->n_given += local_args_info.n_given;\n"
             "  local_args_info.n_given = 0;\n"
             "  args_info->s_given += local_args_info.s_given;\n"
@@ -396,8 +395,9 @@ TEST(StorageFunctions, EachIsWrittenUnderItsCondition) {
     const std::string flush = with.run(c.fill, 0);
     std::string shifted;
     std::istringstream lines(flush);
-    for (std::string line; std::getline(lines, line);)
-      shifted += (line.empty() ? "" : "    ") + line + "\n";
+    // Whole lines at the indent, empty ones too, as the engine writes every
+    // template text.
+    for (std::string line; std::getline(lines, line);) shifted += "    " + line + "\n";
     EXPECT_EQ(with.run(c.fill, 4), shifted) << c.what;
   }
   model twice;

@@ -23,14 +23,14 @@ skel::callback mark(const char *name, bool block) {
 
 c_source_gen_class marked_source() {
   c_source_gen_class s;
-  s.struct_name = "args";
-  s.parser_name = "cmd";
+  s.names.struct_name = "args";
+  s.names.parser_name = "cmd";
   s.file_name = "dir/cmd";
   s.header_extension = "h";
   s.command_line = "quillet -i x.qsp";
   s.tool_version = "version 9";
-  s.package_macro_name = "CMD_PACKAGE";
-  s.version_macro_name = "CMD_VERSION";
+  s.names.package_macro_name = "CMD_PACKAGE";
+  s.names.version_macro_name = "CMD_VERSION";
   s.purpose = "the purpose";
   s.description = "the description";
   s.version_text = "the version text";
@@ -39,7 +39,7 @@ c_source_gen_class marked_source() {
   s.help_array_size = "7";
   s.full_help_array_size = "8";
   s.final_return = "<final>\nreturn result;";
-  s.handle_question_mark = true;
+  s.feat.has_question_mark = false;
 
   struct hole {
     skel::callback c_source_gen_class::*field;
@@ -84,7 +84,7 @@ c_source_gen_class marked_source() {
 
 std::string render(const c_source_gen_class &source) {
   std::ostringstream out;
-  source.generate_c_source(out, 0);
+  source.write(out, 0);
   return out.str();
 }
 
@@ -94,14 +94,32 @@ bool contains(const std::string &text, const std::string &piece) {
 
 // Every flag that switches an item on.
 void switch_everything_on(c_source_gen_class &s) {
-  for (bool *flag : {&s.has_values, &s.has_required_checks, &s.has_cmd_list, &s.conf_parser,
-                     &s.string_parser, &s.gen_strdup, &s.handle_unnamed, &s.has_arg_flag,
-                     &s.has_arg_string, &s.has_arg_int, &s.has_arg_short, &s.has_arg_long,
-                     &s.has_arg_float, &s.has_arg_double, &s.has_arg_longdouble,
-                     &s.has_arg_longlong, &s.has_arg_enum, &s.has_details, &s.has_hidden,
-                     &s.has_mode_checks, &s.has_typed_options, &s.has_update_arg,
-                     &s.multiple_options, &s.multiple_string, &s.multiple_with_default,
-                     &s.multiple_with_type})
+  for (bool *flag : {&s.feat.has_values,
+                     &s.has_required_checks,
+                     &s.has_cmd_list,
+                     &s.conf_parser,
+                     &s.string_parser,
+                     &s.gen_strdup,
+                     &s.handle_unnamed,
+                     &s.feat.has_arg_type[ARG_FLAG],
+                     &s.feat.has_arg_type[ARG_STRING],
+                     &s.feat.has_arg_type[ARG_INT],
+                     &s.feat.has_arg_type[ARG_SHORT],
+                     &s.feat.has_arg_type[ARG_LONG],
+                     &s.feat.has_arg_type[ARG_FLOAT],
+                     &s.feat.has_arg_type[ARG_DOUBLE],
+                     &s.feat.has_arg_type[ARG_LONGDOUBLE],
+                     &s.feat.has_arg_type[ARG_LONGLONG],
+                     &s.feat.has_arg_type[ARG_ENUM],
+                     &s.feat.has_details,
+                     &s.feat.has_hidden,
+                     &s.feat.has_mode_checks,
+                     &s.feat.has_options_with_type,
+                     &s.has_update_arg,
+                     &s.feat.has_multiple_options,
+                     &s.feat.has_multiple_options_string,
+                     &s.feat.has_typed_multiple_with_default,
+                     &s.feat.has_multiple_options_with_type})
     *flag = true;
 }
 
@@ -200,7 +218,7 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "          <handle_no_short_option@10>\n"
       "        case '?':\t/* Invalid option.  */\n",
       "        default:\t/* bug: option not considered.  */\n",
-      "    } /* while */\n\n  <handle_group@2>\n  <multiple_fill_array@2>\n"
+      "    } /* while */\n\n  <handle_group@2>\n  <multiple_fill_array@2>\n\n"
       "  <update_multiple_given@2>\n  <check_modes@2>\n\n  if (check_required)\n",
       "      error_occurred += cmd_required2 (args_info, package_name, additional_error);\n",
       "  cmd_release (&local_args_info);\n\n  if ( error_occurred )\n    return (EXIT_FAILURE);\n",
@@ -230,51 +248,64 @@ TEST(CSourceTest, EachConditionSwitchesItsItems) {
       {"without a package the usage splices the package macro",
        [](c_source_gen_class &s) { s.no_package = true; },
        {"const char *args_usage = \"Usage: \" CMD_PACKAGE \" [OPTIONS]...\";\n"}},
-      {"required checks", [](c_source_gen_class &s) { s.has_required_checks = true; },
+      {"required checks",
+       [](c_source_gen_class &s) { s.has_required_checks = true; },
        {"static int\ncmd_required2 (", "<handle_required@2>", "<handle_dependencies@2>",
         "cmd_required2(args_info, prog_name, 0) > 0", "if (check_required)"}},
-      {"the line list of the extra parsers", [](c_source_gen_class &s) { s.has_cmd_list = true; },
+      {"the line list of the extra parsers",
+       [](c_source_gen_class &s) { s.has_cmd_list = true; },
        {"struct line_list\n", "static struct line_list *cmd_line_list = 0;\n",
         "free_cmd_list(void)"}},
-      {"strdup helper", [](c_source_gen_class &s) { s.gen_strdup = true; },
-       {"static char *\nquillet_strdup (const char *s);", "char *\nquillet_strdup (const char *s)\n{"}},
-      {"free_string_field", [](c_source_gen_class &s) { s.has_typed_options = true; },
+      {"strdup helper",
+       [](c_source_gen_class &s) { s.gen_strdup = true; },
+       {"static char *\nquillet_strdup (const char *s);",
+        "char *\nquillet_strdup (const char *s)\n{"}},
+      {"free_string_field",
+       [](c_source_gen_class &s) { s.feat.has_options_with_type = true; },
        {"free_string_field (char **s)"}},
-      {"accepted values", [](c_source_gen_class &s) { s.has_values = true; },
+      {"accepted values",
+       [](c_source_gen_class &s) { s.feat.has_values = true; },
        {"<check_possible_values@0>", "    found = check_possible_values(arg, values);\n",
         "    comment = values[found];\n"}},
-      {"multiple options", [](c_source_gen_class &s) { s.multiple_options = true; },
+      {"multiple options",
+       [](c_source_gen_class &s) { s.feat.has_multiple_options = true; },
        {"write_multiple_into_file(FILE *outfile", "<check_multiple_occurrences@0>"}},
       {"typed multiple options, not all strings",
-       [](c_source_gen_class &s) { s.multiple_with_type = true; },
+       [](c_source_gen_class &s) { s.feat.has_multiple_options_with_type = true; },
        {"<generic_list_support@0>", "free_multiple_field(unsigned int len",
         "<multiple_token_functions@0>", "<multiple_list_functions@0>"}},
       {"typed multiple string options",
        [](c_source_gen_class &s) {
-         s.multiple_with_type = s.multiple_string = s.multiple_all_string = true;
+         s.feat.has_multiple_options_with_type = s.feat.has_multiple_options_string =
+             s.feat.has_multiple_options_all_string = true;
        },
        {"free_multiple_string_field(unsigned int len"}},
-      {"a multiple default", [](c_source_gen_class &s) { s.multiple_with_default = true; },
+      {"a multiple default",
+       [](c_source_gen_class &s) { s.feat.has_typed_multiple_with_default = true; },
        {"  union generic_value multiple_default_value;\n"}},
       {"update_arg", [](c_source_gen_class &s) { s.has_update_arg = true; }, {"<update_arg@0>"}},
-      {"mode checks", [](c_source_gen_class &s) { s.has_mode_checks = true; },
+      {"mode checks",
+       [](c_source_gen_class &s) { s.feat.has_mode_checks = true; },
        {"static int\ncheck_modes(\n  int given1[], const char *options1[],\n"}},
-      {"long double options", [](c_source_gen_class &s) { s.has_arg_longdouble = true; },
+      {"long double options",
+       [](c_source_gen_class &s) { s.feat.has_arg_type[ARG_LONGDOUBLE] = true; },
        {"#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || "
         "(defined(__cplusplus) && __cplusplus >= 201103L)\n"
         "#define QUILLET_STRTOLD(text, end) strtold (text, end)\n"}},
-      {"unnamed options", [](c_source_gen_class &s) { s.handle_unnamed = true; },
+      {"unnamed options",
+       [](c_source_gen_class &s) { s.handle_unnamed = true; },
        {"  args_info->inputs = 0;\n  args_info->inputs_num = 0;\n}\n",
         "      i = optind;\n      while (i < argc)\n        if (argv[i++] == argv[0]) {\n",
         "          if (found_prog_name && argv[optind] == argv[0])\n", "no_memory:\n"}},
-      {"the generic '?' case", [](c_source_gen_class &s) { s.handle_question_mark = true; },
+      {"the generic '?' case",
+       [](c_source_gen_class &s) { s.feat.has_question_mark = false; },
        {"        case '?':\t/* Invalid option.  */\n"
         "          /* `getopt_long' already printed an error message.  */\n"
         "          goto failure;\n\n"
         "        default:"},
        false},
       {"an option claims '?': optopt is primed with 256",
-       [](c_source_gen_class &s) { s.handle_question_mark = false; },
+       [](c_source_gen_class &s) { s.feat.has_question_mark = true; },
        {"      { \"prime\",\t1, NULL, 256 },\n",
         "    opterr = 0;\n    getopt_long (2, prime_argv, \"\", prime_options, NULL);\n\n"
         "    optarg = 0;\n    optind = 0;\n    opterr = params->print_errors;\n  }\n"}},
@@ -285,14 +316,16 @@ TEST(CSourceTest, EachConditionSwitchesItsItems) {
         "      custom_optopt = optopt;\n\n"
         "      c = custom_getopt_long (argc, argv, \"hVx:\", long_options, &option_index);\n\n"
         "      optarg = custom_optarg;\n"}},
-      {"the configuration-file parser", [](c_source_gen_class &s) { s.conf_parser = true; },
+      {"the configuration-file parser",
+       [](c_source_gen_class &s) { s.conf_parser = true; },
        {"<conf_parser_functions@0>"}},
-      {"the string parser", [](c_source_gen_class &s) { s.string_parser = true; },
+      {"the string parser",
+       [](c_source_gen_class &s) { s.string_parser = true; },
        {"<string_parser_functions@0>"}},
   };
   for (const item_case &c : cases) {
     c_source_gen_class off = marked_source();
-    off.handle_question_mark = c.base_question_mark;
+    off.feat.has_question_mark = !c.base_question_mark;
     c_source_gen_class on = off;
     c.set(on);
     const std::string with = render(on), without = render(off);
@@ -324,7 +357,7 @@ TEST(CSourceTest, HelpArraysTakeOneOfThreeShapes) {
   EXPECT_TRUE(contains(text, "const char *args_help[] = {\n  <help@2>  0\n};\n\ntypedef enum"));
   EXPECT_FALSE(contains(text, "init_help_array"));
 
-  s.has_hidden = true;
+  s.feat.has_hidden = true;
   text = render(s);
   EXPECT_TRUE(contains(text, "const char *args_full_help[] = {\n  <full_help@2>  0\n};\n\n"
                              "static void\ninit_help_array(void)\n{\n  <help@2>\n}\n\n"
@@ -332,8 +365,8 @@ TEST(CSourceTest, HelpArraysTakeOneOfThreeShapes) {
   EXPECT_TRUE(contains(text, "{\n  init_help_array();\n  <init_args_info@2>\n}\n"));
   EXPECT_FALSE(contains(text, "init_full_help_array"));
 
-  s.has_hidden = false;
-  s.has_details = true;
+  s.feat.has_hidden = false;
+  s.feat.has_details = true;
   text = render(s);
   EXPECT_TRUE(contains(text, "const char *args_detailed_help[] = {\n  <detailed_help@2>  0\n};\n\n"
                              "static void\ninit_help_array(void)\n"));

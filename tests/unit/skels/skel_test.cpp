@@ -13,12 +13,13 @@ namespace {
 using skel::field_kind;
 
 // A field table built at run time, so that one test can try many templates.
-// Text fields are named s, t; callbacks cb, bb; flags f, g.
+// Text fields are named s, t; callbacks cb, bb; flags f, g; a list l.
 struct fields final : skel::field_source {
   std::string s, t;
   bool f = false, g = false;
   skel::callback cb = [](std::ostream &, unsigned) {};
   skel::callback bb = cb;
+  skel::fragments l;
 
   const std::string &text(std::size_t i) const override { return i == 0 ? s : t; }
   bool flag(std::size_t i) const override { return i == 4 ? f : g; }
@@ -26,14 +27,15 @@ struct fields final : skel::field_source {
     const skel::callback &bound = i == 2 ? cb : bb;
     return bound ? &bound : nullptr;
   }
+  const skel::fragments &list(std::size_t) const override { return l; }
 };
 
-// The field table of one case: the names it lists, out of s t cb bb f g.
+// The field table of one case: the names it lists, out of s t cb bb f g l.
 std::vector<std::pair<std::string, field_kind>> table_of(const std::string &names) {
   const std::pair<std::string, field_kind> all[] = {
-      {"s", field_kind::text},      {"t", field_kind::text},
-      {"cb", field_kind::function}, {"bb", field_kind::function},
-      {"f", field_kind::flag},      {"g", field_kind::flag}};
+      {"s", field_kind::text},      {"t", field_kind::text}, {"cb", field_kind::function},
+      {"bb", field_kind::function}, {"f", field_kind::flag}, {"g", field_kind::flag},
+      {"l", field_kind::list}};
   std::vector<std::pair<std::string, field_kind>> declared;
   std::istringstream words(names);
   for (std::string word; words >> word;)
@@ -47,9 +49,9 @@ struct subset_source final : skel::field_source {
   subset_source(const fields &all,
                 const std::vector<std::pair<std::string, field_kind>> &declared)
       : all_(all) {
-    const char *names[] = {"s", "t", "cb", "bb", "f", "g"};
+    const char *names[] = {"s", "t", "cb", "bb", "f", "g", "l"};
     for (const auto &d : declared)
-      for (std::size_t i = 0; i < 6; ++i)
+      for (std::size_t i = 0; i < 7; ++i)
         if (d.first == names[i]) index_.push_back(i);
   }
   const std::string &text(std::size_t i) const override {
@@ -57,6 +59,7 @@ struct subset_source final : skel::field_source {
   }
   bool flag(std::size_t i) const override { return all_.flag(index_[i]); }
   const skel::callback *call(std::size_t i) const override { return all_.call(index_[i]); }
+  const skel::fragments &list(std::size_t i) const override { return all_.list(index_[i]); }
 
  private:
   const fields &all_;
@@ -82,6 +85,26 @@ void show_indent(std::ostream &out, unsigned indent) {
   out << "[" << indent << "]";
 }
 
+// A fragment of two lines, the second re-indented by the engine's rule, and
+// one ending with its own line feed.
+struct two_lines {
+  std::string name;
+  void write(std::ostream &out, unsigned indent) const {
+    out << name << "\n" << std::string(indent, ' ') << name << "'";
+  }
+};
+// Lines as an inline hole writes them: each ended by a line feed and the
+// indent.
+struct inline_lines {
+  void write(std::ostream &out, unsigned indent) const {
+    const std::string blanks(indent, ' ');
+    out << "x\n" << blanks << "y\n" << blanks;
+  }
+};
+struct ended_line {
+  void write(std::ostream &out, unsigned indent) const { out << "x[" << indent << "]\n"; }
+};
+
 struct render_case {
   const char *name;
   const char *text;
@@ -101,45 +124,63 @@ TEST(SkelTest, RendersEveryIndentationRule) {
        [](fields &v) { v.s = "a\n\nb"; }, "a\n  \n  b"},
       {"field after other text keeps the template indent", "const char *${s};", "s", 4,
        [](fields &v) { v.s = "a\nb"; }, "const char *a\n    b;"},
-      {"field after blanks gets the column", "x\n  ${s}!", "s", 1,
-       [](fields &v) { v.s = "a\nb"; }, "x\n   a\n   b!"},
+      {"field after blanks gets the column", "x\n  ${s}!", "s", 1, [](fields &v) { v.s = "a\nb"; },
+       "x\n   a\n   b!"},
       {"inline callback after two blanks gets indent 2", "  ${cb}\n", "cb", 0,
        [](fields &v) { v.cb = show_indent; }, "  [2]\n"},
       {"inline callback adds its blanks to the template indent", "x\n  ${cb}\n", "cb", 3,
        [](fields &v) { v.cb = show_indent; }, "x\n     [5]\n   "},
       {"hole after another hole gets the template indent", "  ${s}${cb}", "s cb", 1,
-       [](fields &v) { v.s = "a"; v.cb = show_indent; }, "  a[1]"},
-      {"block callback behind eight blanks writes its own blanks",
-       "{\n        $[cb]\n}\n", "cb", 0, [](fields &v) { v.cb = block_lines; },
-       "{\n        one\n        two\n}\n"},
+       [](fields &v) {
+         v.s = "a";
+         v.cb = show_indent;
+       },
+       "  a[1]"},
+      {"block callback behind eight blanks writes its own blanks", "{\n        $[cb]\n}\n", "cb", 0,
+       [](fields &v) { v.cb = block_lines; }, "{\n        one\n        two\n}\n"},
       {"block callback in an indented template", "{\n  $[cb]\n}", "cb", 2,
        [](fields &v) { v.cb = block_lines; }, "{\n    one\n    two\n  }"},
       {"block callback that writes nothing leaves no line", "a\n  $[cb]\nb\n", "cb", 0,
        [](fields &) {}, "a\nb\n"},
       {"block hole as first line", "$[cb]\nb", "cb", 2, [](fields &v) { v.cb = block_lines; },
        "  one\n  two\n  b"},
-      {"empty template line at indent 6 holds six blanks", "a\n\nb\n", "", 6,
-       [](fields &) {}, "a\n      \n      b\n      "},
+      {"empty template line at indent 6 holds six blanks", "a\n\nb\n", "", 6, [](fields &) {},
+       "a\n      \n      b\n      "},
       {"template ending mid-line", "abc", "", 4, [](fields &) {}, "abc"},
       {"standalone conditions vanish (true)", "a\n$if(f)\nb\n$else\nc\n$endif\nd\n", "f", 0,
        [](fields &v) { v.f = true; }, "a\nb\nd\n"},
-      {"standalone conditions vanish (false)", "a\n  $if(f)\nb\n  $else\nc\n  $endif\nd\n", "f",
-       0, [](fields &) {}, "a\nc\nd\n"},
-      {"inline condition", "x$if(f)y$endif$if(!f)n$endif z", "f", 0,
-       [](fields &v) { v.f = true; }, "xy z"},
-      {"directive with text after it is inline", "$if(f)a$endif\nb", "f", 0,
-       [](fields &) {}, "\nb"},
+      {"standalone conditions vanish (false)", "a\n  $if(f)\nb\n  $else\nc\n  $endif\nd\n", "f", 0,
+       [](fields &) {}, "a\nc\nd\n"},
+      {"inline condition", "x$if(f)y$endif$if(!f)n$endif z", "f", 0, [](fields &v) { v.f = true; },
+       "xy z"},
+      {"directive with text after it is inline", "$if(f)a$endif\nb", "f", 0, [](fields &) {},
+       "\nb"},
       {"nested conditions", "$if(f)\n$if(g)\nfg\n$else\nf\n$endif\n$endif\nend", "f g", 0,
        [](fields &v) { v.f = true; }, "f\nend"},
-      {"string field as condition", "$if(s)\nset\n$else\nunset\n$endif\n", "s", 0,
-       [](fields &) {}, "unset\n"},
-      {"text after an inline $else belongs to the else branch", "$if(f)a$else\nb\n$endif", "f",
-       0, [](fields &) {}, "\nb\n"},
+      {"string field as condition", "$if(s)\nset\n$else\nunset\n$endif\n", "s", 0, [](fields &) {},
+       "unset\n"},
+      {"text after an inline $else belongs to the else branch", "$if(f)a$else\nb\n$endif", "f", 0,
+       [](fields &) {}, "\nb\n"},
       {"equality with a literal", "$if(s == \"ARG_NO\")no$endif$if(s != \"ARG_NO\")yes$endif", "s",
        0, [](fields &v) { v.s = "ARG_FLAG"; }, "yes"},
       {"literal containing a parenthesis", "$if(s == \"a)b\")hit$endif", "s", 0,
        [](fields &v) { v.s = "a)b"; }, "hit"},
       {"dollar escape", "cost: $$5", "", 0, [](fields &) {}, "cost: $5"},
+      {"block list: one fragment per line at the column", "{\n  $[l]\n}\n", "l", 1,
+       [](fields &v) { v.l.add(two_lines{"a"}).add(two_lines{"b"}); },
+       "{\n   a\n   a'\n   b\n   b'\n }\n "},
+      {"block list: a fragment's own line feed ends its line", "$[l]\nz", "l", 0,
+       [](fields &v) { v.l.add(ended_line{}).add(two_lines{"b"}); }, "x[0]\nb\nb'\nz"},
+      {"block list: the indent after a fragment's last line feed is dropped", "$[l]\nz", "l", 2,
+       [](fields &v) { v.l.add(inline_lines{}).add(inline_lines{}); }, "  x\n  y\n  x\n  y\n  z"},
+      {"block list: a fragment that writes nothing writes no line", "$[l]\nz", "l", 0,
+       [](fields &v) { v.l.add_call([](std::ostream &, unsigned) {}).add(ended_line{}); },
+       "x[0]\nz"},
+      {"empty block list leaves no line", "a\n  $[l]\nb\n", "l", 0, [](fields &) {}, "a\nb\n"},
+      {"inline list: fragments one after the other at the column", "  ${l}end", "l", 2,
+       [](fields &v) { v.l.add(ended_line{}).add(ended_line{}); }, "  x[4]\nx[4]\nend"},
+      {"list as condition", "$if(l)\nsome\n$else\nnone\n$endif\n$if(!l)\n!\n$endif\n$[l]", "l", 0,
+       [](fields &v) { v.l.add(ended_line{}); }, "some\nx[0]\n"},
   };
   for (const render_case &c : cases) {
     fields values;
@@ -172,6 +213,8 @@ TEST(SkelTest, RejectsMalformedTemplates) {
   using table = std::vector<std::pair<std::string, field_kind>>;
   const table text_s = {{"s", field_kind::text}};
   const table flag_f = {{"f", field_kind::flag}};
+  const table list_l = {{"l", field_kind::list}};
+  const table record_r = {{"r.a", field_kind::text}, {"r.b", field_kind::flag}};
   const struct {
     const char *text;
     table declared;
@@ -186,6 +229,8 @@ TEST(SkelTest, RejectsMalformedTemplates) {
       {"${f}", flag_f, "flag 'f' used as a hole"},
       {"$if(f == \"x\")$endif", flag_f, "comparison of a flag"},
       {"$[s]\n", text_s, "block hole 's' is no callback"},
+      {"$if(l == \"x\")$endif$[l]", list_l, "comparison of a flag or list"},
+      {"none", record_r, "record 'r' is used by no hole"},
       {"$if(s == x)$endif${s}", text_s, "condition literal must be quoted"},
       {"${s", text_s, "unterminated ${"},
   };
@@ -214,6 +259,69 @@ TEST(SkelTest, AnUnboundCallbackIsReportedWithItsName) {
   } catch (const std::logic_error &error) {
     EXPECT_STREQ(error.what(), "template test: callback 'cb' is not bound");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A nested struct bound whole, and a template that reads part of it.
+struct facts {
+  std::string name;
+  bool on = false;
+  bool kinds[2] = {};
+};
+
+const skel::record<facts> &facts_record() {
+  static const skel::record<facts> members = {
+      {"name", &facts::name},
+      {"on", &facts::on},
+      {"second_kind", [](const facts &f) { return f.kinds[1]; }},
+  };
+  return members;
+}
+
+struct reader_gen_class : skel::fragment<reader_gen_class> {
+  facts facts_value;
+  std::string own;
+  skel::fragments items;
+  static const skel::layout<reader_gen_class> &layout() {
+    static const skel::layout<reader_gen_class> compiled(
+        "reader", "${own} ${f.name}$if(f.second_kind) second$endif\n$[items]",
+        {{"f", &reader_gen_class::facts_value, facts_record()},
+         {"own", &reader_gen_class::own},
+         {"items", &reader_gen_class::items}});
+    return compiled;
+  }
+};
+
+TEST(SkelTest, ARecordFieldFeedsItsMembersByDottedName) {
+  reader_gen_class reader;
+  reader.own = "x";
+  reader.facts_value.name = "n";
+  reader.facts_value.kinds[1] = true;
+  reader.items.add(two_lines{"i"});
+  std::ostringstream out;
+  reader.write(out, 2);
+  // `f.on` is read by no hole: a record's members need not all be used.
+  EXPECT_EQ(out.str(), "x n second\n  i\n  i'\n  ");
+
+  // A template object in a list writes itself as it would alone.
+  skel::fragments nested;
+  nested.add(reader);
+  std::ostringstream listed;
+  nested.write(listed, 2);
+  EXPECT_EQ(listed.str(), out.str());
+}
+
+TEST(SkelTest, ASampleBindsEveryField) {
+  std::ostringstream on, off;
+  const skel::compiled_template &compiled = reader_gen_class::layout().compiled();
+  compiled.write_sample(on, 0, [](const std::string &) { return true; });
+  compiled.write_sample(off, 0, [](const std::string &field) { return field == "items"; });
+  EXPECT_EQ(on.str(), "<own> <f.name> second\n<items>\n");
+  EXPECT_EQ(off.str(), "<own> <f.name>\n<items>\n");
+  EXPECT_EQ(compiled.written_fields(), (std::vector<std::string>{"f.name", "own", "items"}));
 }
 
 }  // namespace

@@ -1,24 +1,51 @@
-// Every template renders with sample values: a misspelt hole, a field no hole
-// uses or an unbalanced condition would throw here, and the exact texts pin
-// down the blanks and tabs of each fragment.
+// Every template of the registry renders with every field bound: a
+// misspelt hole, a field no hole uses or an unbalanced condition would throw
+// here; and the exact texts of the fragments pin down their blanks and tabs.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
-#include "skels/header/accepted_values.h"
-#include "skels/source/c_source.h"
-#include "skels/header/enum_decl.h"
-#include "skels/source/exit_failure.h"
-#include "skels/header/given_field.h"
-#include "skels/header/group_counter.h"
 #include "skels/header/header.h"
-#include "skels/header/option_arg.h"
-#include "skels/source/print_help_string.h"
-#include "skels/header/unamed_inputs.h"
+#include "skels/header/header_fragments.h"
+#include "skels/source/c_source.h"
+#include "skels/source/help_arrays.h"
+#include "skels/source/input_parsers.h"
+
+#include "skels/registry.h"
 
 namespace {
+
+// Each template compiles and writes itself with every field bound, under
+// its conditions all held, none held, and each but one or only one held;
+// every field that a hole writes reaches the output under one of them; no
+// two templates share a name.
+TEST(TemplatesTest, EveryRegisteredTemplateRendersWithEveryFieldBound) {
+  std::set<std::string> names;
+  for (const registered_template &entry : all_templates()) {
+    const skel::compiled_template *compiled = nullptr;
+    ASSERT_NO_THROW(compiled = &entry.compiled());
+    SCOPED_TRACE(compiled->name());
+    EXPECT_TRUE(names.insert(compiled->name()).second) << "registered twice";
+    std::string written;
+    auto render = [&](const std::function<bool(const std::string &)> &holds) {
+      std::ostringstream out;
+      ASSERT_NO_THROW(compiled->write_sample(out, 0, holds));
+      written += out.str();
+    };
+    render([](const std::string &) { return true; });
+    render([](const std::string &) { return false; });
+    for (const std::string &field : compiled->field_names()) {
+      render([&field](const std::string &name) { return name != field; });
+      render([&field](const std::string &name) { return name == field; });
+    }
+    EXPECT_FALSE(written.empty());
+    for (const std::string &field : compiled->written_fields())
+      EXPECT_NE(written.find("<" + field + ">"), std::string::npos) << field;
+  }
+}
 
 template <class T, class Generate>
 std::string render(T &fragment, Generate generate, unsigned indent) {
@@ -40,7 +67,7 @@ option_arg_gen_class arg_of(const char *c_type, const char *var, bool multiple) 
 
 std::string render_arg(const option_arg_gen_class &fields, unsigned indent) {
   option_arg_gen_class copy = fields;
-  return render(copy, &option_arg_gen_class::generate_option_arg, indent);
+  return render(copy, &option_arg_gen_class::write, indent);
 }
 
 TEST(TemplatesTest, OptionArgWritesEveryKindOfField) {
@@ -115,75 +142,67 @@ TEST(TemplatesTest, SmallFragmentsWriteTheirLines) {
   given_field_gen_class given;
   given.var_name = "in";
   given.long_name = "input";
-  EXPECT_EQ(render(given, &given_field_gen_class::generate_given_field, 0),
+  EXPECT_EQ(render(given, &given_field_gen_class::write, 0),
             "unsigned int in_given ;\t/**< @brief Whether input was given.  */\n");
   given.in_group_multiple = true;
-  EXPECT_EQ(render(given, &given_field_gen_class::generate_given_field, 0),
+  EXPECT_EQ(render(given, &given_field_gen_class::write, 2),
             "unsigned int in_given ;\t/**< @brief Whether input was given.  */\n"
-            "  int in_group ; /**< @brief Whether input's was updated.  */\n");
+            "  int in_group ; /**< @brief Whether input's was updated.  */\n  ");
 
   enum_decl_gen_class decl;
   decl.var_name = "color";
   decl.enumerators = ", color_arg_red = 0, color_arg_blue";
-  EXPECT_EQ(render(decl, &enum_decl_gen_class::generate_enum_decl, 0),
+  EXPECT_EQ(render(decl, &enum_decl_gen_class::write, 0),
             "enum enum_color { color__NULL = -1, color_arg_red = 0, color_arg_blue };\n");
 
   group_counter_gen_class counter;
   counter.name = "input_files";
   counter.kind = "group";
-  EXPECT_EQ(render(counter, &group_counter_gen_class::generate_group_counter, 0),
+  EXPECT_EQ(render(counter, &group_counter_gen_class::write, 0),
             "int input_files_group_counter; /**< @brief Counter for group input_files */");
 }
 
-TEST(TemplatesTest, ValueArraysAndInputsFields) {
+TEST(TemplatesTest, ValueArrays) {
   accepted_values_gen_class values;
   values.parser_name = "cmd";
   values.var_name = "mode";
   values.values = "\"a\", \"b\"";
   values.long_name = "mode";
-  EXPECT_EQ(render(values, &accepted_values_gen_class::generate_accepted_values, 0),
+  EXPECT_EQ(render(values, &accepted_values_gen_class::write, 0),
             "extern const char *cmd_mode_values[];  /**< @brief Possible values for mode. */\n");
   values.definition = true;
-  EXPECT_EQ(render(values, &accepted_values_gen_class::generate_accepted_values, 0),
-            "const char *cmd_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n");
-
-  unamed_inputs_gen_class inputs;
-  EXPECT_EQ(render(inputs, &unamed_inputs_gen_class::generate_unamed_inputs, 2),
-            "\n  char **inputs ; /**< @brief unamed options (options without names) */\n"
-            "  unsigned inputs_num ; /**< @brief unamed options number */");
+  EXPECT_EQ(
+      render(values, &accepted_values_gen_class::write, 0),
+      "const char *cmd_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n");
 }
 
 TEST(TemplatesTest, HelpArrayEntries) {
   print_help_string_gen_class entry;
   entry.line = "  -h, --help  Print help and exit";
-  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2),
             "\"  -h, --help  Print help and exit\",\n  ");
   entry.assign_form = true;
   entry.target_array = "t";
   entry.target_index = "1";
   entry.source_array = "s";
   entry.source_index = "3";
-  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
-            "t[1] = s[3];\n  ");
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2), "t[1] = s[3];\n  ");
   entry.terminator = true;
-  EXPECT_EQ(render(entry, &print_help_string_gen_class::generate_print_help_string, 2),
-            "t[1] = 0; \n  ");
+  EXPECT_EQ(render(entry, &print_help_string_gen_class::write, 2), "t[1] = 0; \n  ");
 }
 
 TEST(TemplatesTest, ExitFailureEndsTheWrappers) {
   exit_failure_gen_class exit_failure;
   exit_failure.parser_name = "cmd";
-  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::generate_exit_failure, 0),
-            "return result;");
+  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::write, 0), "return result;");
   exit_failure.handle_error = true;
-  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::generate_exit_failure, 0),
-            "if (result == EXIT_FAILURE)\n"
-            "  {\n"
-            "    cmd_free (args_info);\n"
-            "    exit (EXIT_FAILURE);\n"
-            "  }\n"
-            "\n"
-            "return result;");
+  EXPECT_EQ(render(exit_failure, &exit_failure_gen_class::write, 0), "if (result == EXIT_FAILURE)\n"
+                                                                     "  {\n"
+                                                                     "    cmd_free (args_info);\n"
+                                                                     "    exit (EXIT_FAILURE);\n"
+                                                                     "  }\n"
+                                                                     "\n"
+                                                                     "return result;");
 }
 
 // A callback that shows where it was called and with which indent.
@@ -202,21 +221,22 @@ header_gen_class marked_header() {
   header.group_counters = mark("groups", true);
   header.mode_counters = mark("modes", true);
   header.option_arg = mark("arg", false);
-  header.option_given = mark("given", false);
+  header.option_given = mark("given", true);
   header.option_values_decl = mark("values", true);
   return header;
 }
 
 TEST(TemplatesTest, HeaderPlacesItsHoles) {
   header_gen_class header = marked_header();
-  header.struct_name = "args";
-  header.parser_name = "cmd";
-  header.conf_parser = header.string_parser = header.has_details = header.has_hidden = true;
+  header.names.struct_name = "args";
+  header.names.parser_name = "cmd";
+  header.conf_parser = header.string_parser = header.feat.has_details = header.feat.has_hidden =
+      true;
   header.package_value = "\"p\"";
-  const std::string text = render<header_gen_class>(header, &header_gen_class::generate_header, 0);
+  const std::string text = render<header_gen_class>(header, &header_gen_class::write, 0);
   const char *const expected_pieces[] = {
       "#endif\n<enum@0>\n\n/** @brief Where the command line options are stored */\n",
-      "struct args\n{\n  <arg@2>\n  <given@2>\n  <groups@2>\n  <modes@2>\n} ;\n\n",
+      "struct args\n{\n  <arg@2>\n  <given@2>\n\n  <groups@2>\n  <modes@2>\n} ;\n\n",
       "  const char *prog_name);\n\n<values@0>\n\n#ifdef __cplusplus\n}\n",
       "int cmd_string_ext (const char *cmdline, struct args *args_info,\n",
       "int cmd_config_file (const char *filename,\n",
@@ -227,16 +247,25 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
   for (const char *piece : expected_pieces)
     EXPECT_NE(text.find(piece), std::string::npos) << "missing:\n" << piece;
 
+  // The unnamed arguments follow the given counters.
+  header.handle_unnamed = true;
+  EXPECT_NE(render<header_gen_class>(header, &header_gen_class::write, 0)
+                .find("  <given@2>\n\n"
+                      "  char **inputs ; /**< @brief unamed options (options without names) */\n"
+                      "  unsigned inputs_num ; /**< @brief unamed options number */\n"
+                      "  <groups@2>\n"),
+            std::string::npos);
+  header.handle_unnamed = false;
+
   // The full help and the detailed help are switched one by one: each flag
   // brings its own array and its own print function, and only those.
   const struct {
     bool hidden, details;
   } views[] = {{true, false}, {false, true}, {false, false}};
   for (const auto &view : views) {
-    header.has_hidden = view.hidden;
-    header.has_details = view.details;
-    const std::string only =
-        render<header_gen_class>(header, &header_gen_class::generate_header, 0);
+    header.feat.has_hidden = view.hidden;
+    header.feat.has_details = view.details;
+    const std::string only = render<header_gen_class>(header, &header_gen_class::write, 0);
     const bool full_array = only.find("extern const char *args_full_help[];") != std::string::npos;
     const bool full_print = only.find("void cmd_print_full_help(void);") != std::string::npos;
     const bool detailed_array =
@@ -248,12 +277,11 @@ TEST(TemplatesTest, HeaderPlacesItsHoles) {
     EXPECT_EQ(detailed_array, view.details) << "hidden " << view.hidden << " details " << view.details;
     EXPECT_EQ(detailed_print, view.details) << "hidden " << view.hidden << " details " << view.details;
   }
-  header.has_hidden = header.has_details = true;
+  header.feat.has_hidden = header.feat.has_details = true;
 
   // An unbound callback is a fault of whoever filled the template.
   header.option_values_decl = nullptr;
-  EXPECT_THROW(render<header_gen_class>(header, &header_gen_class::generate_header, 0),
-               std::logic_error);
+  EXPECT_THROW(render<header_gen_class>(header, &header_gen_class::write, 0), std::logic_error);
 }
 
 }  // namespace

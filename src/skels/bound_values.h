@@ -1,0 +1,51 @@
+// The values that many templates read, each bound whole as a record field
+// (skels/skel.h): the features of a finished description and the names
+// derived from the generator's options.  The generator computes both once,
+// before anything is rendered; a template names their members
+// `feat.<member>` and `names.<member>`.
+#ifndef QUILLET_SKELS_BOUND_VALUES_H
+#define QUILLET_SKELS_BOUND_VALUES_H
+
+#include <string>
+
+#include "model/argtypes.h"
+#include "skels/skel.h"
+
+// What the finished description uses: the templates' conditions and the
+// fillers read these instead of walking the options again.
+struct features {
+  bool has_values = false;  // some option has accepted values
+  bool has_multiple_options = false;
+  bool has_multiple_options_with_type = false;  // a multiple option takes an argument
+  bool has_multiple_options_with_default = false;
+  bool has_typed_multiple_with_default = false;  // ... one that takes an argument
+  bool has_multiple_options_string = false;
+  bool has_multiple_options_all_string = false;  // every typed multiple option is a string
+  bool has_options_with_type = false;            // some option takes an argument
+  bool has_options_with_mode = false;
+  bool has_mode_checks = false;  // two modes or more, whose options conflict
+  bool has_required = false;     // a required option or a required group
+  bool has_dependencies = false;
+  bool has_hidden = false;         // hidden options shown in the full help
+  bool has_details = false;        // details shown in the detailed help
+  bool has_question_mark = false;  // some option's short name is '?'
+  bool has_long_only = false;      // some option has no short name
+  // Per argument-type code: some option, and some multiple option, has it.
+  // Templates read them as has_arg_<name> and multiple_arg_<name>, with the
+  // names of arg_types_names (has_arg_longdouble, multiple_arg_string).
+  bool has_arg_type[ARG_TYPE_COUNT] = {};
+  bool has_multiple_arg_type[ARG_TYPE_COUNT] = {};
+};
+
+const skel::record<features> &features_record();
+
+struct generated_names {
+  std::string parser_name;         // the function name made an identifier
+  std::string struct_name;         // the argument structure
+  std::string package_macro_name;  // <PARSER>_PACKAGE
+  std::string version_macro_name;  // <PARSER>_VERSION
+};
+
+const skel::record<generated_names> &names_record();
+
+#endif

@@ -1,0 +1,1184 @@
+#include "skels/source/storage.h"
+
+namespace {
+
+// One line without line feed: the filler ends it.
+const char *const counter_init_text = R"(
+${struct_var}->${name}_${kind}_counter = 0 ;)";
+
+// An option without a line in the help array points at an empty text.
+const char *const init_args_info_text = R"(
+args_info->${var_name}_help = $if(help_array)${help_array}[${help_index}]$else""$endif ;
+$if(multiple)
+args_info->${var_name}_min = ${multiple_min};
+args_info->${var_name}_max = ${multiple_max};
+$endif
+)";
+
+// One line without line feed: the filler ends it.
+const char *const multiple_opt_list_text = R"(
+struct generic_list * ${var_name}_list = NULL;)";
+
+const char *const free_list_text = R"(
+free_list (${var_name}_list, $if(is_string)1 $else0 $endif);
+)";
+
+// Ends without line feed: the filler ends the last line.
+const char *const multiple_fill_array_text = R"(
+$if(default_value)
+multiple_default_value.$if(arg_type == "ARG_STRING")default_$endif${type_name}_arg = ${default_value};
+$endif
+if (update_multiple_arg((void *)&(args_info->${var_name}_arg),
+  &(args_info->${var_name}_orig), args_info->${var_name}_given,
+  local_args_info.${var_name}_given, $if(default_value)&multiple_default_value$else0$endif,
+  ${arg_type}, ${var_name}_list))
+  {
+    local_args_info.${var_name}_given = 0;
+    error_occurred = 1;
+  })";
+
+// Ends without line feed: the filler ends the last line.
+const char *const update_given_text = R"(
+args_info->${var_name}_given += local_args_info.${var_name}_given;
+local_args_info.${var_name}_given = 0;)";
+
+const char *const file_save_text = R"(
+if (${given_field})
+$if(orig_field == "0")
+  write_into_file(outfile, "${long_name}", 0, 0 );
+$else
+  write_into_file(outfile, "${long_name}", ${orig_field}, ${values_array});
+$endif
+)";
+
+const char *const file_save_multiple_text = R"(
+$if(has_arg)
+write_multiple_into_file(outfile, args_info->${var_name}_given, "${long_name}", args_info->${var_name}_orig, ${values_array});
+$else
+write_multiple_into_file(outfile, args_info->${var_name}_given, "${long_name}", 0, 0);
+$endif
+)";
+
+const char *const generic_list_text = R"(
+union generic_value {
+$if(has_int)
+    int int_arg;
+$endif
+$if(feat.has_arg_short)
+    short short_arg;
+$endif
+$if(feat.has_arg_long)
+    long long_arg;
+$endif
+$if(feat.has_arg_float)
+    float float_arg;
+$endif
+$if(feat.has_arg_double)
+    double double_arg;
+$endif
+$if(feat.has_arg_longdouble)
+    long double longdouble_arg;
+$endif
+$if(feat.has_arg_longlong)
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+    long long int longlong_arg;
+#else
+    long longlong_arg;
+#endif
+$endif
+    char *string_arg;
+    const char *default_string_arg;
+};
+$if(feat.has_multiple_options_with_type)
+
+/** @brief holds temporary values for multiple options */
+struct generic_list
+{
+  union generic_value arg;
+  char *orig;
+  struct generic_list *next;
+};
+
+/**
+ * @brief add a node at the head of the list; 1 when memory is exhausted
+ */
+static int
+add_node(struct generic_list **list)
+{
+  struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
+  if (!new_node)
+    return 1;
+  new_node->next = *list;
+  *list = new_node;
+  new_node->arg.string_arg = 0;
+  new_node->orig = 0;
+  return 0;
+}
+$endif
+)";
+
+const char *const check_possible_values_text = R"(
+/**
+ * @brief the index of the accepted value that val selects: the value equal
+ * to val, else the only value that starts with val
+ * @param val the argument (may be null)
+ * @param values the accepted values, ending with a null pointer
+ * @return the index; -1 when nothing matches or val is null, -2 when val
+ * starts several values and equals none
+ */
+static int
+check_possible_values(const char *val, const char *values[])
+{
+  int i, found, last;
+  size_t len;
+
+  if (!val)   /* otherwise strlen() crashes below */
+    return -1; /* -1 means no argument for the option */
+
+  found = last = 0;
+  len = strlen (val);
+
+  for (i = 0; values[i]; ++i)
+    {
+      if (strncmp (val, values[i], len) == 0)
+        {
+          ++found;
+          last = i;
+          if (strlen (values[i]) == len)
+            return i; /* an exact match wins over other prefixes */
+        }
+    }
+
+  if (found == 1) /* one match: OK */
+    return last;
+
+  return (found ? -2 : -1); /* ambiguous or none matched */
+}
+)";
+
+// A comma is escaped when the character before it is a backslash.
+const char *const multiple_arg_token_text = R"(
+/**
+ * @brief the first value of a comma-separated argument, in a newly
+ * allocated string: the text before the first comma that is not escaped
+ * by a backslash, with the backslash of every escaped comma removed.
+ * The same scan stores in *end where the value ends (that comma, or the
+ * terminator), so that the rest of the argument is found without a
+ * second scan; a null argument stores null.
+ * @return the value; null for a null argument, or when memory is exhausted
+ */
+static char *
+get_multiple_arg_token(const char *arg, const char **end)
+{
+  const char *stop;
+  size_t escaped = 0, i, j;
+  char *token;
+
+  *end = 0;
+  if (!arg)
+    return 0;
+
+  for (stop = arg; *stop; ++stop)
+    if (*stop == ',')
+      {
+        if (stop == arg || *(stop - 1) != '\\')
+          break;
+        ++escaped;
+      }
+  *end = stop;
+
+  token = (char *) malloc ((size_t) (stop - arg) - escaped + 1);
+  if (!token)
+    return 0;
+
+  for (i = 0, j = 0; arg + i < stop; ++i)
+    if (!(arg[i] == '\\' && arg[i + 1] == ','))
+      token[j++] = arg[i];
+  token[j] = '\0';
+
+  return token;
+}
+
+/**
+ * @brief the text after the end of a value that get_multiple_arg_token
+ * found: after its unescaped comma
+ * @return that text; null when the value ended the argument, when its
+ * comma ends the argument, or for a null end
+ */
+static const char *
+get_multiple_arg_token_next(const char *end)
+{
+  if (!end || !*end || !*(end + 1))
+    return 0;
+
+  return end + 1;
+}
+)";
+
+// The counts and bounds are unsigned and printed as such.
+const char *const check_multiple_occurrences_text = R"(
+static int
+check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc);
+
+/**
+ * @brief checks the number of occurrences of a multiple option given at
+ * least once against its bounds (0 for no bound)
+ * @return 1 when a message was printed, else 0
+ */
+static int
+check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc)
+{
+  int error_occurred = 0;
+
+  if (option_given && (min > 0 || max > 0))
+    {
+      if (min > 0 && max > 0)
+        {
+          if (min == max)
+            {
+              /* specific occurrences */
+              if (option_given != min)
+                {
+                  fprintf (stderr, "%s: %s option occurrences must be %u\n",
+                    prog_name, option_desc, min);
+                  error_occurred = 1;
+                }
+            }
+          else if (option_given < min || option_given > max)
+            {
+              /* range occurrences */
+              fprintf (stderr, "%s: %s option occurrences must be between %u and %u\n",
+                prog_name, option_desc, min, max);
+              error_occurred = 1;
+            }
+        }
+      else if (min > 0)
+        {
+          /* at least check */
+          if (option_given < min)
+            {
+              fprintf (stderr, "%s: %s option occurrences must be at least %u\n",
+                prog_name, option_desc, min);
+              error_occurred = 1;
+            }
+        }
+      else if (max > 0)
+        {
+          /* at most check */
+          if (option_given > max)
+            {
+              fprintf (stderr, "%s: %s option occurrences must be at most %u\n",
+                prog_name, option_desc, max);
+              error_occurred = 1;
+            }
+        }
+    }
+
+  return error_occurred;
+}
+)";
+
+// A number is rejected when the text holds none (empty or blank), when
+// the text is not used up, or when the value does not fit: a decimal short
+// or int takes its signed range, a hexadecimal or octal one its unsigned
+// range too (a bit pattern such as 0xFFFF fits a short, as in a C
+// constant); long and long long take what strtol and strtoll take without
+// ERANGE; the floating types reject an overflow only (an underflow, an
+// explicit inf or nan pass).
+const char *const update_arg_text = R"c(
+$if(has_numeric)
+#include <errno.h>
+#include <limits.h>
+$if(feat.has_arg_float)
+#include <float.h>
+$endif
+
+$endif
+$if(has_int_or_short)
+/**
+ * @brief reads the number at the start of text for an int or a short as
+ * strtol does (*end at the first character not read): a decimal number
+ * must lie in [min, max]; a hexadecimal or octal one without a minus sign
+ * may also be a bit pattern up to unsigned_max, as C reads such a
+ * constant, and then stands for the negative value of that pattern
+ * @return 0 when the number fits (in *number), 1 when it does not
+ */
+static int
+read_int_or_short(const char *text, char **end, long *number,
+                  long min, long max, unsigned long unsigned_max)
+{
+  const char *digit = text;
+  int negative = 0;
+
+  /* only blanks and a sign stand before the first digit; a 0 there opens
+     a hexadecimal or octal number */
+  while (*digit != '\0' && (*digit < '0' || *digit > '9'))
+    {
+      if (*digit == '-')
+        negative = 1;
+      ++digit;
+    }
+  errno = 0;
+  if (*digit == '0' && !negative)
+    {
+      const unsigned long pattern = strtoul (text, end, 0);
+      if (errno == ERANGE || pattern > unsigned_max)
+        return 1;
+      if (pattern <= (unsigned long) max)
+        *number = (long) pattern;
+      else
+        *number = -(long) (unsigned_max - pattern) - 1;
+      return 0;
+    }
+  *number = strtol (text, end, 0);
+  return (errno == ERANGE || *number < min || *number > max);
+}
+
+$endif
+/**
+ * @brief stores one occurrence of an option in its field and its raw text
+ * in orig_field (either may be null), after checking that it is not given
+ * more than once and that it is one of its accepted values
+ * @return 0 on success (an occurrence kept from an earlier call without
+ * override included), 1 on failure (after a message)
+ */
+static int
+update_arg(void *field, char **orig_field,
+           unsigned int *field_given, unsigned int *prev_given,
+           char *value, const char *possible_values[],
+           const char *default_value,
+           ${parser_name}_arg_type arg_type,
+           int check_ambiguity, int override,
+           int no_free, int multiple_option,
+           const char *long_opt, char short_opt,
+           const char *additional_error)
+{
+$if(feat.has_options_with_type)
+  const char *val = value;
+$endif
+$if(feat.has_values)
+  int found = 0;
+$endif
+$if(has_numeric)
+  char *stop_char = 0;
+  int out_of_range = 0;
+$endif
+$if(!stores_values)
+  FIX_UNUSED (field);
+$endif
+$if(!feat.has_values)
+  FIX_UNUSED (possible_values);
+  FIX_UNUSED (default_value);
+$endif
+
+  if (!multiple_option && prev_given
+      && (*prev_given || (check_ambiguity && field_given && *field_given)))
+    {
+      if (short_opt != '-')
+        fprintf (stderr, "%s: `--%s' (`-%c') option given more than once%s\n",
+                 package_name, long_opt, short_opt,
+                 (additional_error ? additional_error : ""));
+      else
+        fprintf (stderr, "%s: `--%s' option given more than once%s\n",
+                 package_name, long_opt,
+                 (additional_error ? additional_error : ""));
+      return 1; /* failure */
+    }
+$if(feat.has_values)
+
+  if (possible_values)
+    {
+      /* an option given without its optional argument is checked with its
+         default */
+      const char *checked = value ? value : default_value;
+      found = check_possible_values (checked, possible_values);
+      if (found < 0)
+        {
+          if (short_opt != '-')
+            fprintf (stderr, "%s: %s argument, \"%s\", for option `--%s' (`-%c')%s\n",
+                     package_name, (found == -2) ? "ambiguous" : "invalid",
+                     (checked ? checked : "(null)"), long_opt, short_opt,
+                     (additional_error ? additional_error : ""));
+          else
+            fprintf (stderr, "%s: %s argument, \"%s\", for option `--%s'%s\n",
+                     package_name, (found == -2) ? "ambiguous" : "invalid",
+                     (checked ? checked : "(null)"), long_opt,
+                     (additional_error ? additional_error : ""));
+          return 1; /* failure */
+        }
+    }
+$endif
+
+  /* without override, a value from an earlier call stays and this
+     occurrence is not counted */
+  if (field_given && *field_given && ! override)
+    return 0;
+  if (prev_given)
+    (*prev_given)++;
+  if (field_given)
+    (*field_given)++;
+$if(feat.has_values)
+  /* a unique prefix stands for the whole accepted value */
+  if (possible_values)
+    val = possible_values[found];
+$endif
+
+  /* the value itself, where there is a field for it */
+  if (field)
+  switch(arg_type) {
+$if(feat.has_arg_flag)
+  case ARG_FLAG:
+    *((int *)field) = !*((int *)field);
+    break;
+$endif
+$if(feat.has_arg_int)
+  case ARG_INT:
+    if (val)
+      {
+        long number = 0;
+        if (read_int_or_short (val, &stop_char, &number, INT_MIN, INT_MAX, UINT_MAX))
+          out_of_range = 1;
+        else
+          *((int *)field) = (int) number;
+      }
+    break;
+$endif
+$if(feat.has_arg_short)
+  case ARG_SHORT:
+    if (val)
+      {
+        long number = 0;
+        if (read_int_or_short (val, &stop_char, &number, SHRT_MIN, SHRT_MAX, USHRT_MAX))
+          out_of_range = 1;
+        else
+          *((short *)field) = (short) number;
+      }
+    break;
+$endif
+$if(feat.has_arg_long)
+  case ARG_LONG:
+    if (val)
+      {
+        long number;
+        errno = 0;
+        number = strtol (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long *)field) = number;
+      }
+    break;
+$endif
+$if(feat.has_arg_float)
+  case ARG_FLOAT:
+    if (val)
+      {
+        double number;
+        errno = 0;
+        number = strtod (val, &stop_char);
+        if ((errno == ERANGE && (number > 1 || number < -1))
+            || (number > FLT_MAX && number <= DBL_MAX)
+            || (number < -FLT_MAX && number >= -DBL_MAX))
+          out_of_range = 1;
+        else
+          *((float *)field) = (float) number;
+      }
+    break;
+$endif
+$if(feat.has_arg_double)
+  case ARG_DOUBLE:
+    if (val)
+      {
+        double number;
+        errno = 0;
+        number = strtod (val, &stop_char);
+        if (errno == ERANGE && (number > 1 || number < -1))
+          out_of_range = 1;
+        else
+          *((double *)field) = number;
+      }
+    break;
+$endif
+$if(feat.has_arg_longdouble)
+  case ARG_LONGDOUBLE:
+    if (val)
+      {
+        long double number;
+        errno = 0;
+        number = QUILLET_STRTOLD (val, &stop_char);
+        if (errno == ERANGE && (number > 1 || number < -1))
+          out_of_range = 1;
+        else
+          *((long double *)field) = number;
+      }
+    break;
+$endif
+$if(feat.has_arg_longlong)
+  case ARG_LONGLONG:
+    if (val)
+      {
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+        long long int number;
+        errno = 0;
+        number = strtoll (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long long int *)field) = number;
+#else
+        long number;
+        errno = 0;
+        number = strtol (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long *)field) = number;
+#endif
+      }
+    break;
+$endif
+$if(feat.has_arg_enum)
+  case ARG_ENUM:
+    if (val)
+      *((int *)field) = found;
+    break;
+$endif
+$if(feat.has_arg_string)
+  case ARG_STRING:
+    if (val)
+      {
+        char *copy = quillet_strdup (val);
+        if (!copy)
+          {
+            fprintf (stderr, "%s: out of memory\n", package_name);
+            return 1; /* failure */
+          }
+        if (!no_free && *((char **)field))
+          free (*((char **)field)); /* free previous string */
+        *((char **)field) = copy;
+      }
+    break;
+$endif
+  default:
+    break;
+  }
+$if(has_numeric)
+
+  /* a number must be there (an empty or blank text holds none), use up
+     the whole text and fit its type */
+  if (stop_char && (stop_char == val || *stop_char != '\0' || out_of_range))
+    {
+      fprintf (stderr, "%s: invalid numeric value: %s\n", package_name, val);
+      return 1; /* failure */
+    }
+$endif
+
+  /* store the original value */
+  switch(arg_type) {
+  case ARG_NO:
+$if(feat.has_arg_flag)
+  case ARG_FLAG:
+$endif
+    break;
+  default:
+    if (value && orig_field)
+      {
+        if (no_free)
+          *orig_field = value;
+        else
+          {
+            char *copy = quillet_strdup (value);
+            if (!copy)
+              {
+                fprintf (stderr, "%s: out of memory\n", package_name);
+                return 1; /* failure */
+              }
+            if (*orig_field)
+              free (*orig_field); /* free previous string */
+            *orig_field = copy;
+          }
+      }
+  }
+
+  return 0; /* OK */
+})c";
+
+// Values of int and enum options share int arrays.
+const char *const multiple_list_functions_text = R"(
+/**
+ * @brief stores the values of one occurrence of a multiple option in its
+ * list, one node per comma-separated value; an option given without its
+ * optional argument stores its default, when it has one, with no raw text
+ * @return 0 on success, 1 on failure (after a message)
+ */
+static int
+update_multiple_arg_temp(struct generic_list **list,
+               unsigned int *prev_given, const char *val,
+               const char *possible_values[], const char *default_value,
+               ${parser_name}_arg_type arg_type,
+               const char *long_opt, char short_opt,
+               const char *additional_error)
+{
+  char *multi_token;
+  const char *multi_end = 0;
+  const char *multi_next;
+  int from_default = (!val && default_value);
+
+  if (arg_type == ARG_NO) {
+    (*prev_given)++;
+    return 0; /* OK */
+  }
+
+  if (from_default)
+    multi_token = quillet_strdup (default_value);
+  else
+    multi_token = get_multiple_arg_token (val, &multi_end);
+  multi_next = get_multiple_arg_token_next (multi_end);
+
+  while (1)
+    {
+      if ((val || from_default) && !multi_token)
+        {
+          fprintf (stderr, "%s: out of memory\n", package_name);
+          return 1; /* failure */
+        }
+      if (add_node (list))
+        {
+          free (multi_token);
+          fprintf (stderr, "%s: out of memory\n", package_name);
+          return 1; /* failure */
+        }
+      if (update_arg ((void *)&((*list)->arg),
+                      (from_default ? 0 : &((*list)->orig)), 0,
+                      prev_given, multi_token, possible_values, default_value,
+                      arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))
+        {
+          free (multi_token);
+          return 1; /* failure */
+        }
+      /* the node's raw text now owns the token, except for a default,
+         whose value the node holds in its own form */
+      if (from_default)
+        free (multi_token);
+
+      if (!multi_next)
+        break;
+      multi_token = get_multiple_arg_token (multi_next, &multi_end);
+      multi_next = get_multiple_arg_token_next (multi_end);
+    }
+
+  return 0; /* OK */
+}
+
+/**
+ * @brief frees a list of values of a multiple option, the strings of the
+ * values too when string_arg is not zero
+ */
+static void
+free_list(struct generic_list *list, short string_arg)
+{
+  struct generic_list *tmp;
+
+  while (list)
+    {
+      tmp = list;
+      if (string_arg && list->arg.string_arg)
+        free (list->arg.string_arg);
+      if (list->orig)
+        free (list->orig);
+      list = list->next;
+      free (tmp);
+    }
+}
+
+/**
+ * @brief moves the values of a multiple option collected in one parse call
+ * into the structure's arrays, after the values of earlier calls, in
+ * command-line order; an option given in no call gets its default, when
+ * it has one, as its only value.  When memory is exhausted the list is
+ * freed and the arrays keep the values they held.
+ * @return 0 on success, 1 on failure (after a message)
+ */
+static int
+update_multiple_arg(void *field, char ***orig_field,
+               unsigned int field_given, unsigned int prev_given,
+               union generic_value *default_value,
+               ${parser_name}_arg_type arg_type,
+               struct generic_list *list)
+{
+  const unsigned int count = field_given + prev_given;
+  unsigned int i;
+  struct generic_list *node;
+  int grown = 0;
+  int failed = 0;
+
+  if (prev_given && list)
+    {
+$if(feat.multiple_arg_string)
+      if (arg_type == ARG_STRING && ! field_given && *((char ***)field))
+        {
+          /* the default stored when an earlier call gave no value gives
+             way to the values of this call */
+          free ((*((char ***)field))[0]);
+          (*((char ***)field))[0] = 0;
+        }
+
+$endif
+      /* the value array first: the structure's release frees the raw-text
+         array only together with it */
+      switch (arg_type)
+        {
+$if(has_int_array)
+$if(feat.multiple_arg_int)
+        case ARG_INT:
+$endif
+$if(feat.multiple_arg_enum)
+        case ARG_ENUM:
+$endif
+          {
+            int *values = (int *) realloc (*((int **)field), count * sizeof (int));
+            if (values)
+              *((int **)field) = values;
+            grown = (values != 0);
+            break;
+          }
+$endif
+$if(feat.multiple_arg_short)
+        case ARG_SHORT:
+          {
+            short *values = (short *) realloc (*((short **)field), count * sizeof (short));
+            if (values)
+              *((short **)field) = values;
+            grown = (values != 0);
+            break;
+          }
+$endif
+$if(feat.multiple_arg_long)
+        case ARG_LONG:
+          {
+            long *values = (long *) realloc (*((long **)field), count * sizeof (long));
+            if (values)
+              *((long **)field) = values;
+            grown = (values != 0);
+            break;
+          }
+$endif
+$if(feat.multiple_arg_float)
+        case ARG_FLOAT:
+          {
+            float *values = (float *) realloc (*((float **)field), count * sizeof (float));
+            if (values)
+              *((float **)field) = values;
+            grown = (values != 0);
+            break;
+          }
+$endif
+$if(feat.multiple_arg_double)
+        case ARG_DOUBLE:
+          {
+            double *values = (double *) realloc (*((double **)field), count * sizeof (double));
+            if (values)
+              *((double **)field) = values;
+            grown = (values != 0);
+            break;
+          }
+$endif
+$if(feat.multiple_arg_longdouble)
+        case ARG_LONGDOUBLE:
+          {
+            long double *values = (long double *) realloc (*((long double **)field), count * sizeof (long double));
+            if (values)
+              *((long double **)field) = values;
+            grown = (values != 0);
+            break;
+          }
+$endif
+$if(feat.multiple_arg_longlong)
+        case ARG_LONGLONG:
+          {
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+            long long int *values = (long long int *) realloc (*((long long int **)field), count * sizeof (long long int));
+            if (values)
+              *((long long int **)field) = values;
+#else
+            long *values = (long *) realloc (*((long **)field), count * sizeof (long));
+            if (values)
+              *((long **)field) = values;
+#endif
+            grown = (values != 0);
+            break;
+          }
+$endif
+$if(feat.multiple_arg_string)
+        case ARG_STRING:
+          {
+            char **values = (char **) realloc (*((char ***)field), count * sizeof (char *));
+            if (values)
+              *((char ***)field) = values;
+            grown = (values != 0);
+            break;
+          }
+$endif
+        default:
+          break;
+        }
+      if (grown)
+        {
+          char **orig = (char **) realloc (*orig_field, count * sizeof (char *));
+          if (orig)
+            *orig_field = orig;
+$if(feat.multiple_arg_string)
+          else if (arg_type == ARG_STRING)
+            /* the values fill the new places of the value array below;
+               without them those places hold no string for the release */
+            for (i = field_given; i < count; ++i)
+              (*((char ***)field))[i] = 0;
+$endif
+          grown = (orig != 0);
+        }
+      if (!grown)
+        {
+          free_list (list, $if(feat.multiple_arg_string)(arg_type == ARG_STRING)$else0$endif);
+          fprintf (stderr, "%s: out of memory\n", package_name);
+          return 1; /* failure */
+        }
+
+      /* the list holds the newest value first */
+      for (i = prev_given; i > 0 && list; --i)
+        {
+          const unsigned int at = field_given + i - 1;
+          node = list;
+          switch (arg_type)
+            {
+$if(has_int_array)
+$if(feat.multiple_arg_int)
+            case ARG_INT:
+$endif
+$if(feat.multiple_arg_enum)
+            case ARG_ENUM:
+$endif
+              (*((int **)field))[at] = node->arg.int_arg;
+              break;
+$endif
+$if(feat.multiple_arg_short)
+            case ARG_SHORT:
+              (*((short **)field))[at] = node->arg.short_arg;
+              break;
+$endif
+$if(feat.multiple_arg_long)
+            case ARG_LONG:
+              (*((long **)field))[at] = node->arg.long_arg;
+              break;
+$endif
+$if(feat.multiple_arg_float)
+            case ARG_FLOAT:
+              (*((float **)field))[at] = node->arg.float_arg;
+              break;
+$endif
+$if(feat.multiple_arg_double)
+            case ARG_DOUBLE:
+              (*((double **)field))[at] = node->arg.double_arg;
+              break;
+$endif
+$if(feat.multiple_arg_longdouble)
+            case ARG_LONGDOUBLE:
+              (*((long double **)field))[at] = node->arg.longdouble_arg;
+              break;
+$endif
+$if(feat.multiple_arg_longlong)
+            case ARG_LONGLONG:
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+              (*((long long int **)field))[at] = node->arg.longlong_arg;
+#else
+              (*((long **)field))[at] = node->arg.longlong_arg;
+#endif
+              break;
+$endif
+$if(feat.multiple_arg_string)
+            case ARG_STRING:
+              (*((char ***)field))[at] = node->arg.string_arg;
+              break;
+$endif
+            default:
+              break;
+            }
+          (*orig_field)[at] = node->orig;
+          list = node->next;
+          free (node);
+        }
+    }
+  else if (default_value && ! field_given)
+    {
+      /* the value array first, as above */
+      switch (arg_type)
+        {
+$if(has_int_array)
+$if(feat.multiple_arg_int)
+        case ARG_INT:
+$endif
+$if(feat.multiple_arg_enum)
+        case ARG_ENUM:
+$endif
+          if (! *((int **)field))
+            {
+              int *values = (int *) malloc (sizeof (int));
+              if (values)
+                values[0] = default_value->int_arg;
+              else
+                failed = 1;
+              *((int **)field) = values;
+            }
+          break;
+$endif
+$if(feat.multiple_arg_short)
+        case ARG_SHORT:
+          if (! *((short **)field))
+            {
+              short *values = (short *) malloc (sizeof (short));
+              if (values)
+                values[0] = default_value->short_arg;
+              else
+                failed = 1;
+              *((short **)field) = values;
+            }
+          break;
+$endif
+$if(feat.multiple_arg_long)
+        case ARG_LONG:
+          if (! *((long **)field))
+            {
+              long *values = (long *) malloc (sizeof (long));
+              if (values)
+                values[0] = default_value->long_arg;
+              else
+                failed = 1;
+              *((long **)field) = values;
+            }
+          break;
+$endif
+$if(feat.multiple_arg_float)
+        case ARG_FLOAT:
+          if (! *((float **)field))
+            {
+              float *values = (float *) malloc (sizeof (float));
+              if (values)
+                values[0] = default_value->float_arg;
+              else
+                failed = 1;
+              *((float **)field) = values;
+            }
+          break;
+$endif
+$if(feat.multiple_arg_double)
+        case ARG_DOUBLE:
+          if (! *((double **)field))
+            {
+              double *values = (double *) malloc (sizeof (double));
+              if (values)
+                values[0] = default_value->double_arg;
+              else
+                failed = 1;
+              *((double **)field) = values;
+            }
+          break;
+$endif
+$if(feat.multiple_arg_longdouble)
+        case ARG_LONGDOUBLE:
+          if (! *((long double **)field))
+            {
+              long double *values = (long double *) malloc (sizeof (long double));
+              if (values)
+                values[0] = default_value->longdouble_arg;
+              else
+                failed = 1;
+              *((long double **)field) = values;
+            }
+          break;
+$endif
+$if(feat.multiple_arg_longlong)
+        case ARG_LONGLONG:
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+          if (! *((long long int **)field))
+            {
+              long long int *values = (long long int *) malloc (sizeof (long long int));
+              if (values)
+                values[0] = default_value->longlong_arg;
+              else
+                failed = 1;
+              *((long long int **)field) = values;
+            }
+#else
+          if (! *((long **)field))
+            {
+              long *values = (long *) malloc (sizeof (long));
+              if (values)
+                values[0] = default_value->longlong_arg;
+              else
+                failed = 1;
+              *((long **)field) = values;
+            }
+#endif
+          break;
+$endif
+$if(feat.multiple_arg_string)
+        case ARG_STRING:
+          if (! *((char ***)field))
+            {
+              char **values = (char **) malloc (sizeof (char *));
+              char *copy = quillet_strdup (default_value->default_string_arg);
+              if (values && copy)
+                {
+                  values[0] = copy;
+                  *((char ***)field) = values;
+                }
+              else
+                {
+                  free (values);
+                  free (copy);
+                  failed = 1;
+                }
+            }
+          break;
+$endif
+        default:
+          break;
+        }
+      if (! failed && ! *orig_field)
+        {
+          *orig_field = (char **) malloc (sizeof (char *));
+          if (*orig_field)
+            (*orig_field)[0] = 0;
+          else
+            failed = 1;
+        }
+      if (failed)
+        {
+          fprintf (stderr, "%s: out of memory\n", package_name);
+          return 1; /* failure */
+        }
+    }
+
+  return 0; /* OK */
+}
+)";
+
+}  // namespace
+
+const skel::layout<counter_init_gen_class> &counter_init_gen_class::layout() {
+  static const skel::layout<counter_init_gen_class> compiled(
+      "counter_init", counter_init_text,
+      {{"struct_var", &counter_init_gen_class::struct_var},
+       {"name", &counter_init_gen_class::name},
+       {"kind", &counter_init_gen_class::kind}});
+  return compiled;
+}
+
+const skel::layout<init_args_info_gen_class> &init_args_info_gen_class::layout() {
+  static const skel::layout<init_args_info_gen_class> compiled(
+      "init_args_info", init_args_info_text,
+      {{"help_array", &init_args_info_gen_class::help_array},
+       {"multiple_max", &init_args_info_gen_class::multiple_max},
+       {"multiple_min", &init_args_info_gen_class::multiple_min},
+       {"multiple", &init_args_info_gen_class::multiple},
+       {"help_index", &init_args_info_gen_class::help_index},
+       {"var_name", &init_args_info_gen_class::var_name}});
+  return compiled;
+}
+
+const skel::layout<multiple_opt_list_gen_class> &multiple_opt_list_gen_class::layout() {
+  static const skel::layout<multiple_opt_list_gen_class> compiled(
+      "multiple_opt_list", multiple_opt_list_text,
+      {{"var_name", &multiple_opt_list_gen_class::var_name}});
+  return compiled;
+}
+
+const skel::layout<free_list_gen_class> &free_list_gen_class::layout() {
+  static const skel::layout<free_list_gen_class> compiled(
+      "free_list", free_list_text,
+      {{"var_name", &free_list_gen_class::var_name},
+       {"is_string", &free_list_gen_class::is_string}});
+  return compiled;
+}
+
+const skel::layout<multiple_fill_array_gen_class> &multiple_fill_array_gen_class::layout() {
+  static const skel::layout<multiple_fill_array_gen_class> compiled(
+      "multiple_fill_array", multiple_fill_array_text,
+      {{"arg_type", &multiple_fill_array_gen_class::arg_type},
+       {"default_value", &multiple_fill_array_gen_class::default_value},
+       {"var_name", &multiple_fill_array_gen_class::var_name},
+       {"type_name", &multiple_fill_array_gen_class::type_name}});
+  return compiled;
+}
+
+const skel::layout<update_given_gen_class> &update_given_gen_class::layout() {
+  static const skel::layout<update_given_gen_class> compiled(
+      "update_given", update_given_text, {{"var_name", &update_given_gen_class::var_name}});
+  return compiled;
+}
+
+const skel::layout<file_save_gen_class> &file_save_gen_class::layout() {
+  static const skel::layout<file_save_gen_class> compiled(
+      "file_save", file_save_text,
+      {{"orig_field", &file_save_gen_class::orig_field},
+       {"given_field", &file_save_gen_class::given_field},
+       {"long_name", &file_save_gen_class::long_name},
+       {"values_array", &file_save_gen_class::values_array}});
+  return compiled;
+}
+
+const skel::layout<file_save_multiple_gen_class> &file_save_multiple_gen_class::layout() {
+  static const skel::layout<file_save_multiple_gen_class> compiled(
+      "file_save_multiple", file_save_multiple_text,
+      {{"has_arg", &file_save_multiple_gen_class::has_arg},
+       {"long_name", &file_save_multiple_gen_class::long_name},
+       {"var_name", &file_save_multiple_gen_class::var_name},
+       {"values_array", &file_save_multiple_gen_class::values_array}});
+  return compiled;
+}
+
+const skel::layout<generic_list_gen_class> &generic_list_gen_class::layout() {
+  static const skel::layout<generic_list_gen_class> compiled(
+      "generic_list", generic_list_text,
+      {{"feat", &generic_list_gen_class::feat, features_record()},
+       {"has_int", &generic_list_gen_class::has_int}});
+  return compiled;
+}
+
+const skel::layout<check_possible_values_gen_class> &check_possible_values_gen_class::layout() {
+  static const skel::layout<check_possible_values_gen_class> compiled(
+      "check_possible_values", check_possible_values_text, {});
+  return compiled;
+}
+
+const skel::layout<multiple_arg_token_gen_class> &multiple_arg_token_gen_class::layout() {
+  static const skel::layout<multiple_arg_token_gen_class> compiled("multiple_arg_token",
+                                                                   multiple_arg_token_text, {});
+  return compiled;
+}
+
+const skel::layout<check_multiple_occurrences_gen_class>
+    &check_multiple_occurrences_gen_class::layout() {
+  static const skel::layout<check_multiple_occurrences_gen_class> compiled(
+      "check_multiple_occurrences", check_multiple_occurrences_text, {});
+  return compiled;
+}
+
+const skel::layout<update_arg_gen_class> &update_arg_gen_class::layout() {
+  static const skel::layout<update_arg_gen_class> compiled(
+      "update_arg", update_arg_text,
+      {{"feat", &update_arg_gen_class::feat, features_record()},
+       {"parser_name", &update_arg_gen_class::parser_name},
+       {"stores_values", &update_arg_gen_class::stores_values},
+       {"has_numeric", &update_arg_gen_class::has_numeric},
+       {"has_int_or_short", &update_arg_gen_class::has_int_or_short}});
+  return compiled;
+}
+
+const skel::layout<multiple_list_functions_gen_class> &multiple_list_functions_gen_class::layout() {
+  static const skel::layout<multiple_list_functions_gen_class> compiled(
+      "multiple_list_functions", multiple_list_functions_text,
+      {{"feat", &multiple_list_functions_gen_class::feat, features_record()},
+       {"parser_name", &multiple_list_functions_gen_class::parser_name},
+       {"has_int_array", &multiple_list_functions_gen_class::has_int_array}});
+  return compiled;
+}

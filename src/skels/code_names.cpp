@@ -102,7 +102,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
       {c_scope::parse_local,
        "a local variable of the generated parse function",
        {"argc", "argv", "args_info", "params", "additional_error", "c", "multiple_default_value",
-        "error_occurred", "local_args_info", "override", "initialize", "check_required",
+        "error_occurred", "local_args_info", "cleared_args_info", "override", "initialize", "check_required",
         "check_ambiguity", "optarg", "optind", "opterr", "optopt", "prime_program", "prime_word",
         "prime_options", "prime_argv", "option_index", "long_options", "i", "found_prog_name",
         "inputs_num", "inputs"}},

@@ -759,6 +759,12 @@ cmdline_parser_internal (
 
   int error_occurred = 0;
   struct quillet_args_info local_args_info;
+  /* The private structure counts this call's options: only its counters
+     are read, and its release frees nothing, so it starts as a copy of
+     this zeroed one (its counters cleared explicitly, which also tells a
+     static analyser that they start at zero) instead of holding copies
+     of the defaults. */
+  static struct quillet_args_info cleared_args_info;
 
   int override;
   int initialize;
@@ -779,7 +785,8 @@ cmdline_parser_internal (
   if (initialize)
     cmdline_parser_init (args_info);
 
-  cmdline_parser_init (&local_args_info);
+  local_args_info = cleared_args_info;
+  clear_given (&local_args_info);
 
   optarg = 0;
   optind = 0;

@@ -678,6 +678,12 @@ $endif
   $[list_def]
   int error_occurred = 0;
   struct ${names.struct_name} local_args_info;
+  /* The private structure counts this call's options: only its counters
+     are read, and its release frees nothing, so it starts as a copy of
+     this zeroed one (its counters cleared explicitly, which also tells a
+     static analyser that they start at zero) instead of holding copies
+     of the defaults. */
+  static struct ${names.struct_name} cleared_args_info;
 
   int override;
   int initialize;
@@ -705,7 +711,8 @@ $endif
   if (initialize)
     ${names.parser_name}_init (args_info);
 
-  ${names.parser_name}_init (&local_args_info);
+  local_args_info = cleared_args_info;
+  clear_given (&local_args_info);
 
   optarg = 0;
   optind = 0;

@@ -161,32 +161,37 @@ const char *const multiple_arg_token_text = R"(
 /**
  * @brief the first value of a comma-separated argument, in a newly
  * allocated string: the text before the first comma that is not escaped
- * by a backslash, with the backslash of every escaped comma removed
+ * by a backslash, with the backslash of every escaped comma removed.
+ * The same scan stores in *end where the value ends (that comma, or the
+ * terminator), so that the rest of the argument is found without a
+ * second scan; a null argument stores null.
  * @return the value; null for a null argument, or when memory is exhausted
  */
 static char *
-get_multiple_arg_token(const char *arg)
+get_multiple_arg_token(const char *arg, const char **end)
 {
-  const char *end;
+  const char *stop;
   size_t escaped = 0, i, j;
   char *token;
 
+  *end = 0;
   if (!arg)
     return 0;
 
-  for (end = arg; *end; ++end)
-    if (*end == ',')
+  for (stop = arg; *stop; ++stop)
+    if (*stop == ',')
       {
-        if (end == arg || *(end - 1) != '\\')
+        if (stop == arg || *(stop - 1) != '\\')
           break;
         ++escaped;
       }
+  *end = stop;
 
-  token = (char *) malloc ((size_t) (end - arg) - escaped + 1);
+  token = (char *) malloc ((size_t) (stop - arg) - escaped + 1);
   if (!token)
     return 0;
 
-  for (i = 0, j = 0; arg + i < end; ++i)
+  for (i = 0, j = 0; arg + i < stop; ++i)
     if (!(arg[i] == '\\' && arg[i + 1] == ','))
       token[j++] = arg[i];
   token[j] = '\0';
@@ -195,27 +200,18 @@ get_multiple_arg_token(const char *arg)
 }
 
 /**
- * @brief the text after the first comma that is not escaped by a
- * backslash
- * @return that text; null when there is no such comma, when it ends the
- * argument, or for a null argument
+ * @brief the text after the end of a value that get_multiple_arg_token
+ * found: after its unescaped comma
+ * @return that text; null when the value ended the argument, when its
+ * comma ends the argument, or for a null end
  */
 static const char *
-get_multiple_arg_token_next(const char *arg)
+get_multiple_arg_token_next(const char *end)
 {
-  const char *comma;
-
-  if (!arg)
+  if (!end || !*end || !*(end + 1))
     return 0;
 
-  for (comma = arg; *comma; ++comma)
-    if (*comma == ',' && (comma == arg || *(comma - 1) != '\\'))
-      break;
-
-  if (!*comma || !*(comma + 1))
-    return 0;
-
-  return comma + 1;
+  return end + 1;
 }
 )";
 
@@ -624,6 +620,7 @@ update_multiple_arg_temp(struct generic_list **list,
                const char *additional_error)
 {
   char *multi_token;
+  const char *multi_end = 0;
   const char *multi_next;
   int from_default = (!val && default_value);
 
@@ -635,8 +632,8 @@ update_multiple_arg_temp(struct generic_list **list,
   if (from_default)
     multi_token = quillet_strdup (default_value);
   else
-    multi_token = get_multiple_arg_token (val);
-  multi_next = get_multiple_arg_token_next (val);
+    multi_token = get_multiple_arg_token (val, &multi_end);
+  multi_next = get_multiple_arg_token_next (multi_end);
 
   while (1)
     {
@@ -666,8 +663,8 @@ update_multiple_arg_temp(struct generic_list **list,
 
       if (!multi_next)
         break;
-      multi_token = get_multiple_arg_token (multi_next);
-      multi_next = get_multiple_arg_token_next (multi_next);
+      multi_token = get_multiple_arg_token (multi_next, &multi_end);
+      multi_next = get_multiple_arg_token_next (multi_end);
     }
 
   return 0; /* OK */
@@ -817,12 +814,7 @@ $if(feat.multiple_arg_string)
           {
             char **values = (char **) realloc (*((char ***)field), count * sizeof (char *));
             if (values)
-              {
-                /* the new places hold no string until the values move in */
-                for (i = field_given; i < count; ++i)
-                  values[i] = 0;
-                *((char ***)field) = values;
-              }
+              *((char ***)field) = values;
             grown = (values != 0);
             break;
           }
@@ -835,6 +827,13 @@ $endif
           char **orig = (char **) realloc (*orig_field, count * sizeof (char *));
           if (orig)
             *orig_field = orig;
+$if(feat.multiple_arg_string)
+          else if (arg_type == ARG_STRING)
+            /* the values fill the new places of the value array below;
+               without them those places hold no string for the release */
+            for (i = field_given; i < count; ++i)
+              (*((char ***)field))[i] = 0;
+$endif
           grown = (orig != 0);
         }
       if (!grown)
@@ -845,7 +844,7 @@ $endif
         }
 
       /* the list holds the newest value first */
-      for (i = prev_given; i > 0; --i)
+      for (i = prev_given; i > 0 && list; --i)
         {
           const unsigned int at = field_given + i - 1;
           node = list;

@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "companion/report_lines.h"
 #include "companion/shell_quote.h"
 #include "model/option_facts.h"
 #include "text/decode.h"
@@ -31,7 +32,7 @@ std::string command_name(const description &desc, const completion_options &opti
     name = decode_c_escapes(*desc.package);
   }
   if (!is_command_name(name))
-    throw std::invalid_argument("'" + name + "' is no command name to complete" +
+    throw std::invalid_argument(quoted(name, '\'') + " is no command name to complete" +
                                 command_name_rule);
   return name;
 }

@@ -34,6 +34,7 @@ std::string include_guard_name(const std::string &file_base) {
   }
   if (guard.empty()) return "QUILLET";
   if (guard[0] >= '0' && guard[0] <= '9') guard = "QUILLET_" + guard;
+  if (guard[0] == '_') guard = "QUILLET" + guard;
   return guard;
 }
 

@@ -29,8 +29,10 @@ bool check_include_name(const generator_options &options, diagnostics &sink);
 
 // The include guard of a header, without its "_H": the file base in upper
 // case with every byte that cannot stand in an identifier made "_"; a base
-// that starts with a digit is prefixed with "QUILLET_", an empty one gives
-// "QUILLET".
+// that starts with a digit is prefixed with "QUILLET_" and one that starts
+// with "_" with "QUILLET" (a guard such as _STDIO_H or _GETOPT_H is the C
+// library's own, which would hide the header or a system one), an empty one
+// gives "QUILLET".
 std::string include_guard_name(const std::string &file_base);
 
 // Every check that guards the generated C, each problem reported to `sink`

@@ -46,6 +46,9 @@ TEST(CompletionCommand, GivenNameElsePackageDecodedAndChecked) {
   EXPECT_EQ(error_of(desc, ""), "'my tool" + rule);
   for (const char *bad : {"-x", "a/b", "a$(b)", "it's", "a:b"})
     EXPECT_EQ(error_of(desc, bad), std::string("'") + bad + rule) << bad;
+  // A control character of the package stays off the terminal.
+  desc.package = "c\\001t\\x7f";
+  EXPECT_EQ(error_of(desc, ""), "'c\\001t\\177" + rule);
   EXPECT_THROW(completion_bash(desc, {}), std::invalid_argument);
   EXPECT_THROW(completion_zsh(desc, {"-x", {}}), std::invalid_argument);
   EXPECT_THROW(completion_fish(desc, {"a b", {}}), std::invalid_argument);

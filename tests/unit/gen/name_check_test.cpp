@@ -148,7 +148,8 @@ TEST(IncludeGuardTest, EveryByteBeyondAnIdentifierBecomesAnUnderscore) {
     const char *base, *guard;
   } cases[] = {
       {"cmdline", "CMDLINE"},     {"my cmd", "MY_CMD"}, {"c++opts", "C__OPTS"}, {"a.b-c", "A_B_C"},
-      {"2fast", "QUILLET_2FAST"}, {"", "QUILLET"},      {"gr\xc3\xb6", "GR__"}, {"_x9", "_X9"},
+      {"2fast", "QUILLET_2FAST"}, {"", "QUILLET"},      {"gr\xc3\xb6", "GR__"}, {"_x9", "QUILLET_X9"},
+      {"_stdio", "QUILLET_STDIO"}, {".", "QUILLET_"},
   };
   for (const auto &c : cases) EXPECT_EQ(include_guard_name(c.base), c.guard) << c.base;
 }

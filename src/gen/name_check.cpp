@@ -19,7 +19,7 @@ c_name_origin tool_origin(const char *option) {
 }
 
 std::string not_identifier(const char *option, const char *what, const std::string &name) {
-  return std::string("quillet: ") + option + " gives the " + what + " '" + shown_text(name) +
+  return std::string("quillet: ") + option + " gives the " + what + " '" + message_text(name) +
          "', which is not a C identifier";
 }
 

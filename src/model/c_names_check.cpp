@@ -46,9 +46,9 @@ std::string description_place(const description &desc, int line, const diagnosti
   return sink.place(desc.input_name.get(), line);
 }
 
-std::string quoted_text(const std::string &text) { return "'" + shown_text(text) + "'"; }
+std::string quoted_text(const std::string &text) { return "'" + message_text(text) + "'"; }
 
-std::string shown_text(const std::string &text) {
+std::string message_text(const std::string &text) {
   std::string out;
   for (unsigned char c : text) {
     if (c == '\n') {

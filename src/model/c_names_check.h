@@ -71,7 +71,7 @@ std::string description_place(const description &desc, int line, const diagnosti
 
 // A name or text as messages show it: control characters escaped, so that
 // a message stays on one line.
-std::string shown_text(const std::string &text);
+std::string message_text(const std::string &text);
 
 // The shown text in single quotes, as messages name a name or text.
 std::string quoted_text(const std::string &text);

@@ -140,7 +140,7 @@ $endif
 // A freeing line ends with its newline; the return form ends without one.
 const char *const early_return_text = R"(
 $if(free_list)
-free_list (${list_name}, $if(string_list)1$else0$endif );
+free_list (&${list_name}, $if(string_list)1$else0$endif );
 $else
 ${parser_name}_free (&local_args_info);
 return 0;$endif)";

@@ -289,8 +289,8 @@ const branch_case branch_cases[] = {
      "  {\n"
      "  \n" +
          plain_update("help", "help", '-') +
-         "    free_list (file_list, 1 );\n"
-         "    free_list (num_list, 0 );\n"
+         "    free_list (&file_list, 1 );\n"
+         "    free_list (&num_list, 0 );\n"
          "    cmdline_parser_free (&local_args_info);\n"
          "    return 0;\n"
          "  \n"

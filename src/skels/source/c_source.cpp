@@ -784,7 +784,8 @@ $if(feat.has_long_only)
 
       /* Each option without a short name returns its own value above 256
          (so that getopt_long reports an abbreviation that two of them share
-         as ambiguous); their branches in `case 0' compare the long name.  */
+         as ambiguous); their branches in `case 0' compare the index of the
+         entry that getopt_long matched, which it stores in option_index.  */
       if (c > 256)
         c = 0;
 $endif

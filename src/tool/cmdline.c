@@ -760,10 +760,10 @@ cmdline_parser_internal (
   int error_occurred = 0;
   struct quillet_args_info local_args_info;
   /* The private structure counts this call's options: only its counters
-     are read, and its release frees nothing, so it starts as a copy of
-     this zeroed one (its counters cleared explicitly, which also tells a
-     static analyser that they start at zero) instead of holding copies
-     of the defaults. */
+     are read and it never holds memory (so the parse ends without
+     releasing it), so it starts as a copy of this zeroed one (its counters
+     cleared explicitly, which also tells a static analyser that they
+     start at zero) instead of holding copies of the defaults. */
   static struct quillet_args_info cleared_args_info;
 
   int override;
@@ -1278,8 +1278,6 @@ cmdline_parser_internal (
     } /* while */
 
 
-  cmdline_parser_release (&local_args_info);
-
   if ( error_occurred )
     return (EXIT_FAILURE);
 
@@ -1345,7 +1343,6 @@ no_memory:
 
 failure:
   
-  cmdline_parser_release (&local_args_info);
   return (EXIT_FAILURE);
 }
 

@@ -679,10 +679,10 @@ $endif
   int error_occurred = 0;
   struct ${names.struct_name} local_args_info;
   /* The private structure counts this call's options: only its counters
-     are read, and its release frees nothing, so it starts as a copy of
-     this zeroed one (its counters cleared explicitly, which also tells a
-     static analyser that they start at zero) instead of holding copies
-     of the defaults. */
+     are read and it never holds memory (so the parse ends without
+     releasing it), so it starts as a copy of this zeroed one (its counters
+     cleared explicitly, which also tells a static analyser that they
+     start at zero) instead of holding copies of the defaults. */
   static struct ${names.struct_name} cleared_args_info;
 
   int override;
@@ -823,8 +823,6 @@ $if(has_required_checks)
     }
 $endif
 
-  ${names.parser_name}_release (&local_args_info);
-
   if ( error_occurred )
     return (EXIT_FAILURE);
 $if(handle_unnamed)
@@ -898,7 +896,6 @@ $endif
 
 failure:
   ${list_free}
-  ${names.parser_name}_release (&local_args_info);
   return (EXIT_FAILURE);
 }
 $if(has_cmd_list)

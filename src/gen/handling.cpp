@@ -123,8 +123,12 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
   skel::fragments branches;
   bool last_ordinary = false;
   bool ordinary_written = false;
+  // the index of each option's entry in long_options, which lists every
+  // option in the same order
+  unsigned index = 0;
   for (const auto &entry : ctx.desc.options) {
     const quillet_option &option = *entry;
+    const std::string option_index = std::to_string(index++);
     if ((option.short_name != 0) != with_short) continue;
     last_ordinary = false;
     const branch kind = branch_of(option, ctx);
@@ -135,6 +139,7 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
       help.full = *option.long_name == "full-help";
       if (option.short_name) help.short_opt = short_opt_of(option);
       help.description = comment_text(text_of(option.description));
+      help.option_index = option_index;
       branches.add_call(followed_by_empty_line(help));
       continue;
     }
@@ -142,12 +147,14 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
       handle_version_gen_class version;
       version.parser_name = ctx.names.parser_name;
       version.short_v = option.short_name == 'V';
+      version.option_index = option_index;
       branches.add_call(followed_by_empty_line(version));
       continue;
     }
     generic_option_gen_class fields = ordinary_fields(option, ctx, with_short);
     if (kind != branch::ordinary) make_returning(fields, option, ctx);
     if (!with_short) fields.else_prefix = ordinary_written ? "else " : "";
+    fields.option_index = option_index;
     branches.add(fields);
     ordinary_written = true;
     last_ordinary = true;
@@ -168,7 +175,9 @@ void handle_options(std::ostream &stream, unsigned indent, const gen_context &ct
 // so each such option needs a value of its own to have that abbreviation
 // reported as ambiguous.  No such value is a character, nor the 256 that the
 // parse function primes optopt with; the parse loop maps every value above
-// 256 back onto `case 0`, whose branches compare the long name.
+// 256 back onto `case 0`, whose branches compare the index of the entry
+// (option_index), as cheap as a compare of that value and without one of the
+// long name.
 void generate_long_option_struct(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   skel::fragments entries;
   long_option_gen_class entry;

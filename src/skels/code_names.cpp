@@ -85,15 +85,17 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "ARG_DOUBLE", "ARG_LONGDOUBLE", "ARG_LONGLONG", "ARG_ENUM"}},
       {c_scope::tag,
        "a structure of the generated source",
-       {"option", "generic_list", "line_list", "generic_value", "custom_getopt_data"}},
+       {"option", "generic_list", "generic_node", "line_list", "generic_value",
+        "custom_getopt_data"}},
       {c_scope::member, "a member of the argument structure", {"inputs", "inputs_num"}},
       // Members of the parameter structure, of the lists and values that the
       // source keeps, and of the embedded getopt's structures.
       {c_scope::other_member,
        "a member of a structure of the generated code",
        {"override", "initialize", "check_required", "check_ambiguity", "print_errors",
-        "string_arg", "next", "int_arg", "short_arg", "long_arg", "float_arg", "double_arg",
-        "longdouble_arg", "longlong_arg", "default_string_arg", "arg", "orig", "name",
+        "string_arg", "next", "nodes", "count", "size", "int_arg", "short_arg", "long_arg",
+        "float_arg", "double_arg", "longdouble_arg", "longlong_arg", "default_string_arg",
+        "arg", "orig", "name",
         "has_arg", "flag", "val", "initialized", "nextchar", "first_nonopt", "last_nonopt",
         "custom_optind", "custom_opterr", "custom_optopt", "custom_optarg"}},
       // Parameters and locals of the generated parse function, in its

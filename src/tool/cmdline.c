@@ -760,10 +760,10 @@ cmdline_parser_internal (
   int error_occurred = 0;
   struct quillet_args_info local_args_info;
   /* The private structure counts this call's options: only its counters
-     are read, and its release frees nothing, so it starts as a copy of
-     this zeroed one (its counters cleared explicitly, which also tells a
-     static analyser that they start at zero) instead of holding copies
-     of the defaults. */
+     are read and it never holds memory (so the parse ends without
+     releasing it), so it starts as a copy of this zeroed one (its counters
+     cleared explicitly, which also tells a static analyser that they
+     start at zero) instead of holding copies of the defaults. */
   static struct quillet_args_info cleared_args_info;
 
   int override;
@@ -839,7 +839,8 @@ cmdline_parser_internal (
 
       /* Each option without a short name returns its own value above 256
          (so that getopt_long reports an abbreviation that two of them share
-         as ambiguous); their branches in `case 0' compare the long name.  */
+         as ambiguous); their branches in `case 0' compare the index of the
+         entry that getopt_long matched, which it stores in option_index.  */
       if (c > 256)
         c = 0;
 
@@ -1053,7 +1054,7 @@ cmdline_parser_internal (
           break;
         case 0:	/* Long option with no short option */
           /* Print help, including all details and hidden options, and exit.  */
-          if (strcmp (long_options[option_index].name, "detailed-help") == 0)
+          if (option_index == 1)
           {
           
           
@@ -1069,7 +1070,7 @@ cmdline_parser_internal (
           
           }
           /* output directory.  */
-          else if (strcmp (long_options[option_index].name, "output-dir") == 0)
+          else if (option_index == 7)
           {
           
           
@@ -1083,7 +1084,7 @@ cmdline_parser_internal (
           
           }
           /* header output directory.  */
-          else if (strcmp (long_options[option_index].name, "header-output-dir") == 0)
+          else if (option_index == 8)
           {
           
           
@@ -1097,7 +1098,7 @@ cmdline_parser_internal (
           
           }
           /* source output directory.  */
-          else if (strcmp (long_options[option_index].name, "src-output-dir") == 0)
+          else if (option_index == 9)
           {
           
           
@@ -1111,7 +1112,7 @@ cmdline_parser_internal (
           
           }
           /* by default, an option is considered optional if not specified otherwise.  */
-          else if (strcmp (long_options[option_index].name, "default-optional") == 0)
+          else if (option_index == 13)
           {
           
           
@@ -1125,7 +1126,7 @@ cmdline_parser_internal (
           
           }
           /* do not add --help|-h automatically.  */
-          else if (strcmp (long_options[option_index].name, "no-help") == 0)
+          else if (option_index == 19)
           {
           
           
@@ -1139,7 +1140,7 @@ cmdline_parser_internal (
           
           }
           /* do not add --version|-V automatically.  */
-          else if (strcmp (long_options[option_index].name, "no-version") == 0)
+          else if (option_index == 21)
           {
           
           
@@ -1153,7 +1154,7 @@ cmdline_parser_internal (
           
           }
           /* in the output of help will specify which options are mandatory, by using the optional passed string.  */
-          else if (strcmp (long_options[option_index].name, "show-required") == 0)
+          else if (option_index == 23)
           {
           
           
@@ -1167,7 +1168,7 @@ cmdline_parser_internal (
           
           }
           /* completely hide hidden options.  */
-          else if (strcmp (long_options[option_index].name, "strict-hidden") == 0)
+          else if (option_index == 24)
           {
           
           
@@ -1181,7 +1182,7 @@ cmdline_parser_internal (
           
           }
           /* set the package name (override package defined in the .qsp file).  */
-          else if (strcmp (long_options[option_index].name, "set-package") == 0)
+          else if (option_index == 26)
           {
           
           
@@ -1195,7 +1196,7 @@ cmdline_parser_internal (
           
           }
           /* set the version number (override version defined in the .qsp file).  */
-          else if (strcmp (long_options[option_index].name, "set-version") == 0)
+          else if (option_index == 27)
           {
           
           
@@ -1209,7 +1210,7 @@ cmdline_parser_internal (
           
           }
           /* show the output of --help instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-help") == 0)
+          else if (option_index == 28)
           {
           
           
@@ -1223,7 +1224,7 @@ cmdline_parser_internal (
           
           }
           /* show the output of --full-help (i.e., including hidden options) instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-full-help") == 0)
+          else if (option_index == 29)
           {
           
           
@@ -1237,7 +1238,7 @@ cmdline_parser_internal (
           
           }
           /* show the output of --detailed-help (i.e., including details and hidden options) instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-detailed-help") == 0)
+          else if (option_index == 30)
           {
           
           
@@ -1251,7 +1252,7 @@ cmdline_parser_internal (
           
           }
           /* show the output of --version instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-version") == 0)
+          else if (option_index == 31)
           {
           
           
@@ -1276,8 +1277,6 @@ cmdline_parser_internal (
         } /* switch */
     } /* while */
 
-
-  cmdline_parser_release (&local_args_info);
 
   if ( error_occurred )
     return (EXIT_FAILURE);
@@ -1344,7 +1343,6 @@ no_memory:
 
 failure:
   
-  cmdline_parser_release (&local_args_info);
   return (EXIT_FAILURE);
 }
 

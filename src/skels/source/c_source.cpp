@@ -679,10 +679,10 @@ $endif
   int error_occurred = 0;
   struct ${names.struct_name} local_args_info;
   /* The private structure counts this call's options: only its counters
-     are read, and its release frees nothing, so it starts as a copy of
-     this zeroed one (its counters cleared explicitly, which also tells a
-     static analyser that they start at zero) instead of holding copies
-     of the defaults. */
+     are read and it never holds memory (so the parse ends without
+     releasing it), so it starts as a copy of this zeroed one (its counters
+     cleared explicitly, which also tells a static analyser that they
+     start at zero) instead of holding copies of the defaults. */
   static struct ${names.struct_name} cleared_args_info;
 
   int override;
@@ -784,7 +784,8 @@ $if(feat.has_long_only)
 
       /* Each option without a short name returns its own value above 256
          (so that getopt_long reports an abbreviation that two of them share
-         as ambiguous); their branches in `case 0' compare the long name.  */
+         as ambiguous); their branches in `case 0' compare the index of the
+         entry that getopt_long matched, which it stores in option_index.  */
       if (c > 256)
         c = 0;
 $endif
@@ -821,8 +822,6 @@ $if(has_required_checks)
       error_occurred += ${names.parser_name}_required2 (args_info, package_name, additional_error);
     }
 $endif
-
-  ${names.parser_name}_release (&local_args_info);
 
   if ( error_occurred )
     return (EXIT_FAILURE);
@@ -897,7 +896,6 @@ $endif
 
 failure:
   ${list_free}
-  ${names.parser_name}_release (&local_args_info);
   return (EXIT_FAILURE);
 }
 $if(has_cmd_list)

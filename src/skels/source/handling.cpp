@@ -32,7 +32,7 @@ $if(short_opt == "?")
 $endif
 $else
 /* ${description}.  */
-${else_prefix}if (strcmp (long_options[option_index].name, "${long_name}") == 0)
+${else_prefix}if (option_index == ${option_index})
 {
 $endif
 $if(in_mode)
@@ -102,15 +102,7 @@ const char *const handle_help_text = R"(
 $if(short_opt)
 case '${short_opt}':	/* ${description}.  */
 $else
-$if(detailed)
-if (strcmp (long_options[option_index].name, "detailed-help") == 0) {
-$else
-$if(full)
-if (strcmp (long_options[option_index].name, "full-help") == 0) {
-$else
-if (strcmp (long_options[option_index].name, "help") == 0) {
-$endif
-$endif
+if (option_index == ${option_index}) {
 $endif
 $if(detailed)
   ${parser_name}_print_detailed_help ();
@@ -130,7 +122,7 @@ const char *const handle_version_text = R"(
 $if(short_v)
 case 'V':	/* Print version and exit.  */
 $else
-if (strcmp (long_options[option_index].name, "version") == 0) {
+if (option_index == ${option_index}) {
 $endif
   ${parser_name}_print_version ();
   ${parser_name}_free (&local_args_info);
@@ -140,7 +132,7 @@ $endif
 // A freeing line ends with its newline; the return form ends without one.
 const char *const early_return_text = R"(
 $if(free_list)
-free_list (${list_name}, $if(string_list)1$else0$endif );
+free_list (&${list_name}, $if(string_list)1$else0$endif );
 $else
 ${parser_name}_free (&local_args_info);
 return 0;$endif)";
@@ -175,7 +167,8 @@ const skel::layout<generic_option_gen_class> &generic_option_gen_class::layout()
        {"var_name", &generic_option_gen_class::var_name},
        {"values_array", &generic_option_gen_class::values_array},
        {"short_opt", &generic_option_gen_class::short_opt},
-       {"list_name", &generic_option_gen_class::list_name}});
+       {"list_name", &generic_option_gen_class::list_name},
+       {"option_index", &generic_option_gen_class::option_index}});
   return compiled;
 }
 
@@ -186,7 +179,8 @@ const skel::layout<handle_help_gen_class> &handle_help_gen_class::layout() {
        {"full", &handle_help_gen_class::full},
        {"parser_name", &handle_help_gen_class::parser_name},
        {"short_opt", &handle_help_gen_class::short_opt},
-       {"description", &handle_help_gen_class::description}});
+       {"description", &handle_help_gen_class::description},
+       {"option_index", &handle_help_gen_class::option_index}});
   return compiled;
 }
 
@@ -194,7 +188,8 @@ const skel::layout<handle_version_gen_class> &handle_version_gen_class::layout()
   static const skel::layout<handle_version_gen_class> compiled(
       "handle_version", handle_version_text,
       {{"parser_name", &handle_version_gen_class::parser_name},
-       {"short_v", &handle_version_gen_class::short_v}});
+       {"short_v", &handle_version_gen_class::short_v},
+       {"option_index", &handle_version_gen_class::option_index}});
   return compiled;
 }
 

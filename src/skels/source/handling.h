@@ -30,7 +30,7 @@ struct generic_option_gen_class : skel::fragment<generic_option_gen_class> {
   std::string extra_code;     // written after the value is stored (may span lines)
   std::string else_prefix;    // "" or "else " before the `if` of a long-only branch
   std::string group_name;     // the group's counter name, or the mode's for a mode member
-  bool has_short = false;     // a `case` of the short name, else an `if` on the long name
+  bool has_short = false;     // a `case` of the short name, else an `if` on the entry's index
   std::string long_name;      // as written into string literals
   bool multiple = false;
   std::string description;  // comment text
@@ -41,6 +41,7 @@ struct generic_option_gen_class : skel::fragment<generic_option_gen_class> {
   std::string values_array;  // the accepted-value array, or "0"
   std::string short_opt;     // the short name, or "-" when there is none
   std::string list_name;     // the temporary list of a multiple option
+  std::string option_index;  // the index of the option's entry in long_options
 
   static const skel::layout<generic_option_gen_class> &layout();
 };
@@ -51,8 +52,9 @@ struct handle_help_gen_class : skel::fragment<handle_help_gen_class> {
   bool detailed = false;  // the option is --detailed-help
   bool full = false;      // the option is --full-help
   std::string parser_name;
-  std::string short_opt;    // the short name; empty for an `if` on the long name
-  std::string description;  // comment text of the `case` form
+  std::string short_opt;     // the short name; empty for an `if` on the entry's index
+  std::string description;   // comment text of the `case` form
+  std::string option_index;  // the index of the option's entry in long_options
 
   static const skel::layout<handle_help_gen_class> &layout();
 };
@@ -61,7 +63,8 @@ struct handle_help_gen_class : skel::fragment<handle_help_gen_class> {
 // end the program.
 struct handle_version_gen_class : skel::fragment<handle_version_gen_class> {
   std::string parser_name;
-  bool short_v = false;  // a `case 'V'`, else an `if` on the long name
+  bool short_v = false;      // a `case 'V'`, else an `if` on the entry's index
+  std::string option_index;  // the index of the option's entry in long_options
 
   static const skel::layout<handle_version_gen_class> &layout();
 };

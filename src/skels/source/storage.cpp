@@ -17,10 +17,10 @@ $endif
 
 // One line without line feed: the filler ends it.
 const char *const multiple_opt_list_text = R"(
-struct generic_list * ${var_name}_list = NULL;)";
+struct generic_list ${var_name}_list = { 0, 0, 0 };)";
 
 const char *const free_list_text = R"(
-free_list (${var_name}_list, $if(is_string)1 $else0 $endif);
+free_list (&${var_name}_list, $if(is_string)1 $else0 $endif);
 )";
 
 // Ends without line feed: the filler ends the last line.
@@ -31,7 +31,7 @@ $endif
 if (update_multiple_arg((void *)&(args_info->${var_name}_arg),
   &(args_info->${var_name}_orig), args_info->${var_name}_given,
   local_args_info.${var_name}_given, $if(default_value)&multiple_default_value$else0$endif,
-  ${arg_type}, ${var_name}_list))
+  ${arg_type}, &${var_name}_list))
   {
     local_args_info.${var_name}_given = 0;
     error_occurred = 1;
@@ -91,27 +91,43 @@ $endif
 };
 $if(feat.has_multiple_options_with_type)
 
-/** @brief holds temporary values for multiple options */
-struct generic_list
+/** @brief holds one temporary value of a multiple option */
+struct generic_node
 {
   union generic_value arg;
   char *orig;
-  struct generic_list *next;
+};
+
+/** @brief holds the temporary values of a multiple option in command-line
+    order, in one array that doubles when it is full (a few allocations for
+    all the values of a parse call instead of one for each) */
+struct generic_list
+{
+  struct generic_node *nodes;
+  unsigned int count;
+  unsigned int size;
 };
 
 /**
- * @brief add a node at the head of the list; 1 when memory is exhausted
+ * @brief add an empty node at the end of the list; 1 when memory is
+ * exhausted (the list is then unchanged)
  */
 static int
-add_node(struct generic_list **list)
+add_node(struct generic_list *list)
 {
-  struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
-  if (!new_node)
-    return 1;
-  new_node->next = *list;
-  *list = new_node;
-  new_node->arg.string_arg = 0;
-  new_node->orig = 0;
+  struct generic_node *node;
+  if (list->count == list->size)
+    {
+      const unsigned int size = list->size ? 2 * list->size : 8;
+      struct generic_node *nodes = (struct generic_node *) realloc (list->nodes, size * sizeof (struct generic_node));
+      if (!nodes)
+        return 1;
+      list->nodes = nodes;
+      list->size = size;
+    }
+  node = &list->nodes[list->count++];
+  node->arg.string_arg = 0;
+  node->orig = 0;
   return 0;
 }
 $endif
@@ -612,7 +628,7 @@ const char *const multiple_list_functions_text = R"(
  * @return 0 on success, 1 on failure (after a message)
  */
 static int
-update_multiple_arg_temp(struct generic_list **list,
+update_multiple_arg_temp(struct generic_list *list,
                unsigned int *prev_given, const char *val,
                const char *possible_values[], const char *default_value,
                ${parser_name}_arg_type arg_type,
@@ -622,6 +638,7 @@ update_multiple_arg_temp(struct generic_list **list,
   char *multi_token;
   const char *multi_end = 0;
   const char *multi_next;
+  struct generic_node *node;
   int from_default = (!val && default_value);
 
   if (arg_type == ARG_NO) {
@@ -648,8 +665,9 @@ update_multiple_arg_temp(struct generic_list **list,
           fprintf (stderr, "%s: out of memory\n", package_name);
           return 1; /* failure */
         }
-      if (update_arg ((void *)&((*list)->arg),
-                      (from_default ? 0 : &((*list)->orig)), 0,
+      node = &list->nodes[list->count - 1];
+      if (update_arg ((void *)&(node->arg),
+                      (from_default ? 0 : &(node->orig)), 0,
                       prev_given, multi_token, possible_values, default_value,
                       arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))
         {
@@ -672,23 +690,24 @@ update_multiple_arg_temp(struct generic_list **list,
 
 /**
  * @brief frees a list of values of a multiple option, the strings of the
- * values too when string_arg is not zero
+ * values too when string_arg is not zero, and leaves it empty
  */
 static void
 free_list(struct generic_list *list, short string_arg)
 {
-  struct generic_list *tmp;
+  unsigned int i;
 
-  while (list)
+  for (i = 0; i < list->count; ++i)
     {
-      tmp = list;
-      if (string_arg && list->arg.string_arg)
-        free (list->arg.string_arg);
-      if (list->orig)
-        free (list->orig);
-      list = list->next;
-      free (tmp);
+      if (string_arg && list->nodes[i].arg.string_arg)
+        free (list->nodes[i].arg.string_arg);
+      if (list->nodes[i].orig)
+        free (list->nodes[i].orig);
     }
+  free (list->nodes);
+  list->nodes = 0;
+  list->count = 0;
+  list->size = 0;
 }
 
 /**
@@ -708,11 +727,11 @@ update_multiple_arg(void *field, char ***orig_field,
 {
   const unsigned int count = field_given + prev_given;
   unsigned int i;
-  struct generic_list *node;
+  struct generic_node *node;
   int grown = 0;
   int failed = 0;
 
-  if (prev_given && list)
+  if (prev_given && list->count)
     {
 $if(feat.multiple_arg_string)
       if (arg_type == ARG_STRING && ! field_given && *((char ***)field))
@@ -843,11 +862,11 @@ $endif
           return 1; /* failure */
         }
 
-      /* the list holds the newest value first */
-      for (i = prev_given; i > 0 && list; --i)
+      /* the arrays now own the values and raw texts of the nodes */
+      for (i = 0; i < prev_given && i < list->count; ++i)
         {
-          const unsigned int at = field_given + i - 1;
-          node = list;
+          const unsigned int at = field_given + i;
+          node = &list->nodes[i];
           switch (arg_type)
             {
 $if(has_int_array)
@@ -903,9 +922,11 @@ $endif
               break;
             }
           (*orig_field)[at] = node->orig;
-          list = node->next;
-          free (node);
         }
+      free (list->nodes);
+      list->nodes = 0;
+      list->count = 0;
+      list->size = 0;
     }
   else if (default_value && ! field_given)
     {

@@ -144,7 +144,7 @@ const branch_case branch_cases[] = {
      },
      false,
      "  /* tag.  */\n"
-     "  if (strcmp (long_options[option_index].name, \"tag\") == 0)\n"
+     "  if (option_index == 0)\n"
      "  {\n"
      "  \n"
      "    local_args_info.tag_given++;\n"
@@ -215,7 +215,7 @@ const branch_case branch_cases[] = {
      },
      false,
      "  /* a.  */\n"
-     "  if (strcmp (long_options[option_index].name, \"alpha\") == 0)\n"
+     "  if (option_index == 0)\n"
      "  {\n"
      "  \n"
      "  \n"
@@ -229,7 +229,23 @@ const branch_case branch_cases[] = {
      "  \n"
      "  }\n"
      "  /* .  */\n"
-     "  else if (strcmp (long_options[option_index].name, \"beta\") == 0)\n"
+     "  else if (option_index == 1)\n"
+     "  {\n"
+     "  \n" +
+         plain_update("beta", "beta", '-') +
+         "  \n"
+         "  }\n"
+         "  \n"},
+    // The branch compares the index of the option's entry in the table,
+    // which counts the options with a short name too.
+    {"LongOnlyAfterShortNamed",
+     [](description &d, generator_options &) {
+       add(d, "alpha", 'a', "");
+       add(d, "beta", 0, "");
+     },
+     false,
+     "  /* .  */\n"
+     "  if (option_index == 1)\n"
      "  {\n"
      "  \n" +
          plain_update("beta", "beta", '-') +
@@ -252,19 +268,19 @@ const branch_case branch_cases[] = {
        add(d, "secret", 'h', "s").hidden = true;
      },
      false,
-     "  if (strcmp (long_options[option_index].name, \"help\") == 0) {\n"
+     "  if (option_index == 0) {\n"
      "    cmdline_parser_print_help ();\n"
      "    cmdline_parser_free (&local_args_info);\n"
      "    exit (EXIT_SUCCESS);\n"
      "  }\n"
      "\n"
-     "  if (strcmp (long_options[option_index].name, \"full-help\") == 0) {\n"
+     "  if (option_index == 1) {\n"
      "    cmdline_parser_print_full_help ();\n"
      "    cmdline_parser_free (&local_args_info);\n"
      "    exit (EXIT_SUCCESS);\n"
      "  }\n"
      "\n"
-     "  if (strcmp (long_options[option_index].name, \"version\") == 0) {\n"
+     "  if (option_index == 2) {\n"
      "    cmdline_parser_print_version ();\n"
      "    cmdline_parser_free (&local_args_info);\n"
      "    exit (EXIT_SUCCESS);\n"
@@ -285,12 +301,12 @@ const branch_case branch_cases[] = {
      },
      false,
      "  /* Print help and exit.  */\n"
-     "  if (strcmp (long_options[option_index].name, \"help\") == 0)\n"
+     "  if (option_index == 0)\n"
      "  {\n"
      "  \n" +
          plain_update("help", "help", '-') +
-         "    free_list (file_list, 1 );\n"
-         "    free_list (num_list, 0 );\n"
+         "    free_list (&file_list, 1 );\n"
+         "    free_list (&num_list, 0 );\n"
          "    cmdline_parser_free (&local_args_info);\n"
          "    return 0;\n"
          "  \n"
@@ -342,7 +358,7 @@ const branch_case branch_cases[] = {
     {"DescriptionDefinedHelpViewsReturnWithoutShortName",
      help_views_handled_by_the_program, false,
      "  /* Print help, including all details and hidden options, and exit.  */\n"
-     "  if (strcmp (long_options[option_index].name, \"detailed-help\") == 0)\n"
+     "  if (option_index == 1)\n"
      "  {\n"
      "  \n" +
          plain_update("detailed_help", "detailed-help", '-') +

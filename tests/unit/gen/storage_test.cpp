@@ -189,7 +189,7 @@ TEST(StorageFragments, MultipleFillArrayAppliesEveryDefault) {
             "  if (update_multiple_arg((void *)&(args_info->n_arg),\n"
             "    &(args_info->n_orig), args_info->n_given,\n"
             "    local_args_info.n_given, &multiple_default_value,\n"
-            "    ARG_INT, n_list))\n"
+            "    ARG_INT, &n_list))\n"
             "    {\n"
             "      local_args_info.n_given = 0;\n"
             "      error_occurred = 1;\n"
@@ -198,7 +198,7 @@ TEST(StorageFragments, MultipleFillArrayAppliesEveryDefault) {
             "  if (update_multiple_arg((void *)&(args_info->s_arg),\n"
             "    &(args_info->s_orig), args_info->s_given,\n"
             "    local_args_info.s_given, &multiple_default_value,\n"
-            "    ARG_STRING, s_list))\n"
+            "    ARG_STRING, &s_list))\n"
             "    {\n"
             "      local_args_info.s_given = 0;\n"
             "      error_occurred = 1;\n"
@@ -207,7 +207,7 @@ TEST(StorageFragments, MultipleFillArrayAppliesEveryDefault) {
             "  if (update_multiple_arg((void *)&(args_info->e_arg),\n"
             "    &(args_info->e_orig), args_info->e_given,\n"
             "    local_args_info.e_given, &multiple_default_value,\n"
-            "    ARG_ENUM, e_list))\n"
+            "    ARG_ENUM, &e_list))\n"
             "    {\n"
             "      local_args_info.e_given = 0;\n"
             "      error_occurred = 1;\n"
@@ -215,7 +215,7 @@ TEST(StorageFragments, MultipleFillArrayAppliesEveryDefault) {
             "  if (update_multiple_arg((void *)&(args_info->f_arg),\n"
             "    &(args_info->f_orig), args_info->f_given,\n"
             "    local_args_info.f_given, 0,\n"
-            "    ARG_FLOAT, f_list))\n"
+            "    ARG_FLOAT, &f_list))\n"
             "    {\n"
             "      local_args_info.f_given = 0;\n"
             "      error_occurred = 1;\n"
@@ -231,9 +231,9 @@ TEST(StorageFragments, ListsAndCountsOfMultipleOptions) {
   multiple(m.add("s", ARG_STRING));
   multiple(m.add("none"));
   EXPECT_EQ(m.run(generate_list_def),
-            "  struct generic_list * n_list = NULL;\n"
-            "  struct generic_list * s_list = NULL;\n");
-  EXPECT_EQ(m.run(generate_list_free), "free_list (n_list, 0 );\n  free_list (s_list, 1 );\n  ");
+            "  struct generic_list n_list = { 0, 0, 0 };\n"
+            "  struct generic_list s_list = { 0, 0, 0 };\n");
+  EXPECT_EQ(m.run(generate_list_free), "free_list (&n_list, 0 );\n  free_list (&s_list, 1 );\n  ");
   EXPECT_EQ(m.run(generate_update_multiple_given),
             "  args_info->n_given += local_args_info.n_given;\n"
             "  local_args_info.n_given = 0;\n"

@@ -222,10 +222,10 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "    } /* while */\n\n  <handle_group@2>\n  <multiple_fill_array@2>\n\n"
       "  <update_multiple_given@2>\n  <check_modes@2>\n\n  if (check_required)\n",
       "      error_occurred += cmd_required2 (args_info, package_name, additional_error);\n",
-      "  cmd_release (&local_args_info);\n\n  if ( error_occurred )\n    return (EXIT_FAILURE);\n",
+      "    }\n\n  if ( error_occurred )\n    return (EXIT_FAILURE);\n",
       "      /* the unnamed options of an earlier call are replaced */\n",
       "  return 0;\n\nno_memory:\n",
-      "failure:\n  <list_free@2>\n  cmd_release (&local_args_info);\n  return (EXIT_FAILURE);\n}\n",
+      "failure:\n  <list_free@2>\n  return (EXIT_FAILURE);\n}\n",
       "\n<conf_parser_functions@0>\n",
       "\n<string_parser_functions@0>\n",
   };

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -282,6 +283,50 @@ TEST(StorageFragments, InitArgsInfoWritesBoundsAsDecimalNumbers) {
 // Every help pointer addresses the option's own line in the array that
 // init_args_info reads, whichever view that array holds; an option that no
 // view shows points at an empty text.
+namespace {
+
+// A help-pointer line of init_args_info, "args_info-><var>_help = <array>[<n>] ;"
+// or "args_info-><var>_help = \"\" ;": its variable, and the array and the
+// index when it points into one.  False for any other line.
+struct help_pointer {
+  std::string var;
+  bool into_array = false;
+  std::string array;
+  std::size_t index = 0;
+};
+
+bool is_word(const std::string &text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+}
+
+bool read_help_pointer(const std::string &line, help_pointer &pointer) {
+  const std::string head = "args_info->";
+  const std::string middle = "_help = ";
+  if (line.compare(0, head.size(), head) != 0) return false;
+  const std::size_t eq = line.find(middle, head.size());
+  if (eq == std::string::npos) return false;
+  pointer.var = line.substr(head.size(), eq - head.size());
+  const std::string value = line.substr(eq + middle.size());
+  if (!is_word(pointer.var)) return false;
+  if (value == "\"\" ;") return true;
+  const std::size_t open = value.find('[');
+  if (open == std::string::npos || value.size() < open + 4 ||
+      value.compare(value.size() - 3, 3, "] ;") != 0)
+    return false;
+  pointer.array = value.substr(0, open);
+  const std::string digits = value.substr(open + 1, value.size() - 3 - open - 1);
+  if (!is_word(pointer.array) || digits.empty() ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  pointer.into_array = true;
+  pointer.index = std::stoul(digits);
+  return true;
+}
+
+}  // namespace
+
 TEST(StorageFragments, HelpPointersAddressTheOptionsOwnLines) {
   struct view_case {
     const char *what;
@@ -334,18 +379,17 @@ TEST(StorageFragments, HelpPointersAddressTheOptionsOwnLines) {
     std::istringstream in(text);
     std::string line;
     std::size_t at = 0;
-    const std::regex pointer("args_info->(\\w+)_help = (?:(\\w+)\\[(\\d+)\\]|\"\") ;");
     while (std::getline(in, line)) {
-      std::smatch match;
-      if (!std::regex_match(line, match, pointer)) continue;
+      help_pointer pointer;
+      if (!read_help_pointer(line, pointer)) continue;
       ASSERT_LT(at, m.desc.options.size()) << c.what;
       const quillet_option &option = *m.desc.options[at++];
-      EXPECT_EQ(match[1].str(), *option.var_name) << c.what;
+      EXPECT_EQ(pointer.var, *option.var_name) << c.what;
       const bool visible = !option.hidden || show_hidden;
-      EXPECT_EQ(match[2].matched, visible) << c.what << ": " << line;
-      if (!visible || !match[2].matched) continue;
-      EXPECT_EQ(match[2].str(), c.array) << c.what;
-      const std::size_t index = std::stoul(match[3].str());
+      EXPECT_EQ(pointer.into_array, visible) << c.what << ": " << line;
+      if (!visible || !pointer.into_array) continue;
+      EXPECT_EQ(pointer.array, c.array) << c.what;
+      const std::size_t index = pointer.index;
       ASSERT_LT(index, lines.size()) << c.what << ": " << line;
       EXPECT_EQ(lines[index], generate_help_option_line(option, column, "(req)"))
           << c.what << ": " << line;

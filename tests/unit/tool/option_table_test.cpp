@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,10 +63,13 @@ std::vector<std::string> module_table() {
   EXPECT_NE(start, std::string::npos) << "the module has no table function";
   if (start == std::string::npos || end == std::string::npos) return {};
   const std::string body = module.substr(start, end - start);
-  const std::regex quoted("\"([^\"]*)\"");
   std::vector<std::string> table;
-  for (std::sregex_iterator it(body.begin(), body.end(), quoted), last; it != last; ++it)
-    table.push_back((*it)[1]);
+  for (std::size_t open = body.find('"'); open != std::string::npos;) {
+    const std::size_t close = body.find('"', open + 1);
+    if (close == std::string::npos) break;
+    table.push_back(body.substr(open + 1, close - open - 1));
+    open = body.find('"', close + 1);
+  }
   return table;
 }
 

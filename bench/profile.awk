@@ -9,10 +9,10 @@
 # function, and callee; a name is written once as "(id) name", later as
 # "(id)".  A cost line is a position and the cost; the cost line right after
 # "calls=" is the inclusive cost of that call, not the caller's own.
-function name_of(kind, spec,    id, rest) {
-  id = spec
+function name_of(kind, entry,    id, rest) {
+  id = entry
   sub(/\).*/, ")", id)
-  rest = substr(spec, length(id) + 1)
+  rest = substr(entry, length(id) + 1)
   sub(/^ +/, "", rest)
   if (rest != "")
     names[kind, id] = rest

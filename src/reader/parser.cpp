@@ -106,23 +106,23 @@ int description_parser::parse() {
         reduce(0);  // the empty tail of the statement list
         return 0;
       case TOK_PACKAGE:
-        header_statement(quillet_package_given_, "package redefined", quillet_define_package);
+        header_statement(desc_.lines.package, "package redefined", quillet_define_package);
         break;
       case TOK_VERSION:
-        header_statement(quillet_version_given_, "version redefined", quillet_define_version);
+        header_statement(desc_.lines.version, "version redefined", quillet_define_version);
         break;
       case TOK_PURPOSE:
-        header_statement(quillet_purpose_given_, "purpose redefined", quillet_define_purpose);
+        header_statement(desc_.lines.purpose, "purpose redefined", quillet_define_purpose);
         break;
       case TOK_DESCRIPTION:
-        header_statement(quillet_description_given_, "description redefined",
+        header_statement(desc_.lines.description, "description redefined",
                          quillet_define_description);
         break;
       case TOK_USAGE:
-        header_statement(quillet_usage_given_, "usage redefined", quillet_define_usage);
+        header_statement(desc_.lines.usage, "usage redefined", quillet_define_usage);
         break;
       case TOK_VERSIONTEXT:
-        header_statement(quillet_versiontext_given_, "versiontext redefined",
+        header_statement(desc_.lines.versiontext, "versiontext redefined",
                          quillet_define_versiontext);
         break;
       case TOK_ARGS: args_statement(); break;
@@ -196,14 +196,15 @@ std::string description_parser::shift_text(int token) {
 
 // --- statements -----------------------------------------------------------
 
-void description_parser::header_statement(int &given, const char *redefined,
+// `recorded_line` is where the description keeps the statement's line:
+// not 0 once the statement has been given.
+void description_parser::header_statement(const int &recorded_line, const char *redefined,
                                           define_operation define) {
   const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
   shift();
   std::string text = shift_string();
   reduce(2);
-  if (given) reject(redefined);
-  given = 1;
+  if (recorded_line != 0) reject(redefined);
   if (define(desc_, text, line) != 0) reject("not enough memory");
 }
 

@@ -28,12 +28,12 @@ class description_parser {
   int yyparse();
 
   // Whether the statement of that name has been accepted already.
-  int package_given() const { return quillet_package_given_; }
-  int version_given() const { return quillet_version_given_; }
-  int purpose_given() const { return quillet_purpose_given_; }
-  int description_given() const { return quillet_description_given_; }
-  int usage_given() const { return quillet_usage_given_; }
-  int versiontext_given() const { return quillet_versiontext_given_; }
+  int package_given() const { return desc_.lines.package != 0; }
+  int version_given() const { return desc_.lines.version != 0; }
+  int purpose_given() const { return desc_.lines.purpose != 0; }
+  int description_given() const { return desc_.lines.description != 0; }
+  int usage_given() const { return desc_.lines.usage != 0; }
+  int versiontext_given() const { return desc_.lines.versiontext != 0; }
 
   // The record of the last plain "option" statement accepted (owned by the
   // description); a "text" statement after it extends its text_after.
@@ -55,7 +55,7 @@ class description_parser {
   std::string shift_string();
   std::string shift_text(int token);
 
-  void header_statement(int &given, const char *redefined, define_operation define);
+  void header_statement(const int &recorded_line, const char *redefined, define_operation define);
   void args_statement();
   void text_statement();
   maybe_text optional_description(int keyword);
@@ -76,12 +76,6 @@ class description_parser {
   description &desc_;
   diagnostics &sink_;
 
-  int quillet_package_given_ = 0;
-  int quillet_version_given_ = 0;
-  int quillet_purpose_given_ = 0;
-  int quillet_description_given_ = 0;
-  int quillet_usage_given_ = 0;
-  int quillet_versiontext_given_ = 0;
   quillet_option *current_option_ = nullptr;
 
   int lookahead_;

@@ -25,10 +25,10 @@ struct option_spec {
   std::vector<std::string> values = {};
 };
 
-quillet_option &add(description &desc, const option_spec &spec) {
+quillet_option &add(description &desc, const option_spec &entry) {
   quillet_option &option =
-      append_finished_option(desc.options, spec.long_name, spec.short_name, spec.help, spec.type);
-  if (!spec.values.empty()) with_values(option, spec.values);
+      append_finished_option(desc.options, entry.long_name, entry.short_name, entry.help, entry.type);
+  if (!entry.values.empty()) with_values(option, entry.values);
   return option;
 }
 

@@ -201,8 +201,8 @@ TEST(ReferenceEntries, BlocksHoldTheirMembersOnly) {
     desc.groups["g2"] = Group{"", false};
     desc.modes["m"] = Mode{""};
     int line = 1;
-    for (const auto &spec : r.options) {
-      std::string name = spec.first;
+    for (const auto &entry : r.options) {
+      std::string name = entry.first;
       const bool hidden = name[0] == '*';
       if (hidden) name.erase(0, 1);
       const bool text = name[0] == '+';
@@ -210,7 +210,7 @@ TEST(ReferenceEntries, BlocksHoldTheirMembersOnly) {
       quillet_option &option = define(desc, name, 0, line++);
       option.hidden = hidden;
       if (text) option.text_before = "about " + name;
-      const std::string member = spec.second;
+      const std::string member = entry.second;
       if (member == "m")
         option.mode_name = member;
       else if (!member.empty())

@@ -9,12 +9,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/option.h"
 #include "model/option_index.h"
 
 using group_map = std::map<std::string, Group>;
 using mode_map = std::map<std::string, Mode>;
+
+struct command_entry;
 
 struct description {
   option_list options;  // in list order; the automatic options at the front
@@ -43,6 +46,15 @@ struct description {
 
   maybe_text args;  // the "args" statement: further tool options
 
+  // The commands, in the order of their statements; empty for a program
+  // without commands.  Each holds the statements that follow it, up to the
+  // next command (see command_entry); the statements before the first are
+  // the program's own.  A command's description has no commands itself.
+  std::vector<command_entry> commands;
+  // The "commands optional" statement: a command line may give no command.
+  bool command_optional = false;
+  int command_optional_line = 0;
+
   // Name of the description file as given; none for standard input.  The
   // option records share it for their error reports.
   std::shared_ptr<const std::string> input_name;
@@ -62,6 +74,17 @@ struct description {
 
   // Speeds up the clash test of each option added while reading.
   option_name_index option_names;
+};
+
+// One "command" statement: the command word, its help text (description
+// text, as written) and the statements that belong to it, read into a
+// description of its own: its options, groups, modes and its purpose,
+// usage and description texts, with names scoped to the command.
+struct command_entry {
+  std::string name;
+  std::string help;
+  int line = 0;
+  description desc;
 };
 
 #endif

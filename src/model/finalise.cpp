@@ -25,10 +25,25 @@ void attach_pending_text(description &desc) {
   quillet_set_text(desc, std::nullopt);
 }
 
+int finalise_one(description &desc, const model_settings &settings, diagnostics &sink);
+
 }  // namespace
 
 int quillet_finalise_model(description &desc, const model_settings &settings,
                            diagnostics &sink) {
+  if (finalise_one(desc, settings, sink) != 0) return 1;
+  // A command has the help options of the program, and no version option:
+  // the version is the program's.
+  model_settings command_settings = settings;
+  command_settings.no_version = true;
+  for (command_entry &command : desc.commands)
+    if (finalise_one(command.desc, command_settings, sink) != 0) return 1;
+  return 0;
+}
+
+namespace {
+
+int finalise_one(description &desc, const model_settings &settings, diagnostics &sink) {
   try {
     set_default_required_properties(desc, settings);
 
@@ -49,3 +64,5 @@ int quillet_finalise_model(description &desc, const model_settings &settings,
   }
   return 0;
 }
+
+}  // namespace

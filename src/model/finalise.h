@@ -12,6 +12,7 @@
 // options the description defines, the automatic help and version options
 // (no_help, no_version, strict_hidden), the attachment of still pending free
 // text to the last option, and the variable names.
+// Each command is finalised the same way, without a version option.
 // Returns 0, or 1 after the problems have been reported to `sink`.
 int quillet_finalise_model(description &desc, const model_settings &settings,
                            diagnostics &sink);

@@ -41,6 +41,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/commands.h"
 #include "model/definitions.h"
 #include "model/validation.h"
 #include "reader/yyerror.h"
@@ -106,26 +107,36 @@ int description_parser::parse() {
         reduce(0);  // the empty tail of the statement list
         return 0;
       case TOK_PACKAGE:
-        header_statement(desc_.lines.package, "package redefined", quillet_define_package);
+        program_statement();
+        header_statement(&description::statement_lines::package, "package redefined",
+                         quillet_define_package);
         break;
       case TOK_VERSION:
-        header_statement(desc_.lines.version, "version redefined", quillet_define_version);
+        program_statement();
+        header_statement(&description::statement_lines::version, "version redefined",
+                         quillet_define_version);
         break;
       case TOK_PURPOSE:
-        header_statement(desc_.lines.purpose, "purpose redefined", quillet_define_purpose);
+        header_statement(&description::statement_lines::purpose, "purpose redefined",
+                         quillet_define_purpose);
         break;
       case TOK_DESCRIPTION:
-        header_statement(desc_.lines.description, "description redefined",
+        header_statement(&description::statement_lines::description, "description redefined",
                          quillet_define_description);
         break;
       case TOK_USAGE:
-        header_statement(desc_.lines.usage, "usage redefined", quillet_define_usage);
+        header_statement(&description::statement_lines::usage, "usage redefined",
+                         quillet_define_usage);
         break;
       case TOK_VERSIONTEXT:
-        header_statement(desc_.lines.versiontext, "versiontext redefined",
+        program_statement();
+        header_statement(&description::statement_lines::versiontext, "versiontext redefined",
                          quillet_define_versiontext);
         break;
-      case TOK_ARGS: args_statement(); break;
+      case TOK_ARGS:
+        program_statement();
+        args_statement();
+        break;
       case TOK_TEXT: text_statement(); break;
       case TOK_SECTION: section_statement(); break;
       case TOK_DEFGROUP: defgroup_statement(); break;
@@ -133,6 +144,11 @@ int description_parser::parse() {
       case TOK_OPTION:
       case TOK_GROUPOPTION:
       case TOK_MODEOPTION: option_statement(lookahead_); break;
+      case TOK_COMMAND: command_statement(); break;
+      case TOK_COMMANDS:
+        program_statement();
+        commands_statement();
+        break;
       default: syntax_error();
     }
   }
@@ -196,16 +212,34 @@ std::string description_parser::shift_text(int token) {
 
 // --- statements -----------------------------------------------------------
 
+// The settings an option statement is checked with: a command has no
+// version option of its own, so it may define one; the program's args text
+// frees "help" for it as for the program.
+model_settings description_parser::command_settings() const {
+  model_settings settings = settings_;
+  if (target_ == &desc_) return settings;
+  settings.no_version = true;
+  settings.no_help = settings.no_help || string_contains(desc_.args, "--no-help");
+  return settings;
+}
+
+// A statement of the whole program (the lookahead) cannot follow a command,
+// whose statements it would seem to be.
+void description_parser::program_statement() {
+  if (target_ == &desc_) return;
+  reject("a statement of the program cannot follow a command:");
+}
+
 // `recorded_line` is where the description keeps the statement's line:
 // not 0 once the statement has been given.
-void description_parser::header_statement(const int &recorded_line, const char *redefined,
-                                          define_operation define) {
+void description_parser::header_statement(int description::statement_lines::*recorded_line,
+                                          const char *redefined, define_operation define) {
   const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
   shift();
   std::string text = shift_string();
   reduce(2);
-  if (recorded_line != 0) reject(redefined);
-  if (define(desc_, text, line) != 0) reject("not enough memory");
+  if (target_->lines.*recorded_line != 0) reject(redefined);
+  if (define(*target_, text, line) != 0) reject("not enough memory");
 }
 
 void description_parser::args_statement() {
@@ -215,12 +249,49 @@ void description_parser::args_statement() {
   quillet_set_args(desc_, std::move(text));
 }
 
+// command STRING STRING: the statements after it, up to the next command,
+// are the command's.
+void description_parser::command_statement() {
+  const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
+  shift();
+  std::string name = shift_string();
+  std::string help = shift_string();
+  reduce(3);
+  const std::string problem = command_name_problem(desc_, name);
+  if (!problem.empty()) {
+    sink_.report(sink_.place(desc_.input_name.get(), line) + problem);
+    throw parse_stop{1};
+  }
+  command_entry command;
+  command.name = std::move(name);
+  command.help = std::move(help);
+  command.line = line;
+  command.desc.input_name = desc_.input_name;
+  desc_.commands.push_back(std::move(command));
+  target_ = &desc_.commands.back().desc;
+  // Free text after the command statement is the command's.
+  current_option_ = nullptr;
+}
+
+// commands (YES | NO): whether a command line must give a command.
+void description_parser::commands_statement() {
+  const int line = scanner_.quillet_count_line();
+  shift();
+  if (peek() != TOK_YES && peek() != TOK_NO) syntax_error();
+  const bool optional = peek() == TOK_NO;
+  shift();
+  reduce(2);
+  if (desc_.command_optional_line != 0) reject("commands redefined");
+  desc_.command_optional = optional;
+  desc_.command_optional_line = line;
+}
+
 void description_parser::text_statement() {
   shift();
   std::string text = shift_string();
   reduce(2);
   if (!current_option_) {
-    quillet_set_text(desc_, std::move(text));
+    quillet_set_text(*target_, std::move(text));
   } else if (current_option_->text_after) {
     append_text(*current_option_->text_after, text);
   } else {
@@ -247,7 +318,7 @@ void description_parser::section_statement() {
   std::string name = shift_string();
   maybe_text section_desc = optional_description(TOK_SECTIONDESC);
   reduce(3);
-  quillet_set_section(desc_, name, section_desc);
+  quillet_set_section(*target_, name, section_desc);
 }
 
 void description_parser::defgroup_statement() {
@@ -264,8 +335,8 @@ void description_parser::defgroup_statement() {
     reduce(0);
   }
   reduce(4);
-  if (quillet_add_group(desc_, name, group_desc, required) != 0) reject("group redefined");
-  desc_.groups[name].def_line = line;
+  if (quillet_add_group(*target_, name, group_desc, required) != 0) reject("group redefined");
+  target_->groups[name].def_line = line;
 }
 
 void description_parser::defmode_statement() {
@@ -274,8 +345,8 @@ void description_parser::defmode_statement() {
   std::string name = shift_string();
   maybe_text mode_desc = optional_description(TOK_MODEDESC);
   reduce(3);
-  if (quillet_add_mode(desc_, name, mode_desc) != 0) reject("mode redefined");
-  desc_.modes[name].def_line = line;
+  if (quillet_add_mode(*target_, name, mode_desc) != 0) reject("mode redefined");
+  target_->modes[name].def_line = line;
 }
 
 void description_parser::option_statement(int keyword) {
@@ -294,20 +365,20 @@ void description_parser::option_statement(int keyword) {
   }
   reduce(5);
 
-  record->def_file = desc_.input_name;
+  record->def_file = target_->input_name;
   record->def_line = line;
   record->long_name = std::move(long_name);
   if (short_name != '-') record->short_name = short_name;
   record->description = std::move(help);
 
   quillet_option *const option = record.get();
-  if (check_result(quillet_check_option(desc_, settings_, *option, keyword == TOK_GROUPOPTION,
+  if (check_result(quillet_check_option(*target_, command_settings(), *option, keyword == TOK_GROUPOPTION,
                                         keyword == TOK_MODEOPTION),
                    *option, sink_) != 0)
     throw parse_stop{1};
   // On a clash the record stays in `record`, so `option` is still valid
   // for the message.
-  if (check_result(quillet_add_option(desc_, record), *option, sink_) != 0)
+  if (check_result(quillet_add_option(*target_, record), *option, sink_) != 0)
     throw parse_stop{1};
   if (keyword == TOK_OPTION) current_option_ = option;
 }

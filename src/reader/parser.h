@@ -55,8 +55,13 @@ class description_parser {
   std::string shift_string();
   std::string shift_text(int token);
 
-  void header_statement(const int &recorded_line, const char *redefined, define_operation define);
+  model_settings command_settings() const;
+  void program_statement();
+  void header_statement(int description::statement_lines::*recorded_line, const char *redefined,
+                        define_operation define);
   void args_statement();
+  void command_statement();
+  void commands_statement();
   void text_statement();
   maybe_text optional_description(int keyword);
   void section_statement();
@@ -77,6 +82,9 @@ class description_parser {
   diagnostics &sink_;
 
   quillet_option *current_option_ = nullptr;
+  // Where the statements go: the program's description, or after a command
+  // statement the command's.
+  description *target_ = &desc_;
 
   int lookahead_;
   int depth_ = 0;

@@ -69,6 +69,8 @@ const keyword keywords[] = {
     {"longdouble", TOK_ARGTYPE, ARG_LONGDOUBLE},
     {"longlong", TOK_ARGTYPE, ARG_LONGLONG},
     {"enum", TOK_ARGTYPE, ARG_ENUM},
+    {"command", TOK_COMMAND, ARG_NO},
+    {"commands", TOK_COMMANDS, ARG_NO},
 };
 
 // The keywords grouped by their first letter, so that each position is

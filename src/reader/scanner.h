@@ -50,6 +50,8 @@ enum quillet_token {
   TOK_STRING,
   TOK_CHAR,
   TOK_SIZE,
+  TOK_COMMAND,
+  TOK_COMMANDS,
   // A byte no rule accepts: no grammar rule takes it, so the parser reports
   // a syntax error at it.
   TOK_INVALID_CHAR = 1000

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gen/option_storage.h"
+#include "gen/unit_names.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
 #include "skels/source/checks.h"
@@ -155,12 +156,13 @@ void generate_reset_groups(std::ostream &stream, unsigned indent, const gen_cont
     reset_group_gen_class reset;
     reset.struct_name = ctx.names.struct_name;
     reset.group_var = canonize_name(name);
+    reset.reset_name = group_reset_name(ctx.names, name);
     for (const auto &option : ctx.desc.options)
       if (in_group(*option, name)) add_free_option(reset.free_members, *option);
     for (const auto &option : ctx.desc.options)
       if (in_group(*option, name)) {
         add_clear_given(reset.clear_members, *option);
-        add_clear_option(reset.clear_members, *option);
+        add_clear_option(reset.clear_members, *option, ctx.names.scope_prefix);
       }
     resets.add(reset);
   }

@@ -3,9 +3,12 @@
 #include "model/internal_error.h"
 #include "model/option_facts.h"
 
-features compute_features(const description &desc, const generator_options &options) {
-  features f;
-  bool typed_multiple_not_string = false;
+namespace {
+
+// Adds what one description uses to `f`; `typed_multiple_not_string` is
+// set when one of its multiple options takes an argument that is no string.
+void add_features(features &f, bool &typed_multiple_not_string, const description &desc,
+                  const generator_options &options) {
   for (const auto &entry : desc.options) {
     if (!entry) break;  // a list cut short by an empty entry ends there
     const quillet_option &o = *entry;
@@ -31,10 +34,31 @@ features compute_features(const description &desc, const generator_options &opti
     if (!o.short_name) f.has_long_only = true;
   }
   // The mode-conflict checks compare every pair of modes.
-  f.has_mode_checks = desc.modes.size() >= 2;
-  f.has_multiple_options_all_string = f.has_multiple_options && !typed_multiple_not_string;
-  if (options.strict_hidden) f.has_hidden = false;
+  if (desc.modes.size() >= 2) f.has_mode_checks = true;
   for (const auto &group : desc.groups)
     if (group.second.required) f.has_required = true;
+}
+
+features finish(features f, bool typed_multiple_not_string, const generator_options &options) {
+  f.has_multiple_options_all_string = f.has_multiple_options && !typed_multiple_not_string;
+  if (options.strict_hidden) f.has_hidden = false;
   return f;
+}
+
+}  // namespace
+
+features compute_features(const description &desc, const generator_options &options) {
+  features f;
+  bool typed_multiple_not_string = false;
+  add_features(f, typed_multiple_not_string, desc, options);
+  return finish(f, typed_multiple_not_string, options);
+}
+
+features compute_file_features(const description &desc, const generator_options &options) {
+  features f;
+  bool typed_multiple_not_string = false;
+  add_features(f, typed_multiple_not_string, desc, options);
+  for (const command_entry &command : desc.commands)
+    add_features(f, typed_multiple_not_string, command.desc, options);
+  return finish(f, typed_multiple_not_string, options);
 }

@@ -10,4 +10,9 @@
 // One pass over the options (and the groups for has_required).
 features compute_features(const description &desc, const generator_options &options);
 
+// What the whole generated file uses: the program's description and every
+// command's.  The functions that every parser of the file shares are
+// written under these; without commands they are compute_features'.
+features compute_file_features(const description &desc, const generator_options &options);
+
 #endif

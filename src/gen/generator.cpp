@@ -14,6 +14,7 @@
 #include "gen/option_roles.h"
 #include "gen/output_file.h"
 #include "gen/storage.h"
+#include "gen/unit_names.h"
 #include "gen/usage_settings.h"
 #include "text/c_text.h"
 #include "text/help_text.h"
@@ -36,13 +37,7 @@ std::string in_directory(const std::string &directory, const std::string &name) 
 }
 
 generated_names derive_names(const generator_options &options) {
-  generated_names names;
-  names.parser_name = canonize_names(options.function_name);
-  names.struct_name = options.struct_name;
-  const std::string upper_parser = to_upper(names.parser_name);
-  names.package_macro_name = upper_parser + "_PACKAGE";
-  names.version_macro_name = upper_parser + "_VERSION";
-  return names;
+  return program_names(canonize_names(options.function_name), options.struct_name);
 }
 
 std::string tool_version_text(const generator_options &options) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gen/option_roles.h"
+#include "gen/unit_names.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
 #include "skels/source/handling.h"
@@ -79,6 +80,7 @@ generic_option_gen_class ordinary_fields(const quillet_option &option, const gen
   if (option.group_name) {
     fields.in_group = true;
     fields.group_name = canonize_name(*option.group_name);
+    fields.group_reset = group_reset_name(ctx.names, *option.group_name);
   } else if (option.mode_name) {
     fields.in_mode = true;
     fields.group_name = canonize_name(*option.mode_name);

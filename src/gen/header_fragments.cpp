@@ -10,7 +10,7 @@
 
 namespace {
 
-option_arg_gen_class option_arg_of(const quillet_option &option) {
+option_arg_gen_class option_arg_of(const quillet_option &option, const std::string &scope) {
   const arg_type_code type = option.arg_type;
   option_arg_gen_class fields;
   fields.c_type = c_type_of(option);
@@ -27,6 +27,7 @@ option_arg_gen_class option_arg_of(const quillet_option &option) {
   // Description, default and long name stand in comments.
   fields.description = comment_text(text_of(option.description));
   fields.var_name = var_name_of(option);
+  if (fields.is_enum) fields.enum_name = scope + fields.var_name;
   if (option.default_value) {
     fields.has_default = true;
     fields.default_value = comment_text(*option.default_value);
@@ -79,10 +80,10 @@ void generate_enum_types(std::ostream &stream, unsigned indent, const gen_contex
     if (option->arg_type != ARG_ENUM) continue;
     if (!has_accepted_values(*option)) QUILLET_INTERNAL_ERROR();
     enum_decl_gen_class decl;
-    decl.var_name = var_name_of(*option);
+    decl.enum_name = ctx.names.scope_prefix + var_name_of(*option);
     bool first = true;
     for (const std::string &value : option->accepted_values->values()) {
-      decl.enumerators += ", " + enumerator_of(*option, value);
+      decl.enumerators += ", " + enumerator_of(*option, value, ctx.names.scope_prefix);
       if (first) decl.enumerators += " = 0";
       first = false;
     }
@@ -93,7 +94,8 @@ void generate_enum_types(std::ostream &stream, unsigned indent, const gen_contex
 
 void generate_option_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   skel::fragments fields;
-  for (const auto &option : ctx.desc.options) fields.add(option_arg_of(*option));
+  for (const auto &option : ctx.desc.options)
+    fields.add(option_arg_of(*option, ctx.names.scope_prefix));
   fields.write(stream, indent);
 }
 

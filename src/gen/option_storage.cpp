@@ -99,30 +99,30 @@ std::string numeric_default(const std::string &text, arg_type_code type) {
 
 // The value a cleared option holds: its default, else a null value (0 for
 // a number, so that no field of the structure is left indeterminate).
-std::string cleared_value(const quillet_option &option) {
+std::string cleared_value(const quillet_option &option, const std::string &scope) {
   const bool has_default = option.default_value.has_value();
   if (option.multiple) return "NULL";
   switch (option.arg_type) {
     case ARG_STRING:
-      return has_default ? "quillet_strdup (" + default_expression(option) + ")" : "NULL";
+      return has_default ? "quillet_strdup (" + default_expression(option, scope) + ")" : "NULL";
     case ARG_FLAG:
       return option.flag_default.value_or(true) ? "1" : "0";
     case ARG_ENUM:
-      return has_default ? default_expression(option) : var_name_of(option) + "__NULL";
+      return has_default ? default_expression(option, scope) : scope + var_name_of(option) + "__NULL";
     default:
-      return has_default ? default_expression(option) : "0";
+      return has_default ? default_expression(option, scope) : "0";
   }
 }
 
 }  // namespace
 
-std::string default_expression(const quillet_option &option) {
+std::string default_expression(const quillet_option &option, const std::string &scope) {
   const std::string &text = option.default_value.value_or("");
   switch (option.arg_type) {
     case ARG_STRING:
       return "\"" + literal_text(text) + "\"";
     case ARG_ENUM:
-      return enumerator_of(option, text);
+      return enumerator_of(option, text, scope);
     default:
       return numeric_default(text, option.arg_type);
   }
@@ -154,12 +154,13 @@ void add_clear_given(skel::fragments &list, const quillet_option &option) {
   list.add(line);
 }
 
-void add_clear_option(skel::fragments &list, const quillet_option &option) {
+void add_clear_option(skel::fragments &list, const quillet_option &option,
+                      const std::string &scope) {
   if (option.arg_type == ARG_NO) return;
   clear_arg_gen_class lines;
   lines.var_name = var_name_of(option);
   lines.value_suffix = option.arg_type == ARG_FLAG && !option.multiple ? "flag" : "arg";
-  lines.value = cleared_value(option);
+  lines.value = cleared_value(option, scope);
   lines.write_orig = option.arg_type != ARG_FLAG;
   list.add(lines);
 }

@@ -24,13 +24,15 @@ void add_clear_given(skel::fragments &list, const quillet_option &option);
 
 // Sets the option's value to its default (or to its null value) and its raw
 // text to NULL, as for an option never given.  Nothing for options without
-// argument.
-void add_clear_option(skel::fragments &list, const quillet_option &option);
+// argument.  `scope`: the parser's scope prefix of enumerators.
+void add_clear_option(skel::fragments &list, const quillet_option &option,
+                      const std::string &scope);
 
 // The option's default as a C expression of its stored type: a string
 // literal (line breaks escaped, the text's own C escapes kept), an
 // enumerator, or a number that C reads as the conversion of the text reads
-// it.  For an option with a default.
-std::string default_expression(const quillet_option &option);
+// it.  For an option with a default; `scope`: the parser's scope prefix of
+// enumerators.
+std::string default_expression(const quillet_option &option, const std::string &scope);
 
 #endif

@@ -107,7 +107,8 @@ void generate_given_init(std::ostream &stream, unsigned indent, const gen_contex
 
 void generate_clear_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   skel::fragments lines;
-  for (const auto &option : ctx.desc.options) add_clear_option(lines, *option);
+  for (const auto &option : ctx.desc.options)
+    add_clear_option(lines, *option, ctx.names.scope_prefix);
   lines.write(stream, indent);
 }
 
@@ -168,7 +169,8 @@ void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const g
     fill.var_name = var_name_of(*option);
     fill.arg_type = arg_type_constants[type];
     fill.type_name = arg_types_names[type];
-    fill.default_value = option->default_value ? default_expression(*option) : std::string();
+    fill.default_value =
+        option->default_value ? default_expression(*option, ctx.names.scope_prefix) : std::string();
     lines.add(fill);
   }
   lines.write_lines(stream, indent);

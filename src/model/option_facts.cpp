@@ -16,6 +16,7 @@ std::string c_type_of(const quillet_option &option) {
   return type ? type : "";
 }
 
-std::string enumerator_of(const quillet_option &option, const std::string &value) {
-  return from_value_to_enum(var_name_of(option), value);
+std::string enumerator_of(const quillet_option &option, const std::string &value,
+                          const std::string &scope) {
+  return from_value_to_enum(scope + var_name_of(option), value);
 }

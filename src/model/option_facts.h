@@ -31,7 +31,10 @@ inline const std::string &var_name_of(const quillet_option &option) {
 std::string c_type_of(const quillet_option &option);
 
 // The enumerator of one accepted value of an enum option:
-// <var>_arg_<value with "-" as MINUS_ and "+" as PLUS_>.
-std::string enumerator_of(const quillet_option &option, const std::string &value);
+// <scope><var>_arg_<value with "-" as MINUS_ and "+" as PLUS_>, where
+// `scope` is the prefix of the parser the option belongs to ("" for the
+// program's own options).
+std::string enumerator_of(const quillet_option &option, const std::string &value,
+                          const std::string &scope = std::string());
 
 #endif

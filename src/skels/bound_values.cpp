@@ -63,6 +63,9 @@ const skel::record<generated_names> &names_record() {
       {"struct_name", &N::struct_name},
       {"package_macro_name", &N::package_macro_name},
       {"version_macro_name", &N::version_macro_name},
+      {"program_parser", &N::program_parser},
+      {"helper_prefix", &N::helper_prefix},
+      {"scope_prefix", &N::scope_prefix},
   };
   return members;
 }

@@ -39,11 +39,23 @@ struct features {
 
 const skel::record<features> &features_record();
 
+// The names of one parser of the file: the program's, or a command's.  A
+// command's parser is named <parser>_<command> and its structure
+// <struct>_<command>; it shares the program's macros and version.
 struct generated_names {
   std::string parser_name;         // the function name made an identifier
   std::string struct_name;         // the argument structure
-  std::string package_macro_name;  // <PARSER>_PACKAGE
-  std::string version_macro_name;  // <PARSER>_VERSION
+  std::string package_macro_name;  // <PARSER>_PACKAGE of the program
+  std::string version_macro_name;  // <PARSER>_VERSION of the program
+  std::string program_parser;      // the program's parser name
+  // Put before the names of the file's static functions that work on one
+  // structure (clear_given and the like): empty for the program, so its
+  // names stay as they are; "<parser>_" for a command's parser.
+  std::string helper_prefix;
+  // Put before the option and group names in the file-scope names made of
+  // them (enumerations, enumerators, group resets): empty for the program,
+  // "<command>_" for a command's.
+  std::string scope_prefix;
 };
 
 const skel::record<generated_names> &names_record();

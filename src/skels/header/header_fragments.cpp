@@ -13,7 +13,7 @@ $endif
 )";
 
 const char *const enum_decl_text = R"(
-enum enum_${var_name} { ${var_name}__NULL = -1${enumerators} };
+enum enum_${enum_name} { ${enum_name}__NULL = -1${enumerators} };
 )";
 
 // A tab separates the given counter from its comment.
@@ -43,7 +43,7 @@ $if(is_flag)
 ${c_type} ${var_name}_flag;	/**< @brief ${description} (default=$if(flag_on)on$endif$if(!flag_on)off$endif).  */
 $else
 $if(is_enum)
-enum enum_${var_name} $if(multiple)*$endif${var_name}_arg;	/**< @brief ${description}$if(has_default) (default='${default_value}')$endif.  */
+enum enum_${enum_name} $if(multiple)*$endif${var_name}_arg;	/**< @brief ${description}$if(has_default) (default='${default_value}')$endif.  */
 ${orig_type} ${var_name}_orig;	/**< @brief ${description} original value given at command line.  */
 $else
 $if(has_type)
@@ -80,7 +80,7 @@ const skel::layout<enum_decl_gen_class> &enum_decl_gen_class::layout() {
   static const skel::layout<enum_decl_gen_class> compiled(
       "enum_decl", enum_decl_text,
       {{"enumerators", &enum_decl_gen_class::enumerators},
-       {"var_name", &enum_decl_gen_class::var_name}});
+       {"enum_name", &enum_decl_gen_class::enum_name}});
   return compiled;
 }
 
@@ -114,6 +114,7 @@ const skel::layout<option_arg_gen_class> &option_arg_gen_class::layout() {
        {"long_type", &option_arg_gen_class::long_type},
        {"multiple", &option_arg_gen_class::multiple},
        {"var_name", &option_arg_gen_class::var_name},
+       {"enum_name", &option_arg_gen_class::enum_name},
        {"orig_type", &option_arg_gen_class::orig_type},
        {"c_type", &option_arg_gen_class::c_type}});
   return compiled;

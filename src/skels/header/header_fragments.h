@@ -26,7 +26,7 @@ struct accepted_values_gen_class : skel::fragment<accepted_values_gen_class> {
 // The enumeration type of one enumerated option.
 struct enum_decl_gen_class : skel::fragment<enum_decl_gen_class> {
   std::string enumerators;  // each preceded by ", "
-  std::string var_name;
+  std::string enum_name;    // the option's variable name, after the parser's scope prefix
 
   static const skel::layout<enum_decl_gen_class> &layout();
 };
@@ -61,6 +61,7 @@ struct option_arg_gen_class : skel::fragment<option_arg_gen_class> {
   std::string long_type;
   bool multiple = false;
   std::string var_name;
+  std::string enum_name;  // of an enum option: as in enum_decl_gen_class
   std::string orig_type;
   std::string c_type;
 

@@ -49,7 +49,7 @@ if (args_info->${mode1}_mode_counter && args_info->${mode2}_mode_counter) {
 // member walks as many values as its given count says.
 const char *const reset_group_text = R"(
 static void
-reset_group_${group_var}(struct ${struct_name} *args_info)
+${reset_name}(struct ${struct_name} *args_info)
 {
   if (! args_info->${group_var}_group_counter)
     return;
@@ -114,6 +114,7 @@ const skel::layout<reset_group_gen_class> &reset_group_gen_class::layout() {
       {{"struct_name", &reset_group_gen_class::struct_name},
        {"free_members", &reset_group_gen_class::free_members},
        {"clear_members", &reset_group_gen_class::clear_members},
-       {"group_var", &reset_group_gen_class::group_var}});
+       {"group_var", &reset_group_gen_class::group_var},
+       {"reset_name", &reset_group_gen_class::reset_name}});
   return compiled;
 }

@@ -71,6 +71,7 @@ struct reset_group_gen_class : skel::fragment<reset_group_gen_class> {
   skel::fragments free_members;
   skel::fragments clear_members;
   std::string group_var;  // the group's counter name
+  std::string reset_name;  // the reset function's name
 
   static const skel::layout<reset_group_gen_class> &layout();
 };

@@ -62,7 +62,7 @@ $if(in_group)
   if (args_info->${group_name}_group_counter && override
       && ! local_args_info.${group_name}_group_counter
       && ! (check_ambiguity && args_info->${var_name}_given))
-    reset_group_${group_name} (args_info);
+    ${group_reset} (args_info);
 $endif
 
 $if(arg_type == "ARG_FLAG")
@@ -157,6 +157,7 @@ const skel::layout<generic_option_gen_class> &generic_option_gen_class::layout()
        {"extra_code", &generic_option_gen_class::extra_code},
        {"else_prefix", &generic_option_gen_class::else_prefix},
        {"group_name", &generic_option_gen_class::group_name},
+       {"group_reset", &generic_option_gen_class::group_reset},
        {"has_short", &generic_option_gen_class::has_short},
        {"long_name", &generic_option_gen_class::long_name},
        {"multiple", &generic_option_gen_class::multiple},

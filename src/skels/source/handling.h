@@ -30,6 +30,7 @@ struct generic_option_gen_class : skel::fragment<generic_option_gen_class> {
   std::string extra_code;     // written after the value is stored (may span lines)
   std::string else_prefix;    // "" or "else " before the `if` of a long-only branch
   std::string group_name;     // the group's counter name, or the mode's for a mode member
+  std::string group_reset;    // the name of the group's reset function
   bool has_short = false;     // a `case` of the short name, else an `if` on the entry's index
   std::string long_name;      // as written into string literals
   bool multiple = false;

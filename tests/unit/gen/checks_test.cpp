@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "gen/unit_names.h"
 #include "gen/checks.h"
 #include "gen/context.h"
 #include "gen/features.h"
@@ -20,8 +21,7 @@ using filler = void (*)(std::ostream &, unsigned, const gen_context &);
 std::string render(const description &desc, filler fill, unsigned indent) {
   const generator_options options;
   const features feat = compute_features(desc, options);
-  const generated_names names{"cmdline_parser", "quillet_args_info", "CMDLINE_PARSER_PACKAGE",
-                              "CMDLINE_PARSER_VERSION"};
+  const generated_names names = program_names("cmdline_parser", "quillet_args_info");
   const gen_context ctx{desc, options, feat, names};
   std::ostringstream out;
   fill(out, indent, ctx);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "gen/unit_names.h"
 #include "gen/features.h"
 #include "gen/input_parsers.h"
 
@@ -20,7 +21,7 @@ rendered_parsers render(bool conf_parser, bool no_handle_error) {
   options.string_parser = true;
   options.no_handle_error = no_handle_error;
   const features feat = compute_features(desc, options);
-  const generated_names names{"cmd", "args", "CMD_PACKAGE", "CMD_VERSION"};
+  const generated_names names = program_names("cmd", "args");
   const gen_context ctx{desc, options, feat, names};
   std::ostringstream config, string;
   generate_config_file_parser(config, 0, ctx);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gen/unit_names.h"
 #include "gen/features.h"
 #include "gen/option_roles.h"
 #include "gen/storage.h"
@@ -29,8 +30,7 @@ struct model {
   description desc;
   generator_options options;
   features feat;
-  generated_names names{"cmdline_parser", "quillet_args_info", "CMDLINE_PARSER_PACKAGE",
-                        "CMDLINE_PARSER_VERSION"};
+  generated_names names = program_names("cmdline_parser", "quillet_args_info");
 
   quillet_option &add(const std::string &long_name, arg_type_code type = ARG_NO, char short_name = 0) {
     return append_finished_option(desc.options, long_name, short_name, long_name + " text", type);

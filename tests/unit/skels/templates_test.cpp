@@ -82,6 +82,7 @@ TEST(TemplatesTest, OptionArgWritesEveryKindOfField) {
 
   option_arg_gen_class enum_multiple = arg_of("enum*", "color", true);
   enum_multiple.is_enum = true;
+  enum_multiple.enum_name = "color";
 
   option_arg_gen_class longlong = arg_of("long long int*", "big", true);
   longlong.is_longlong = true;
@@ -150,7 +151,7 @@ TEST(TemplatesTest, SmallFragmentsWriteTheirLines) {
             "  int in_group ; /**< @brief Whether input's was updated.  */\n  ");
 
   enum_decl_gen_class decl;
-  decl.var_name = "color";
+  decl.enum_name = "color";
   decl.enumerators = ", color_arg_red = 0, color_arg_blue";
   EXPECT_EQ(render(decl, &enum_decl_gen_class::write, 0),
             "enum enum_color { color__NULL = -1, color_arg_red = 0, color_arg_blue };\n");

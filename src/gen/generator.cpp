@@ -16,6 +16,7 @@
 #include "gen/storage.h"
 #include "gen/unit_names.h"
 #include "gen/usage_settings.h"
+#include "model/commands.h"
 #include "text/c_text.h"
 #include "text/help_text.h"
 #include "text/names.h"
@@ -40,6 +41,23 @@ generated_names derive_names(const generator_options &options) {
   return program_names(canonize_names(options.function_name), options.struct_name);
 }
 
+// A command's parser is generated with the program's options, but under
+// its own names and without the configuration-file and string parsers and
+// the version option, which are the program's.
+generator_options command_generator_options(const generator_options &program,
+                                            const command_entry &command) {
+  generator_options options = program;
+  const std::string name = command_c_name(command.name);
+  options.function_name = canonize_names(program.function_name) + "_" + name;
+  options.struct_name = program.struct_name + "_" + name;
+  options.conf_parser = false;
+  options.string_parser = false;
+  // The version option is the program's: an option "version" of a command
+  // is the command's own.
+  options.no_version = true;
+  return options;
+}
+
 std::string tool_version_text(const generator_options &options) {
   return options.gen_version ? std::string("version ") + QUILLET_VERSION : std::string();
 }
@@ -57,14 +75,58 @@ CmdlineParserCreator::CmdlineParserCreator(const description &desc,
     : desc_(desc),
       options_(options),
       features_(compute_features(desc, options)),
+      file_features_(compute_file_features(desc, options)),
       names_(derive_names(options)),
       ctx_{desc_, options_, features_, names_},
+      file_ctx_{desc_, options_, file_features_, names_},
       mode_options_(build_mode_option_map(desc.options)),
       header_file_name_(create_filename(options.file_name, options.header_extension)),
-      c_file_name_(create_filename(options.file_name, options.source_extension)) {
+      c_file_name_(create_filename(options.file_name, options.source_extension)),
+      command_parts_{desc_, names_, {}} {
+  for (const command_entry &command : desc.commands) {
+    commands_.push_back(std::make_unique<CmdlineParserCreator>(*this, command));
+    const CmdlineParserCreator &parser = *commands_.back();
+    command_parts_.commands.push_back({&command, parser.names_, parser.has_required_checks()});
+  }
   help_views_ = compute_help_views(ctx_);
   fill_header();
   fill_source();
+}
+
+CmdlineParserCreator::CmdlineParserCreator(const CmdlineParserCreator &program,
+                                           const command_entry &command)
+    : desc_(command.desc),
+      program_(&program),
+      command_(&command),
+      options_(command_generator_options(program.options_, command)),
+      features_(compute_features(command.desc, options_)),
+      file_features_(),
+      names_(command_names(program.names_, command)),
+      ctx_{desc_, options_, features_, names_},
+      file_ctx_{desc_, options_, file_features_, names_},
+      mode_options_(build_mode_option_map(command.desc.options)),
+      header_file_name_(program.header_file_name_),
+      c_file_name_(program.c_file_name_),
+      command_parts_{desc_, names_, {}} {
+  help_views_ = compute_help_views(ctx_);
+  fill_header();
+  fill_source();
+}
+
+bool CmdlineParserCreator::uses_update_arg_anywhere() const {
+  if (uses_update_arg(ctx_)) return true;
+  for (const auto &command : commands_)
+    if (uses_update_arg(command->ctx_)) return true;
+  return false;
+}
+
+bool CmdlineParserCreator::has_required_checks() const {
+  if (features_.has_required || features_.has_dependencies || features_.has_multiple_options)
+    return true;
+  if (!desc_.commands.empty() && !desc_.command_optional) return true;
+  for (const command_part &part : command_parts_.commands)
+    if (part.has_required_checks) return true;
+  return false;
 }
 
 void CmdlineParserCreator::fill_header() {
@@ -81,7 +143,16 @@ void CmdlineParserCreator::fill_header() {
   h.version_value = literal_or(desc_.version, options_.set_version, "VERSION");
   h.conf_parser = options_.conf_parser;
   h.string_parser = options_.string_parser;
-  h.handle_unnamed = options_.unamed_opts.has_value();
+  // The operands of a program with commands are its commands' to collect.
+  h.handle_unnamed = options_.unamed_opts.has_value() && desc_.commands.empty();
+  h.program_unit = program_ == nullptr;
+  h.command_units = [this](std::ostream &stream, unsigned indent) {
+    for (const auto &command : commands_) command->header_template().write(stream, indent);
+    ::generate_command_enum(stream, indent, command_parts_);
+  };
+  h.command_members = [this](std::ostream &stream, unsigned indent) {
+    ::generate_command_members(stream, indent, command_parts_);
+  };
   h.enum_types = bind_filler(::generate_enum_types, ctx_);
   h.option_arg = bind_filler(::generate_option_arg, ctx_);
   h.option_given = bind_filler(::generate_option_given, ctx_);
@@ -99,20 +170,22 @@ void CmdlineParserCreator::fill_source() {
   s.command_line = comment_text(options_.command_line);
   s.tool_version = tool_version_text(options_);
   s.final_return = final_return_text(ctx_);
-  s.has_required_checks =
-      features_.has_required || features_.has_dependencies || features_.has_multiple_options;
+  s.program_unit = program_ == nullptr;
+  s.file_feat = file_features_;
+  s.has_required_checks = has_required_checks();
   s.has_cmd_list = options_.conf_parser || options_.string_parser;
   s.conf_parser = options_.conf_parser;
   s.string_parser = options_.string_parser;
   s.include_getopt = options_.include_getopt;
-  s.has_update_arg = uses_update_arg(ctx_);
+  // The shared functions are the program's to write.
+  s.has_update_arg = s.program_unit && uses_update_arg_anywhere();
   // The strdup helper is written only where something calls it: the
   // collected unnamed options, the extra parsers, and update_arg with the
   // texts it stores.
-  s.gen_strdup = options_.unamed_opts || options_.conf_parser || options_.string_parser ||
-                 s.has_update_arg;
-  s.handle_unnamed = options_.unamed_opts.has_value();
-  s.no_package = !desc_.package.has_value();
+  s.gen_strdup = s.program_unit && (options_.unamed_opts || options_.conf_parser ||
+                                    options_.string_parser || s.has_update_arg);
+  s.handle_unnamed = options_.unamed_opts.has_value() && desc_.commands.empty();
+  s.no_package = !(program_ ? program_->desc_ : desc_).package.has_value();
   s.purpose = literal_text(generate_purpose());
   s.description = literal_text(generate_description());
   s.version_text = literal_text(generate_versiontext());
@@ -134,12 +207,6 @@ void CmdlineParserCreator::fill_source() {
       {&c_source_gen_class::multiple_fill_array, ::generate_multiple_fill_array},
       {&c_source_gen_class::update_multiple_given, ::generate_update_multiple_given},
       {&c_source_gen_class::file_save_loop, ::generate_file_save_loop},
-      {&c_source_gen_class::generic_list_support, ::generate_generic_list_support},
-      {&c_source_gen_class::check_possible_values, ::generate_check_possible_values},
-      {&c_source_gen_class::multiple_token_functions, ::generate_multiple_token_functions},
-      {&c_source_gen_class::check_multiple_occurrences, ::generate_check_multiple_occurrences},
-      {&c_source_gen_class::update_arg, ::generate_update_arg},
-      {&c_source_gen_class::multiple_list_functions, ::generate_multiple_list_functions},
       {&c_source_gen_class::long_option_struct, ::generate_long_option_struct},
       {&c_source_gen_class::handle_option, ::generate_handle_option},
       {&c_source_gen_class::handle_no_short_option, ::generate_handle_no_short_option},
@@ -148,11 +215,41 @@ void CmdlineParserCreator::fill_source() {
       {&c_source_gen_class::reset_groups, ::generate_reset_groups},
       {&c_source_gen_class::check_modes, ::generate_check_modes},
       {&c_source_gen_class::handle_dependencies, ::generate_handle_dependencies},
-      {&c_source_gen_class::custom_getopt, ::generate_custom_getopt},
       {&c_source_gen_class::conf_parser_functions, ::generate_config_file_parser},
       {&c_source_gen_class::string_parser_functions, ::generate_string_parser},
   };
   for (const auto &entry : fillers) s.*entry.first = bind_filler(entry.second, ctx_);
+  // The functions that every parser of the file shares, written for what
+  // the whole file uses.
+  static const std::pair<skel::callback c_source_gen_class::*, filler> shared_fillers[] = {
+      {&c_source_gen_class::generic_list_support, ::generate_generic_list_support},
+      {&c_source_gen_class::check_possible_values, ::generate_check_possible_values},
+      {&c_source_gen_class::multiple_token_functions, ::generate_multiple_token_functions},
+      {&c_source_gen_class::check_multiple_occurrences, ::generate_check_multiple_occurrences},
+      {&c_source_gen_class::update_arg, ::generate_update_arg},
+      {&c_source_gen_class::multiple_list_functions, ::generate_multiple_list_functions},
+      {&c_source_gen_class::custom_getopt, ::generate_custom_getopt},
+  };
+  for (const auto &entry : shared_fillers)
+    s.*entry.first = bind_filler(entry.second, file_ctx_);
+  using command_filler = void (*)(std::ostream &, unsigned, const command_parts &);
+  static const std::pair<skel::callback c_source_gen_class::*, command_filler> command_fillers[] = {
+      {&c_source_gen_class::command_prototypes, ::generate_command_prototypes},
+      {&c_source_gen_class::command_init, ::generate_command_init},
+      {&c_source_gen_class::command_release, ::generate_command_release},
+      {&c_source_gen_class::command_required, ::generate_command_required},
+      {&c_source_gen_class::command_helpers, ::generate_command_helpers},
+      {&c_source_gen_class::command_dispatch, ::generate_command_dispatch},
+  };
+  for (const auto &entry : command_fillers) {
+    const command_filler fill = entry.second;
+    s.*entry.first = [this, fill](std::ostream &stream, unsigned indent) {
+      fill(stream, indent, command_parts_);
+    };
+  }
+  s.command_units = [this](std::ostream &stream, unsigned indent) {
+    for (const auto &command : commands_) command->source_template().write(stream, indent);
+  };
   const help_views &views = help_views_;
   s.detailed_help_option_print = [&views](std::ostream &stream, unsigned indent) {
     ::generate_detailed_help_option_print(stream, indent, views);
@@ -168,6 +265,8 @@ void CmdlineParserCreator::fill_source() {
 // Texts.
 
 std::string CmdlineParserCreator::generate_purpose() const {
+  // A command without a purpose statement is described by its help text.
+  if (command_ && !desc_.purpose) return generate_wrapped_text(command_->help);
   return generate_wrapped_text(desc_.purpose);
 }
 
@@ -187,7 +286,10 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
 }
 
 std::string CmdlineParserCreator::generate_usage_string() const {
-  return ::generate_usage_string(desc_.options, mode_options_, usage_settings_of(desc_, options_));
+  return ::generate_usage_string(
+      desc_.options, mode_options_,
+      command_ ? command_usage_settings(program_->desc_, options_, *command_)
+               : usage_settings_of(desc_, options_));
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() const {

@@ -6,10 +6,12 @@
 #ifndef QUILLET_GEN_GENERATOR_H
 #define QUILLET_GEN_GENERATOR_H
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gen/commands.h"
 #include "gen/context.h"
 #include "gen/features.h"
 #include "gen/help_arrays.h"
@@ -21,11 +23,17 @@
 #include "skels/source/c_source.h"
 #include "text/usage_text.h"
 
+// The parser of one description, and, for a program with commands, the
+// parsers of its commands, which the program's files hold after its own.
 class CmdlineParserCreator {
  public:
   // Reads the description as it is after finalisation; it must outlive the
   // generator and stay unchanged.
   CmdlineParserCreator(const description &desc, const generator_options &options);
+  // A command's parser, made by the program's: its names are made from the
+  // program's and the command's name, it shares the program's functions,
+  // and its usage names the program and the command.
+  CmdlineParserCreator(const CmdlineParserCreator &program, const command_entry &command);
   CmdlineParserCreator(const CmdlineParserCreator &) = delete;
   CmdlineParserCreator &operator=(const CmdlineParserCreator &) = delete;
 
@@ -61,6 +69,15 @@ class CmdlineParserCreator {
   std::string source_output_path() const;
 
   const features &get_features() const { return features_; }
+  // What the whole file uses: the program's and its commands' features.
+  const features &file_features() const { return file_features_; }
+  // The parsers of the commands, in the order of the commands.
+  const std::vector<std::unique_ptr<CmdlineParserCreator>> &command_parsers() const {
+    return commands_;
+  }
+  // This parser has a _required2: required options or groups, dependencies,
+  // occurrence bounds, or (the program) a command with any of them.
+  bool has_required_checks() const;
   // The lines of the three help views, computed once.
   const help_views &views() const { return help_views_; }
   const generator_options &options() const { return options_; }
@@ -71,19 +88,32 @@ class CmdlineParserCreator {
  private:
   void fill_header();
   void fill_source();
+  // Stores through update_arg (this parser, or one of its commands').
+  bool uses_update_arg_anywhere() const;
   // No output path is the input file, and the two are not one file; each
   // conflict is reported to `sink`.
   bool output_paths_sound(diagnostics &sink) const;
 
   const description &desc_;
+  // Of a command's parser: the program's parser and the command; null for
+  // the program's own.
+  const CmdlineParserCreator *program_ = nullptr;
+  const command_entry *command_ = nullptr;
   const generator_options options_;
   const features features_;
+  const features file_features_;
   const generated_names names_;
   const gen_context ctx_;
+  // What the functions every parser of the file shares are written for:
+  // the file's features (all false in a command's parser, which writes
+  // none of them).
+  const gen_context file_ctx_;
   const mode_option_map mode_options_;
   const std::string header_file_name_;
   const std::string c_file_name_;
   help_views help_views_;
+  std::vector<std::unique_ptr<CmdlineParserCreator>> commands_;
+  command_parts command_parts_;
   header_gen_class header_;
   c_source_gen_class source_;
 };

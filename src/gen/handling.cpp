@@ -198,7 +198,9 @@ void generate_long_option_struct(std::ostream &stream, unsigned indent, const ge
 }
 
 std::string generate_getopt_string(const gen_context &ctx) {
-  std::string optstring;
+  // A program with commands reads its own options only up to the command
+  // word: "+" stops getopt at the first word that is no option.
+  std::string optstring = ctx.desc.commands.empty() ? "" : "+";
   for (const auto &option : ctx.desc.options) {
     if (!option->short_name) continue;
     optstring += option->short_name;

@@ -242,8 +242,9 @@ void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent,
   write_lines(stream, indent, check_multiple_occurrences_gen_class());
 }
 
+// Written where the source's condition asks for it: when some parser of the
+// file stores through update_arg (uses_update_arg of each).
 void generate_update_arg(std::ostream &stream, unsigned indent, const gen_context &ctx) {
-  if (!uses_update_arg(ctx)) return;
   const bool *has = ctx.feat.has_arg_type;
   update_arg_gen_class update;
   update.feat = ctx.feat;

@@ -10,7 +10,18 @@ usage_settings usage_settings_of(const description &desc, const generator_option
   settings.package =
       options.set_package ? c_string_contents(*options.set_package) : desc.package;
   settings.usage = desc.usage;
-  settings.unamed_opts = options.unamed_opts;
+  // The operands of a program with commands are its commands' to collect.
+  settings.commands = !desc.commands.empty();
+  if (!settings.commands) settings.unamed_opts = options.unamed_opts;
   settings.long_help = options.long_help;
+  return settings;
+}
+
+usage_settings command_usage_settings(const description &program,
+                                      const generator_options &options,
+                                      const command_entry &command) {
+  usage_settings settings = usage_settings_of(command.desc, options);
+  const maybe_text package = usage_settings_of(program, options).package;
+  settings.package = package.value_or("") + " " + literal_text(command.name);
   return settings;
 }

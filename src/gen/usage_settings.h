@@ -9,4 +9,11 @@
 
 usage_settings usage_settings_of(const description &desc, const generator_options &options);
 
+// The usage of a command of `program`: "<package> <command> [OPTIONS]...",
+// or the command's usage statement.  Without a package the text starts
+// with the blank before the command, after the package macro.
+usage_settings command_usage_settings(const description &program,
+                                      const generator_options &options,
+                                      const command_entry &command);
+
 #endif

@@ -4,6 +4,7 @@
 #include "skels/header/header_fragments.h"
 #include "skels/source/c_source.h"
 #include "skels/source/checks.h"
+#include "skels/source/commands.h"
 #include "skels/source/custom_getopt.h"
 #include "skels/source/handling.h"
 #include "skels/source/help_arrays.h"
@@ -38,6 +39,18 @@ const std::vector<registered_template> &all_templates() {
       {compiled_of<dependant_option_gen_class>},
       {compiled_of<check_modes_gen_class>},
       {compiled_of<reset_group_gen_class>},
+      // source/commands
+      {compiled_of<command_enum_gen_class>},
+      {compiled_of<command_members_gen_class>},
+      {compiled_of<command_member_gen_class>},
+      {compiled_of<command_prototypes_gen_class>},
+      {compiled_of<command_call_gen_class>},
+      {compiled_of<command_none_gen_class>},
+      {compiled_of<command_required_gen_class>},
+      {compiled_of<command_required_case_gen_class>},
+      {compiled_of<command_helpers_gen_class>},
+      {compiled_of<command_dispatch_gen_class>},
+      {compiled_of<command_branch_gen_class>},
       // source/custom_getopt
       {compiled_of<custom_getopt_gen_gen_class>},
       // source/handling

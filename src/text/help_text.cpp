@@ -181,3 +181,31 @@ std::vector<std::string> generate_help_option_list(
   }
   return lines;
 }
+
+std::vector<std::string> generate_command_help_lines(const description &desc) {
+  std::vector<std::string> lines;
+  if (desc.commands.empty()) return lines;
+  // The help texts start where the options' do, further right when a
+  // command name needs it, as an option's part would.
+  unsigned desc_column = help_description_column(desc.options);
+  for (const command_entry &command : desc.commands)
+    desc_column = std::max(desc_column, std::min(display_width(command.name) + 4,
+                                                 help_max_description_column));
+  lines.emplace_back();
+  lines.emplace_back("Commands:");
+  for (const command_entry &command : desc.commands) {
+    std::string line = "  " + command.name;
+    unsigned column = desc_column;
+    const unsigned part_width = display_width(line);
+    if (part_width < help_max_description_column && part_width < desc_column) {
+      line.append(desc_column - part_width, ' ');
+    } else {
+      line += "\\n" + std::string(help_max_description_column, ' ');
+      column = help_max_description_column;
+    }
+    std::ostringstream text;
+    generate_help_desc_print(text, column, command.help, std::nullopt, "", "");
+    lines.push_back(line + text.str());
+  }
+  return lines;
+}

@@ -67,4 +67,10 @@ std::vector<std::string> generate_help_option_list(
     bool strict_hidden, const std::string &show_required, bool show_hidden,
     bool show_details, std::vector<help_line_origin> *origins = nullptr);
 
+// The "Commands:" block of a program with commands, after an empty line:
+// each command with its help text, the texts aligned as the options' are
+// (at least two columns after the longest name, and on a line of their
+// own after a name of 30 columns or more).  Empty without commands.
+std::vector<std::string> generate_command_help_lines(const description &desc);
+
 #endif

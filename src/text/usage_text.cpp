@@ -70,6 +70,7 @@ std::string generate_usage_string(const option_list &options,
                        text);
   else
     text << " [OPTIONS]...";
+  if (settings.commands) text << " COMMAND [ARGS]...";
   if (settings.unamed_opts) text << " [" << *settings.unamed_opts << "]...";
   wrap_cstr(result, usage_column, 2, text.str());
 

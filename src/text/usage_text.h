@@ -37,6 +37,7 @@ struct usage_settings {
   maybe_text usage;        // an explicit usage text replaces everything else
   maybe_text unamed_opts;  // the word for non-option arguments, when collected
   bool long_help = false;  // list the options instead of " [OPTIONS]..."
+  bool commands = false;   // " COMMAND [ARGS]..." after the options
 };
 
 // The whole usage text: the explicit usage wrapped from column 0, or the

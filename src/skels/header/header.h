@@ -13,6 +13,15 @@
 struct header_gen_class : skel::fragment<header_gen_class> {
   features feat;
   generated_names names;
+  // The program's parser writes the file's frame and its own functions; a
+  // command's parser (written by the program's command_units, before the
+  // program's structure, which holds it) only its structure and the
+  // functions that work on it.
+  bool program_unit = true;
+  // A program with commands: the commands' parts and the enumeration of
+  // the commands; the command members of the program's structure.
+  skel::callback command_units;
+  skel::callback command_members;
   skel::callback enum_types;
   bool conf_parser = false;
   bool string_parser = false;

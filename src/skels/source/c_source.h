@@ -12,6 +12,13 @@
 // the pieces that depend on the options, groups and modes.
 struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   features feat;
+  // What the whole file uses: the functions that every parser of the file
+  // shares are written under these, once, in the program's part.
+  features file_feat;
+  // The program's parser writes the file's frame and the shared functions;
+  // a command's parser (written after it, by command_units) only what
+  // works on its own structure.
+  bool program_unit = true;
   generated_names names;
   std::string file_name;  // directory part kept; the source includes file_name.header_extension
   std::string header_extension;
@@ -71,6 +78,18 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   // file (block holes at the left margin).
   skel::callback conf_parser_functions;
   skel::callback string_parser_functions;
+  // A program with commands: the prototypes of the commands' static
+  // functions, the lines that initialise, free and check the commands'
+  // members, the functions that find a command word, the dispatch to the
+  // command's parser, and the commands' parsers themselves.  Each writes
+  // nothing for a program without commands and for a command's parser.
+  skel::callback command_prototypes;
+  skel::callback command_init;
+  skel::callback command_release;
+  skel::callback command_required;
+  skel::callback command_helpers;
+  skel::callback command_dispatch;
+  skel::callback command_units;
 
   static const skel::layout<c_source_gen_class> &layout();
 };

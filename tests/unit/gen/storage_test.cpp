@@ -424,11 +424,6 @@ TEST(StorageFunctions, EachIsWrittenUnderItsCondition) {
       {"the union for a typeless multiple option's default", generate_generic_list_support,
        "union generic_value {", [](model &m) { with_default(multiple(m.add("a")), "1"); },
        [](model &m) { multiple(m.add("a")); }},
-      {"update_arg", generate_update_arg, "update_arg(void *field", single_int,
-       [](model &m) {
-         m.add("help", ARG_NO, 'h');
-         m.add("version", ARG_NO, 'V');
-       }},
   };
   for (const function_case &c : cases) {
     model with, without;

@@ -79,12 +79,23 @@ c_source_gen_class marked_source() {
       {&c_source_gen_class::string_parser_functions, "string_parser_functions", true},
   };
   for (const hole &h : holes) s.*(h.field) = mark(h.name, h.block);
+  // A program without commands: their holes write nothing.
+  for (skel::callback c_source_gen_class::*field :
+       {&c_source_gen_class::command_prototypes, &c_source_gen_class::command_init,
+        &c_source_gen_class::command_release, &c_source_gen_class::command_required,
+        &c_source_gen_class::command_helpers, &c_source_gen_class::command_dispatch,
+        &c_source_gen_class::command_units})
+    s.*field = [](std::ostream &, unsigned) {};
   return s;
 }
 
+// The program's own parser, whose file uses what it uses: the shared
+// functions follow its features.
 std::string render(const c_source_gen_class &source) {
+  c_source_gen_class program = source;
+  program.file_feat = program.feat;
   std::ostringstream out;
-  source.write(out, 0);
+  program.write(out, 0);
   return out.str();
 }
 

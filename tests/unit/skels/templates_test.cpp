@@ -224,6 +224,8 @@ header_gen_class marked_header() {
   header.option_arg = mark("arg", false);
   header.option_given = mark("given", true);
   header.option_values_decl = mark("values", true);
+  // A program without commands: their holes write nothing.
+  header.command_units = header.command_members = [](std::ostream &, unsigned) {};
   return header;
 }
 

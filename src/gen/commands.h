@@ -1,0 +1,42 @@
+// The fillers of what a program with commands adds to its files: the
+// enumeration and members of its commands, and in the program's functions
+// the calls on the commands' members, the command-word search and the
+// dispatch to the command's parser.  Each writes nothing for a program
+// without commands.
+#ifndef QUILLET_GEN_COMMANDS_H
+#define QUILLET_GEN_COMMANDS_H
+
+#include <ostream>
+#include <vector>
+
+#include "model/description.h"
+#include "skels/bound_values.h"
+
+// What the program's fillers know of one command's parser.
+struct command_part {
+  const command_entry *command;
+  generated_names names;
+  bool has_required_checks;  // the command's parser has a _required2
+};
+
+// Everything the fillers read: the program, its names and its commands'
+// parsers, in the order of the commands.
+struct command_parts {
+  const description &program;
+  const generated_names &names;
+  std::vector<command_part> commands;
+};
+
+void generate_command_enum(std::ostream &stream, unsigned indent, const command_parts &parts);
+void generate_command_members(std::ostream &stream, unsigned indent, const command_parts &parts);
+void generate_command_prototypes(std::ostream &stream, unsigned indent,
+                                 const command_parts &parts);
+void generate_command_init(std::ostream &stream, unsigned indent, const command_parts &parts);
+void generate_command_release(std::ostream &stream, unsigned indent, const command_parts &parts);
+void generate_command_required(std::ostream &stream, unsigned indent,
+                               const command_parts &parts);
+void generate_command_helpers(std::ostream &stream, unsigned indent, const command_parts &parts);
+void generate_command_dispatch(std::ostream &stream, unsigned indent,
+                               const command_parts &parts);
+
+#endif

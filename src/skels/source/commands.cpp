@@ -1,0 +1,278 @@
+#include "skels/source/commands.h"
+
+namespace {
+
+const char *const command_enum_text = R"(
+/** @brief The commands: the value of the structure's command member */
+enum ${program_parser}_command {
+  ${none_enumerator} = 0${enumerators}
+};
+)";
+
+const char *const command_members_text = R"(
+int command; /**< @brief The command given (see enum ${program_parser}_command) */
+$[members]
+)";
+
+const char *const command_member_text = R"(
+struct ${struct_name} ${member}; /**< @brief The options of command ${name} */
+)";
+
+const char *const command_prototypes_text = R"(
+static int
+${parser_name}_internal (int argc, char **argv, struct ${struct_name} *args_info,
+  struct ${program_parser}_params *params, const char *additional_error);
+$if(has_required_checks)
+static int
+${parser_name}_required2 (struct ${struct_name} *args_info, const char *prog_name, const char *additional_error);
+$endif
+
+)";
+
+const char *const command_call_text = R"(
+${function} (&args_info->${member});
+)";
+
+const char *const command_none_text = R"(
+args_info->command = ${none_enumerator};
+)";
+
+const char *const command_required_text = R"(
+$if(command_required)
+
+if (args_info->command == ${none_enumerator})
+  {
+    fprintf (stderr, "%s: a command is required: ${command_list}%s\n", prog_name, (additional_error ? additional_error : ""));
+    error_occurred = 1;
+  }
+$endif
+$if(cases)
+
+/* checks for the options of the command given */
+switch (args_info->command)
+  {
+  $[cases]
+  default:
+    break;
+  }
+$endif
+)";
+
+const char *const command_required_case_text = R"(
+case ${enumerator}:
+  error_occurred += ${parser_name}_required2 (&args_info->${member}, prog_name, additional_error);
+  break;
+)";
+
+// The distance is the optimal string alignment distance: an insertion, a
+// deletion, a substitution or a swap of two neighbours each count one.
+// Only names up to two characters longer or shorter than the word can be
+// within two; the rows hold one entry per character of the longest name.
+const char *const command_helpers_text = R"(
+
+/* Whether WORD is at most two edits away from NAME: an inserted, a
+   deleted or a replaced character, or two neighbours swapped, each count
+   as one edit.  */
+static int
+within_two_edits (const char *word, const char *name)
+{
+  unsigned rows[3][${row_entries}] = {{0}};
+  size_t word_length = strlen (word);
+  size_t name_length = strlen (name);
+  size_t i, j;
+
+  if (word_length > name_length + 2 || name_length > word_length + 2)
+    return 0;
+  for (j = 0; j <= name_length; ++j)
+    rows[0][j] = (unsigned) j;
+  for (i = 1; i <= word_length; ++i)
+    {
+      unsigned *row = rows[i % 3];
+      const unsigned *above = rows[(i + 2) % 3];
+      const unsigned *two_above = rows[(i + 1) % 3];
+
+      row[0] = (unsigned) i;
+      for (j = 1; j <= name_length; ++j)
+        {
+          unsigned best = above[j] + 1;
+          unsigned replaced = above[j - 1] + (word[i - 1] == name[j - 1] ? 0 : 1);
+
+          if (row[j - 1] + 1 < best)
+            best = row[j - 1] + 1;
+          if (replaced < best)
+            best = replaced;
+          if (i > 1 && j > 1 && word[i - 1] == name[j - 2] && word[i - 2] == name[j - 1]
+              && two_above[j - 2] + 1 < best)
+            best = two_above[j - 2] + 1;
+          row[j] = best;
+        }
+    }
+
+  return rows[word_length % 3][name_length] <= 2;
+}
+
+/* The one command name within two edits of WORD, or 0 when none is or
+   several are.  */
+static const char *
+${program_parser}_nearest_command (const char *word)
+{
+  static const char *names[] = { ${names}0 };
+  const char *nearest = 0;
+  int i;
+
+  for (i = 0; names[i]; ++i)
+    if (within_two_edits (word, names[i]))
+      {
+        if (nearest)
+          return 0;
+        nearest = names[i];
+      }
+
+  return nearest;
+}
+)";
+
+// The command's parse reads the words after the command word, where the
+// word itself stands for the program name: getopt and the messages name the
+// program.  The word is put back before the parse returns.  The program's
+// _init has initialised the command's member already, and the program's
+// _required2 checks the command's options as well, so the command's parse
+// does neither.
+const char *const command_dispatch_text = R"(
+
+if (optind < argc)
+  {
+    struct ${program_parser}_params command_params = *params;
+    char *command_word = argv[optind];
+    int command_index = optind;
+    int command_result = 0;
+    int command_known = 1;
+
+    command_params.initialize = 0;
+    command_params.check_required = 0;
+    argv[command_index] = argv[0];
+    $[branches]
+    else
+      command_known = 0;
+    argv[command_index] = command_word;
+
+    if (! command_known)
+      {
+        const char *nearest = ${program_parser}_nearest_command (command_word);
+
+        fprintf (stderr, "%s: unknown command '%s'%s\n", package_name, command_word, (additional_error ? additional_error : ""));
+        if (nearest)
+          fprintf (stderr, "%s: did you mean '%s'?\n", package_name, nearest);
+        return (EXIT_FAILURE);
+      }
+    if (command_result)
+      return (EXIT_FAILURE);
+  }
+)";
+
+const char *const command_branch_text = R"(
+$if(!first)else $endifif (strcmp (command_word, "${name}") == 0)
+  {
+    args_info->command = ${enumerator};
+    command_result = ${parser_name}_internal (argc - command_index, argv + command_index, &args_info->${member}, &command_params, additional_error);
+  }
+)";
+
+}  // namespace
+
+const skel::layout<command_enum_gen_class> &command_enum_gen_class::layout() {
+  using T = command_enum_gen_class;
+  static const skel::layout<T> compiled("command_enum", command_enum_text,
+                                        {{"program_parser", &T::program_parser},
+                                         {"none_enumerator", &T::none_enumerator},
+                                         {"enumerators", &T::enumerators}});
+  return compiled;
+}
+
+const skel::layout<command_members_gen_class> &command_members_gen_class::layout() {
+  using T = command_members_gen_class;
+  static const skel::layout<T> compiled("command_members", command_members_text,
+                                        {{"program_parser", &T::program_parser},
+                                         {"members", &T::members}});
+  return compiled;
+}
+
+const skel::layout<command_member_gen_class> &command_member_gen_class::layout() {
+  using T = command_member_gen_class;
+  static const skel::layout<T> compiled(
+      "command_member", command_member_text,
+      {{"struct_name", &T::struct_name}, {"member", &T::member}, {"name", &T::name}});
+  return compiled;
+}
+
+const skel::layout<command_prototypes_gen_class> &command_prototypes_gen_class::layout() {
+  using T = command_prototypes_gen_class;
+  static const skel::layout<T> compiled("command_prototypes", command_prototypes_text,
+                                        {{"parser_name", &T::parser_name},
+                                         {"struct_name", &T::struct_name},
+                                         {"program_parser", &T::program_parser},
+                                         {"has_required_checks", &T::has_required_checks}});
+  return compiled;
+}
+
+const skel::layout<command_call_gen_class> &command_call_gen_class::layout() {
+  using T = command_call_gen_class;
+  static const skel::layout<T> compiled("command_call", command_call_text,
+                                        {{"function", &T::function}, {"member", &T::member}});
+  return compiled;
+}
+
+const skel::layout<command_none_gen_class> &command_none_gen_class::layout() {
+  using T = command_none_gen_class;
+  static const skel::layout<T> compiled("command_none", command_none_text,
+                                        {{"none_enumerator", &T::none_enumerator}});
+  return compiled;
+}
+
+const skel::layout<command_required_gen_class> &command_required_gen_class::layout() {
+  using T = command_required_gen_class;
+  static const skel::layout<T> compiled("command_required", command_required_text,
+                                        {{"command_required", &T::command_required},
+                                         {"none_enumerator", &T::none_enumerator},
+                                         {"command_list", &T::command_list},
+                                         {"cases", &T::cases}});
+  return compiled;
+}
+
+const skel::layout<command_required_case_gen_class> &command_required_case_gen_class::layout() {
+  using T = command_required_case_gen_class;
+  static const skel::layout<T> compiled("command_required_case", command_required_case_text,
+                                        {{"enumerator", &T::enumerator},
+                                         {"parser_name", &T::parser_name},
+                                         {"member", &T::member}});
+  return compiled;
+}
+
+const skel::layout<command_helpers_gen_class> &command_helpers_gen_class::layout() {
+  using T = command_helpers_gen_class;
+  static const skel::layout<T> compiled("command_helpers", command_helpers_text,
+                                        {{"program_parser", &T::program_parser},
+                                         {"names", &T::names},
+                                         {"row_entries", &T::row_entries}});
+  return compiled;
+}
+
+const skel::layout<command_dispatch_gen_class> &command_dispatch_gen_class::layout() {
+  using T = command_dispatch_gen_class;
+  static const skel::layout<T> compiled("command_dispatch", command_dispatch_text,
+                                        {{"program_parser", &T::program_parser},
+                                         {"branches", &T::branches},
+                                         });
+  return compiled;
+}
+
+const skel::layout<command_branch_gen_class> &command_branch_gen_class::layout() {
+  using T = command_branch_gen_class;
+  static const skel::layout<T> compiled("command_branch", command_branch_text,
+                                        {{"first", &T::first},
+                                         {"name", &T::name},
+                                         {"enumerator", &T::enumerator},
+                                         {"parser_name", &T::parser_name},
+                                         {"member", &T::member}});
+  return compiled;
+}

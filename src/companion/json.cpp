@@ -119,6 +119,26 @@ json_value option_object(const quillet_option &option) {
   return result;
 }
 
+// The groups, modes and options of a description, as members of `object`.
+void add_options(json_value &object, const description &desc) {
+  json_value groups = json_value::array();
+  for (const auto &group : desc.groups)
+    groups.add(json_value::object()
+                   .add("name", json_value::text(shown_text(group.first)))
+                   .add("description", json_value::text(shown_text(group.second.desc)))
+                   .add("required", json_value::boolean(group.second.required)));
+  json_value modes = json_value::array();
+  for (const auto &mode : desc.modes)
+    modes.add(json_value::object()
+                  .add("name", json_value::text(shown_text(mode.first)))
+                  .add("description", json_value::text(shown_text(mode.second.desc))));
+  json_value option_array = json_value::array();
+  for (const auto &option : desc.options) option_array.add(option_object(*option));
+  object.add("groups", std::move(groups))
+      .add("modes", std::move(modes))
+      .add("options", std::move(option_array));
+}
+
 }  // namespace
 
 std::string json_string(const std::string &text) {
@@ -152,23 +172,9 @@ std::string json_string(const std::string &text) {
 }
 
 std::string render_json(const description &desc, const json_options &options) {
-  json_value groups = json_value::array();
-  for (const auto &group : desc.groups)
-    groups.add(json_value::object()
-                   .add("name", json_value::text(shown_text(group.first)))
-                   .add("description", json_value::text(shown_text(group.second.desc)))
-                   .add("required", json_value::boolean(group.second.required)));
-  json_value modes = json_value::array();
-  for (const auto &mode : desc.modes)
-    modes.add(json_value::object()
-                  .add("name", json_value::text(shown_text(mode.first)))
-                  .add("description", json_value::text(shown_text(mode.second.desc))));
-  json_value option_array = json_value::array();
-  for (const auto &option : desc.options) option_array.add(option_object(*option));
-
   json_value document = json_value::object();
   document.add("format", json_value::text("quillet-description"))
-      .add("format_version", json_value::raw("1"))
+      .add("format_version", json_value::raw(desc.commands.empty() ? "1" : "2"))
       .add("file", desc.input_name ? json_value::text(*desc.input_name) : json_value::null())
       .add("package", json_value::shown(desc.package))
       .add("version", json_value::shown(desc.version))
@@ -176,10 +182,23 @@ std::string render_json(const description &desc, const json_options &options) {
       .add("description", json_value::shown(desc.description_text))
       .add("usage", json_value::shown(desc.usage))
       .add("versiontext", json_value::shown(desc.versiontext))
-      .add("args", json_value::written(desc.args))
-      .add("groups", std::move(groups))
-      .add("modes", std::move(modes))
-      .add("options", std::move(option_array));
+      .add("args", json_value::written(desc.args));
+  add_options(document, desc);
+  if (!desc.commands.empty()) {
+    json_value commands = json_value::array();
+    for (const command_entry &command : desc.commands) {
+      json_value object = json_value::object();
+      object.add("command", json_value::text(command.name))
+          .add("help", json_value::text(shown_text(command.help)))
+          .add("purpose", json_value::shown(command.desc.purpose))
+          .add("description", json_value::shown(command.desc.description_text))
+          .add("usage", json_value::shown(command.desc.usage));
+      add_options(object, command.desc);
+      commands.add(std::move(object));
+    }
+    document.add("command_required", json_value::boolean(!desc.command_optional))
+        .add("commands", std::move(commands));
+  }
   std::string out;
   document.write(out, options.pretty, 0);
   return out + "\n";

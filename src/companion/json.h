@@ -13,8 +13,11 @@ struct json_options {
 
 // The finished description as one JSON object (ending with a line feed):
 // its texts, groups, modes and every option, hidden and automatic ones
-// included, in list order.  Texts are given as the program shows them (C
-// escapes decoded), except the args text, which is given as written.
+// included, in list order; for a program with commands also whether a
+// command is required and each command's texts, groups, modes and options
+// (format version 2; 1 without commands).  Texts are given as the program
+// shows them (C escapes decoded), except the args text, which is given as
+// written.
 std::string render_json(const description &desc, const json_options &options);
 
 // A JSON string literal of `text`: quotes, backslashes and control

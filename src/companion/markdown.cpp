@@ -132,7 +132,9 @@ std::string usage_item_text(const usage_item &item) {
   return out;
 }
 
-void write_synopsis(markdown_writer &doc, const synopsis &lines) {
+// The synopsis lines of a description without commands: its usage text,
+// else a line for the options of no mode and one for each mode.
+std::vector<std::string> synopsis_lines(const synopsis &lines) {
   std::vector<std::string> code;
   for (const std::string &line : lines.explicit_lines) code.push_back(code_line(line));
   for (std::size_t i = 0; i < lines.lines.size(); ++i) {
@@ -141,7 +143,11 @@ void write_synopsis(markdown_writer &doc, const synopsis &lines) {
     if (i == 0 && !lines.operands.empty()) line += " [" + lines.operands + "]...";
     code.push_back(code_line(line));
   }
-  doc.heading(2, "Synopsis");
+  return code;
+}
+
+void write_synopsis(markdown_writer &doc, int level, const std::vector<std::string> &code) {
+  doc.heading(level, "Synopsis");
   doc.fenced(code);
 }
 
@@ -199,6 +205,97 @@ void write_option(markdown_writer &doc, const description &desc, const quillet_o
   doc.add(facts, inside);
 }
 
+// The description text under a heading of `level`, when there is one.
+void write_description(markdown_writer &doc, int level, const description &desc) {
+  if (!desc.description_text) return;
+  const text_paragraphs paragraphs = paragraphs_of(*desc.description_text);
+  if (paragraphs.empty()) return;
+  doc.heading(level, "Description");
+  doc.text(paragraphs);
+}
+
+// The options under a heading of `level`, their sections one level deeper.
+// A group or mode is an item of the option list, its members and their
+// texts a list nested in it.
+void write_options(markdown_writer &doc, int level, const description &desc,
+                   const reference_options &reference) {
+  const std::vector<reference_entry> entries = build_entries(desc, reference);
+  if (!entries.empty()) doc.heading(level, "Options");
+  std::string indent;
+  for (const reference_entry &entry : entries) switch (entry.kind) {
+      case reference_entry::section:
+        doc.heading(level + 1, markdown_escape(one_line(entry.name)));
+        doc.text(paragraphs_of(entry.description));
+        break;
+      case reference_entry::group:
+        write_heading_entry(doc, "Group", entry);
+        indent = "  ";
+        break;
+      case reference_entry::mode:
+        write_heading_entry(doc, "Mode", entry);
+        indent = "  ";
+        break;
+      case reference_entry::end: indent.clear(); break;
+      case reference_entry::text: doc.text(paragraphs_of(entry.free_text), indent); break;
+      case reference_entry::option: write_option(doc, desc, *entry.item, indent); break;
+    }
+}
+
+// The program's synopsis: its usage text, else, for a program with
+// commands, the one line its help shows (the command words are listed
+// apart), else its options line by line.  A program with commands takes no
+// operands of its own: its commands do.
+std::vector<std::string> program_synopsis(const description &desc,
+                                          const reference_options &reference) {
+  const synopsis lines = build_synopsis(desc, reference);
+  if (desc.commands.empty() || !lines.explicit_lines.empty()) return synopsis_lines(lines);
+  return {code_line(lines.program + " [OPTIONS]... COMMAND [ARGS]...")};
+}
+
+// A command's synopsis: its usage text, else the line its help shows,
+// "vcs commit [OPTIONS]...", with the operands' word when it takes them.
+std::vector<std::string> command_synopsis(const std::string &program,
+                                          const command_entry &command,
+                                          const reference_options &reference) {
+  const synopsis lines = build_synopsis(command.desc, reference);
+  if (!lines.explicit_lines.empty()) return synopsis_lines(lines);
+  std::string line = program + " " + command.name + " [OPTIONS]...";
+  if (!reference.operands.empty()) line += " [" + reference.operands + "]...";
+  return {code_line(line)};
+}
+
+// The list of the commands near the top, each with its help text, as the
+// options are listed; a command line that may give none says so.
+void write_command_list(markdown_writer &doc, const description &desc) {
+  if (desc.commands.empty()) return;
+  doc.heading(2, "Commands");
+  if (desc.command_optional) doc.add({"The command may be left out."});
+  for (const command_entry &command : desc.commands) {
+    block item{markdown_code(command.name)};
+    const block help = paragraph_block({one_line(command.help)});
+    if (!help.empty()) {
+      item[0] += "\\";
+      item.insert(item.end(), help.begin(), help.end());
+    }
+    doc.item(item);
+  }
+}
+
+// A command's section, laid out as the program's reference one level
+// deeper: its name and help text as the heading, its purpose, synopsis,
+// description and options.  The version is the program's alone.
+void write_command(markdown_writer &doc, const std::string &program, const command_entry &command,
+                   const reference_options &reference) {
+  const std::string help = one_line(command.help);
+  doc.heading(2, markdown_escape(program + " " + command.name) +
+                     (help.empty() ? "" : ": " + markdown_escape(help)));
+  const description &desc = command.desc;
+  if (desc.purpose) doc.text(paragraphs_of(*desc.purpose));
+  write_synopsis(doc, 3, command_synopsis(program, command, reference));
+  write_description(doc, 3, desc);
+  write_options(doc, 3, desc, reference);
+}
+
 }  // namespace
 
 std::string markdown_escape(const std::string &text) {
@@ -248,38 +345,10 @@ std::string render_markdown(const description &desc, const markdown_options &opt
   markdown_writer doc;
   doc.heading(1, markdown_escape(name));
   if (desc.purpose) doc.text(paragraphs_of(*desc.purpose));
-  write_synopsis(doc, build_synopsis(desc, reference));
-
-  if (desc.description_text) {
-    const text_paragraphs block = paragraphs_of(*desc.description_text);
-    if (!block.empty()) {
-      doc.heading(2, "Description");
-      doc.text(block);
-    }
-  }
-
-  const std::vector<reference_entry> entries = build_entries(desc, reference);
-  if (!entries.empty()) doc.heading(2, "Options");
-  // A group or mode is an item of the option list, its members and their
-  // texts a list nested in it.
-  std::string indent;
-  for (const reference_entry &entry : entries) switch (entry.kind) {
-      case reference_entry::section:
-        doc.heading(3, markdown_escape(one_line(entry.name)));
-        doc.text(paragraphs_of(entry.description));
-        break;
-      case reference_entry::group:
-        write_heading_entry(doc, "Group", entry);
-        indent = "  ";
-        break;
-      case reference_entry::mode:
-        write_heading_entry(doc, "Mode", entry);
-        indent = "  ";
-        break;
-      case reference_entry::end: indent.clear(); break;
-      case reference_entry::text: doc.text(paragraphs_of(entry.free_text), indent); break;
-      case reference_entry::option: write_option(doc, desc, *entry.item, indent); break;
-    }
+  write_synopsis(doc, 2, program_synopsis(desc, reference));
+  write_description(doc, 2, desc);
+  write_command_list(doc, desc);
+  write_options(doc, 2, desc, reference);
 
   const text_paragraphs version_text =
       desc.versiontext ? paragraphs_of(*desc.versiontext) : text_paragraphs();
@@ -288,5 +357,9 @@ std::string render_markdown(const description &desc, const markdown_options &opt
     if (!version.empty()) doc.add({guard_line_start(markdown_escape(name + " " + version))});
     doc.text(version_text);
   }
+  // The commands follow the whole of the program's own reference, so that
+  // no section of the program stands among theirs.
+  for (const command_entry &command : desc.commands)
+    write_command(doc, name, command, reference);
   return doc.str();
 }

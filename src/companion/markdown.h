@@ -15,8 +15,12 @@ struct markdown_options {
 // The reference of a finished description: a title with the purpose, then
 // Synopsis, Description, Options (sections as subsections; groups, modes,
 // free texts and options in list order, a group or mode an item of the
-// option list with its members nested in it) and Version.  Every text is shown
-// as the program would print it (C escapes decoded) and escaped so that no
+// option list with its members nested in it) and Version.  A program with
+// commands has the synopsis "vcs [OPTIONS]... COMMAND [ARGS]..." (unless a
+// usage text replaces it), a list of its commands after the Description, and
+// after Version a section for each command, laid out as the program's one
+// heading level down and without a version.  Every text is shown as the
+// program would print it (C escapes decoded) and escaped so that no
 // character of it is taken for Markdown or HTML.
 std::string render_markdown(const description &desc, const markdown_options &options);
 

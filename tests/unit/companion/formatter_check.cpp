@@ -65,6 +65,8 @@ std::vector<page> markdown_pages() {
     pages.push_back({"tool" + suffix, render_markdown(tool(), options)});
     pages.push_back({"degenerate" + suffix, render_markdown(degenerate(), options)});
     pages.push_back({"interleaved" + suffix, render_markdown(interleaved(), options)});
+    pages.push_back({"vcs" + suffix, render_markdown(vcs(), options)});
+    pages.push_back({"commands" + suffix, render_markdown(command_elements(), options)});
   }
   return pages;
 }
@@ -90,7 +92,7 @@ std::string run(const std::string &command, int &status) {
 
 // The elements of the HTML that are not among those the renderer writes.
 std::set<std::string> foreign_elements(const std::string &html) {
-  static const std::set<std::string> written = {"h1", "h2", "h3", "p",  "br",
+  static const std::set<std::string> written = {"h1", "h2", "h3", "h4", "p", "br",
                                                 "code", "pre", "ul", "li", "strong"};
   std::set<std::string> foreign;
   for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {

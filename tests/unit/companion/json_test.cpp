@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "companion/descriptions.h"
 #include "companion/json.h"
@@ -121,6 +122,73 @@ TEST(Json, TextsAreDecodedButNotCut) {
   EXPECT_NE(out.find("\"version\": \"0.1-\\\"beta\\\"\""), std::string::npos);
   EXPECT_NE(out.find("caf\xC3\xA9 \\ufffd end"), std::string::npos);
   EXPECT_NE(out.find("\"type_label\": \"\\\"ARG\\\"\""), std::string::npos);
+}
+
+// A document with commands is of version 2: after the program's members,
+// whether a command is required, then each command with its help text (C
+// escapes decoded), its texts, groups, modes and its own options.
+TEST(Json, Commands) {
+  description desc = described_in("c.qsp");
+  desc.command_optional = true;
+  add_command(
+      desc, "a-b", "say \\\"hi\\\"", 2,
+      [](description &command) {
+        command.purpose = "p\\tq";
+        command.usage = "u";
+        command.description_text = "d";
+        command.groups["g"] = Group{"", false};
+        command.modes["m"] = Mode{"md"};
+        define(command, "x", 0, 4, ARG_NO, 0, "an x");
+      },
+      {false, false});
+  add_command(desc, "c", "", 5, [](description &) {}, {false, false});
+  json_options compact;
+  compact.pretty = false;
+  EXPECT_EQ(render_json(desc, compact),
+            "{\"format\":\"quillet-description\",\"format_version\":2,\"file\":\"c.qsp\","
+            "\"package\":null,\"version\":null,\"purpose\":null,\"description\":null,"
+            "\"usage\":null,\"versiontext\":null,\"args\":null,"
+            "\"groups\":[],\"modes\":[],\"options\":[],\"command_required\":false,"
+            "\"commands\":["
+            "{\"command\":\"a-b\",\"help\":\"say \\\"hi\\\"\",\"purpose\":\"p\\tq\","
+            "\"description\":\"d\",\"usage\":\"u\","
+            "\"groups\":[{\"name\":\"g\",\"description\":\"\",\"required\":false}],"
+            "\"modes\":[{\"name\":\"m\",\"description\":\"md\"}],"
+            "\"options\":[{\"long_name\":\"x\",\"short_name\":null,\"description\":\"an x\","
+            "\"variable\":\"x\",\"type\":\"none\",\"argument\":\"none\",\"type_label\":null,"
+            "\"values\":null,\"default\":null,\"flag_state\":null,\"required\":false,"
+            "\"multiple\":false,\"min_occurrences\":null,\"max_occurrences\":null,"
+            "\"group\":null,\"mode\":null,\"section\":null,\"section_description\":null,"
+            "\"depends_on\":null,\"hidden\":false,\"details\":null,\"text_before\":null,"
+            "\"text_after\":null,\"automatic\":false,\"line\":4}]},"
+            "{\"command\":\"c\",\"help\":\"\",\"purpose\":null,\"description\":null,"
+            "\"usage\":null,\"groups\":[],\"modes\":[],\"options\":[]}]}\n");
+}
+
+// Tools find the command names with a pattern on "command": "<name>" in the
+// indented document; no text, however it is written, matches it.
+TEST(Json, CommandNamesMatchOnePattern) {
+  for (description (*fixture)() : {vcs, command_elements}) {
+    description desc = fixture();
+    desc.purpose = "\"command\": \"purpose\"";
+    desc.commands[0].desc.options.back()->description = "\\\"command\\\": \\\"option\\\"";
+    const std::string out = render_json(desc, {});
+    std::vector<std::string> found;
+    const std::string key = "\"command\": \"";
+    for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + 1)) {
+      const std::size_t start = at + key.size();
+      found.push_back(out.substr(start, out.find('"', start) - start));
+    }
+    std::vector<std::string> names;
+    for (const command_entry &command : desc.commands) names.push_back(command.name);
+    EXPECT_EQ(found, names);
+    EXPECT_NE(out.find("\n  \"command_required\": " +
+                       std::string(desc.command_optional ? "false" : "true") +
+                       ",\n  \"commands\": [\n    {\n      \"command\": \"" + names[0] +
+                       "\",\n      \"help\": "),
+              std::string::npos)
+        << out;
+  }
 }
 
 }  // namespace

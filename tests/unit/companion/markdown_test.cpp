@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "companion/descriptions.h"
@@ -375,6 +376,249 @@ Said before quiet.
 )page";
   const std::string doc = render_markdown(interleaved(), {});
   EXPECT_EQ(doc.substr(doc.find("## Options")), expected);
+}
+
+// The commands are listed after the description; each has its section
+// after the program's reference, laid out as the program's one level down.
+TEST(Markdown, Commands) {
+  const char *const expected = R"page(# vcs
+
+A tiny version-control tool
+
+## Synopsis
+
+```
+vcs [OPTIONS]... COMMAND [ARGS]...
+```
+
+## Commands
+
+- `commit`\
+  record changes
+
+- `log`\
+  show the history
+
+## Options
+
+- `-h`, `--help`\
+  Print help and exit
+
+- `-V`, `--version`\
+  Print version and exit
+
+- `-v`, `--verbose`\
+  explain what is being done
+
+  Default: `off`.
+
+## Version
+
+vcs 1.0
+
+## vcs commit: record changes
+
+### Synopsis
+
+```
+vcs commit [OPTIONS]...
+```
+
+### Options
+
+- `-h`, `--help`\
+  Print help and exit
+
+- `-m`, `--message=STRING`\
+  the commit message
+
+  Mandatory.
+
+- `-a`, `--all`\
+  commit all changed files
+
+  Default: `off`.
+
+## vcs log: show the history
+
+### Synopsis
+
+```
+vcs log [OPTIONS]...
+```
+
+### Options
+
+- `-h`, `--help`\
+  Print help and exit
+
+- `-n`, `--max-count=INT`\
+  at most this many entries
+
+- `-v`, `--verbose`\
+  show the full messages
+
+  Default: `off`.
+)page";
+  EXPECT_EQ(render_markdown(vcs(), {}), expected);
+}
+
+TEST(Markdown, EveryElementOfACommand) {
+  const char *const expected = R"page(# pkg
+
+## Synopsis
+
+```
+pkg [OPTIONS]... COMMAND [ARGS]...
+```
+
+## Commands
+
+The command may be left out.
+
+- `add`\
+  install \*packages\* \<now\> "command": "x"
+
+- `delete-all`
+
+- `noop`\
+  does nothing
+
+## Options
+
+- `-h`, `--help`\
+  Print help and exit
+
+- `-V`, `--version`\
+  Print version and exit
+
+- `-q`, `--quiet`\
+  say less
+
+## Version
+
+pkg 3
+
+## pkg add: install \*packages\* \<now\> "command": "x"
+
+Fetch and install packages
+
+### Synopsis
+
+```
+pkg add [OPTIONS]... NAME...
+```
+
+### Description
+
+Names are looked up
+
+in the index.
+
+### Options
+
+- `-h`, `--help`\
+  Print help and exit
+
+- `--full-help`\
+  Print help, including hidden options, and exit
+
+#### Source
+
+Where packages come from.
+
+- `-f`, `--from=STRING`\
+  where to fetch from
+
+- **Group: how**\
+  At most one of these options may be given.
+
+  - `--force`\
+    install over
+
+Hidden options are for developers.
+
+## pkg delete-all
+
+### Synopsis
+
+```
+pkg delete-all [OPTIONS]...
+```
+
+### Options
+
+- `-h`, `--help`\
+  Print help and exit
+
+- **Mode: one**\
+  by name
+
+  - `-n`, `--name=STRING`\
+    the name
+
+    Mandatory when mode `one` is used.
+
+## pkg noop: does nothing
+
+### Synopsis
+
+```
+pkg noop [OPTIONS]...
+```
+)page";
+  EXPECT_EQ(render_markdown(command_elements(), {}), expected);
+  markdown_options all;
+  all.include_hidden = true;
+  EXPECT_NE(render_markdown(command_elements(), all)
+                .find("  - `--force`\\\n    install over\n\n- `--debug`\\\n  trace the fetch\n\n"
+                      "Hidden options are for developers.\n"),
+            std::string::npos);
+}
+
+// The program's synopsis is the line of its help, whatever its options and
+// modes, unless a usage text replaces it; a command's is its own usage text,
+// else its line with the operands' word.
+TEST(Markdown, SynopsesOfAProgramWithCommands) {
+  struct row {
+    const char *name;
+    std::function<void(description &)> change;
+    const char *operands;
+    const char *program;
+    const char *commit;
+  } rows[] = {
+      {"derived", [](description &) {}, "", "vcs [OPTIONS]... COMMAND [ARGS]...",
+       "vcs commit [OPTIONS]..."},
+      {"operands are the commands'", [](description &) {}, "FILES",
+       "vcs [OPTIONS]... COMMAND [ARGS]...", "vcs commit [OPTIONS]... [FILES]..."},
+      {"a mode of the program adds no line",
+       [](description &desc) {
+         desc.modes["m"] = Mode{""};
+         in_mode(define(desc, "x", 'x', 3, ARG_NO, 1, "x"), "m");
+       },
+       "", "vcs [OPTIONS]... COMMAND [ARGS]...", "vcs commit [OPTIONS]..."},
+      {"the program's usage text",
+       [](description &desc) { desc.usage = "vcs [-v] COMMAND ...\n  or: vcs --help"; }, "FILES",
+       "vcs [-v] COMMAND ...\n  or: vcs --help", "vcs commit [OPTIONS]... [FILES]..."},
+      {"the command's usage text",
+       [](description &desc) { desc.commands[0].desc.usage = "vcs commit -m `MSG`"; }, "FILES",
+       "vcs [OPTIONS]... COMMAND [ARGS]...", "vcs commit -m `MSG`"},
+  };
+  for (const row &r : rows) {
+    description desc = vcs();
+    r.change(desc);
+    markdown_options options;
+    options.operands = r.operands;
+    const std::string doc = render_markdown(desc, options);
+    EXPECT_NE(doc.find("# vcs\n\nA tiny version-control tool\n\n## Synopsis\n\n```\n" +
+                       std::string(r.program) + "\n```\n\n## Commands\n"),
+              std::string::npos)
+        << r.name << "\n" << doc;
+    EXPECT_NE(doc.find("## vcs commit: record changes\n\n### Synopsis\n\n```\n" +
+                       std::string(r.commit) + "\n```\n\n### Options\n"),
+              std::string::npos)
+        << r.name << "\n" << doc;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "gen/name_check.h"
 
+#include <deque>
+#include <vector>
+
 #include "gen/fileutils.h"
 #include "gen/literal_length_check.h"
 #include "model/c_literals_check.h"
 #include "model/c_names.h"
 #include "model/c_names_check.h"
+#include "model/commands.h"
 #include "model/option_facts.h"
 #include "skels/code_names.h"
 #include "text/names.h"
@@ -21,6 +25,145 @@ c_name_origin tool_origin(const char *option) {
 std::string not_identifier(const char *option, const char *what, const std::string &name) {
   return std::string("quillet: ") + option + " gives the " + what + " '" + message_text(name) +
          "', which is not a C identifier";
+}
+
+// Which parser of the file a name check is about.
+enum class unit_kind { program, command };
+
+bool unit_writes(const made_name &made, unit_kind unit, const description &desc,
+                 const generator_options &options) {
+  switch (made.when) {
+    case name_condition::conf_parser: return unit == unit_kind::program && options.conf_parser;
+    case name_condition::string_parser:
+      return unit == unit_kind::program && options.string_parser;
+    case name_condition::program_parser: return unit == unit_kind::program;
+    case name_condition::command_parser: return unit == unit_kind::command;
+    case name_condition::with_commands:
+    case name_condition::per_command:
+      return unit == unit_kind::program && !desc.commands.empty();
+    default: return true;
+  }
+}
+
+bool is_shared_scope(c_scope scope) {
+  return scope == c_scope::file || scope == c_scope::tag || scope == c_scope::macro;
+}
+
+// The names made from the parser's names (`parts`) that the parser writes,
+// each from the origin that gives its parts; with `shared_only`, those of
+// the scopes every parser of the file sees.
+void add_made_names(c_name_table &table, const description &desc,
+                    const generator_options &options, unit_kind unit, name_parts parts,
+                    const description_c_names &description_names,
+                    const std::vector<const c_name_origin *> &origins, bool shared_only,
+                    bool parser_sound = true, bool structure_sound = true) {
+  const c_name_origin &func = *origins[0], &structure = *origins[1], &file = *origins[2];
+  for (const made_name &made : tool_made_names()) {
+    if (!unit_writes(made, unit, desc, options)) continue;
+    if (shared_only && !is_shared_scope(made.scope)) continue;
+    const bool by_parser = uses_part(made.pattern, "parser") || uses_part(made.pattern, "PARSER");
+    const bool by_structure = uses_part(made.pattern, "struct");
+    if ((by_parser && !parser_sound) || (by_structure && !structure_sound)) continue;
+    const c_name_origin &origin = by_parser ? func : by_structure ? structure : file;
+    if (made.when != name_condition::per_command) {
+      table.add(make_name(made.pattern, parts), made.scope, made.role, origin);
+      continue;
+    }
+    for (std::size_t i = 0; i < desc.commands.size(); ++i) {
+      parts.command = command_c_name(desc.commands[i].name);
+      parts.command_upper = to_upper(parts.command);
+      table.add(make_name(made.pattern, parts), made.scope, made.role, *origins[3 + i], true);
+    }
+  }
+  // An option's names made with the parser name are the option's, and
+  // depend on --func-name (and a command's name).
+  if (!parser_sound) return;
+  for (const auto &option : desc.options) {
+    const c_name_origin *origin = description_names.origin_of(*option);
+    if (!origin) continue;
+    parts.var = option->var_name ? *option->var_name : variable_name(*option->long_name);
+    for (const made_name &made : option_made_names()) {
+      if (!uses_part(made.pattern, "parser") || !option_has(*option, made.when)) continue;
+      if (shared_only && !is_shared_scope(made.scope)) continue;
+      table.add(make_name(made.pattern, parts), made.scope, made.role, *origin, true);
+    }
+  }
+}
+
+c_name_origin command_origin(const description &program, const command_entry &command,
+                             const diagnostics &sink) {
+  c_name_origin origin;
+  origin.kind = c_name_origin::statement;
+  origin.label = "command " + quoted_text(command.name);
+  origin.line = command.line;
+  origin.place = description_place(program, command.line, sink);
+  return origin;
+}
+
+name_parts command_parts_of(const name_parts &program, const command_entry &command) {
+  name_parts parts = program;
+  const std::string name = command_c_name(command.name);
+  parts.parser = program.parser + "_" + name;
+  parts.parser_upper = to_upper(parts.parser);
+  parts.structure = program.structure + "_" + name;
+  parts.scope = name + "_";
+  return parts;
+}
+
+// The names of each command's parser, in the file its program's parser
+// shares with it: first within the command (its description's names and
+// those made from its parser's names), then, when each parser is sound,
+// the names every parser of the file sees, across all of them.
+bool check_command_names(const description &desc, const generator_options &options,
+                         const name_parts &program_parts, diagnostics &sink) {
+  if (desc.commands.empty()) return true;
+  std::deque<c_name_origin> origins;
+  std::vector<const c_name_origin *> command_origins;
+  for (const command_entry &command : desc.commands) {
+    origins.push_back(command_origin(desc, command, sink));
+    command_origins.push_back(&origins.back());
+  }
+  bool sound = true;
+  for (std::size_t i = 0; i < desc.commands.size(); ++i) {
+    const command_entry &command = desc.commands[i];
+    const name_parts parts = command_parts_of(program_parts, command);
+    if (!check_c_names(command.desc, sink, parts.scope)) {
+      sound = false;
+      continue;
+    }
+    const description_c_names names(command.desc, sink, parts.scope);
+    c_name_table table;
+    add_generated_code_names(table);
+    names.add_to(table);
+    const c_name_origin *by_command = command_origins[i];
+    add_made_names(table, command.desc, options, unit_kind::command, parts, names,
+                   {by_command, by_command, by_command}, false);
+    sound = table.report_collisions(sink, true) && sound;
+  }
+  if (!sound) return false;
+
+  // Across the parsers: the program's and each command's shared names.
+  const c_name_origin func = tool_origin("--func-name");
+  const c_name_origin structure = tool_origin("--arg-struct-name");
+  const c_name_origin file = tool_origin("--file-name");
+  std::vector<const c_name_origin *> program_origins = {&func, &structure, &file};
+  program_origins.insert(program_origins.end(), command_origins.begin(), command_origins.end());
+  c_name_table table;
+  const description_c_names program_names(desc, sink);
+  program_names.add_shared_to(table);
+  add_made_names(table, desc, options, unit_kind::program, program_parts, program_names,
+                 program_origins, true);
+  std::deque<description_c_names> command_names;
+  for (std::size_t i = 0; i < desc.commands.size(); ++i) {
+    const command_entry &command = desc.commands[i];
+    const name_parts parts = command_parts_of(program_parts, command);
+    command_names.emplace_back(command.desc, sink, parts.scope);
+    command_names.back().add_shared_to(table);
+    const c_name_origin *by_command = command_origins[i];
+    add_made_names(table, command.desc, options, unit_kind::command, parts,
+                   command_names.back(), {by_command, by_command, by_command}, true);
+  }
+  return table.report_collisions(sink, false);
 }
 
 }  // namespace
@@ -67,31 +210,16 @@ bool check_tool_names(const description &desc, const generator_options &options,
     sound = false;
   }
 
-  for (const made_name &made : tool_made_names()) {
-    if ((made.when == name_condition::conf_parser && !options.conf_parser) ||
-        (made.when == name_condition::string_parser && !options.string_parser))
-      continue;
-    const bool by_parser = uses_part(made.pattern, "parser") || uses_part(made.pattern, "PARSER");
-    const bool by_structure = uses_part(made.pattern, "struct");
-    if ((by_parser && !parser_sound) || (by_structure && !structure_sound)) continue;
-    const c_name_origin &origin = by_parser ? func : by_structure ? structure : file;
-    table.add(make_name(made.pattern, parts), made.scope, made.role, origin);
+  std::deque<c_name_origin> origins;
+  std::vector<const c_name_origin *> made_origins = {&func, &structure, &file};
+  for (const command_entry &command : desc.commands) {
+    origins.push_back(command_origin(desc, command, sink));
+    made_origins.push_back(&origins.back());
   }
-  // An option's names made with the parser name are the option's, and
-  // depend on --func-name.
-  if (parser_sound) {
-    for (const auto &option : desc.options) {
-      const c_name_origin *origin = description_names.origin_of(*option);
-      if (!origin) continue;
-      parts.var = option->var_name ? *option->var_name : variable_name(*option->long_name);
-      for (const made_name &made : option_made_names()) {
-        if (!uses_part(made.pattern, "parser") || !option_has(*option, made.when)) continue;
-        table.add(make_name(made.pattern, parts), made.scope, made.role, *origin, true);
-      }
-    }
-  }
-
-  return table.report_collisions(sink, true) && sound;
+  add_made_names(table, desc, options, unit_kind::program, parts, description_names,
+                 made_origins, false, parser_sound, structure_sound);
+  if (!table.report_collisions(sink, true) || !sound) return false;
+  return check_command_names(desc, options, parts, sink);
 }
 
 bool check_include_name(const generator_options &options, diagnostics &sink) {

@@ -37,7 +37,11 @@ bool option_has(const quillet_option &option, name_condition when) {
     case name_condition::option_with_values: return has_accepted_values(option);
     case name_condition::conf_parser:
     case name_condition::string_parser:
-    case name_condition::group_with_members: break;
+    case name_condition::group_with_members:
+    case name_condition::program_parser:
+    case name_condition::command_parser:
+    case name_condition::with_commands:
+    case name_condition::per_command: break;
   }
   throw std::logic_error("an option's name with a condition of the tool options or of groups");
 }
@@ -66,8 +70,9 @@ std::string message_text(const std::string &text) {
   return out;
 }
 
-description_c_names::description_c_names(const description &desc, const diagnostics &sink)
-    : desc_(desc), places_(sink) {
+description_c_names::description_c_names(const description &desc, const diagnostics &sink,
+                                         const std::string &scope)
+    : desc_(desc), places_(sink), scope_(scope) {
   check_options(desc);
   check_counters(desc, true);
   check_counters(desc, false);
@@ -120,13 +125,14 @@ void description_c_names::check_options(const description &desc) {
       if (uses_part(made.pattern, "parser") || !option_has(option, made.when)) continue;
       name_parts parts;
       parts.var = var;
+      parts.scope = scope_;
       names_.push_back({make_name(made.pattern, parts), made.scope, made.role, &origin});
     }
     if (!option_has(option, name_condition::enum_option_with_values)) continue;
 
     std::map<std::string, std::string> enumerators;  // enumerator -> value
     for (const std::string &value : option.accepted_values->values()) {
-      const std::string enumerator = from_value_to_enum(var, value);
+      const std::string enumerator = from_value_to_enum(scope_ + var, value);
       if (!is_c_identifier(enumerator)) {
         problems_.push_back(origin.place +
                             not_identifier("enum value " + quoted_text(value) + " of " + label,
@@ -191,6 +197,7 @@ void description_c_names::check_counters(const description &desc, bool groups) {
     seen.emplace(var, &origin);
     name_parts parts;
     (groups ? parts.group : parts.mode) = var;
+    parts.scope = scope_;
     for (const made_name &made : groups ? group_made_names() : mode_made_names()) {
       if (made.when == name_condition::group_with_members && !c.has_member) continue;
       names_.push_back({make_name(made.pattern, parts), made.scope, made.role, &origin});
@@ -202,6 +209,12 @@ void description_c_names::add_to(c_name_table &table) const {
   for (const named &n : names_) table.add(n.name, n.scope, n.role, *n.origin);
 }
 
+void description_c_names::add_shared_to(c_name_table &table) const {
+  for (const named &n : names_)
+    if (n.scope == c_scope::file || n.scope == c_scope::tag || n.scope == c_scope::macro)
+      table.add(n.name, n.scope, n.role, *n.origin);
+}
+
 const c_name_origin *description_c_names::origin_of(const quillet_option &option) const {
   auto found = option_origins_.find(&option);
   return found == option_origins_.end() ? nullptr : found->second;
@@ -211,8 +224,8 @@ void description_c_names::report_problems(diagnostics &sink) const {
   for (const std::string &problem : problems_) sink.report(problem);
 }
 
-bool check_c_names(const description &desc, diagnostics &sink) {
-  const description_c_names names(desc, sink);
+bool check_c_names(const description &desc, diagnostics &sink, const std::string &scope) {
+  const description_c_names names(desc, sink, scope);
   names.report_problems(sink);
   c_name_table table;
   add_generated_code_names(table);

@@ -19,8 +19,11 @@
 // The names of one description, checked one statement at a time.
 class description_c_names {
  public:
-  // The places that start the messages are those `sink` gives.
-  description_c_names(const description &desc, const diagnostics &sink);
+  // The places that start the messages are those `sink` gives.  `scope`:
+  // the prefix of the file-scope names made of the options and groups (a
+  // command's "<command>_"; empty for the program).
+  description_c_names(const description &desc, const diagnostics &sink,
+                      const std::string &scope = std::string());
   description_c_names(const description_c_names &) = delete;
   description_c_names &operator=(const description_c_names &) = delete;
 
@@ -32,6 +35,9 @@ class description_c_names {
 
   // Enters the names of every statement that is free of those problems.
   void add_to(c_name_table &table) const;
+  // Only those that every parser of the file sees: file scope, tags and
+  // macros (not the members of its structure and the locals of its parse).
+  void add_shared_to(c_name_table &table) const;
 
   // The origin of an option for names made from it elsewhere; null for an
   // option whose names are unsound.
@@ -55,6 +61,7 @@ class description_c_names {
 
   const description &desc_;
   const diagnostics &places_;
+  const std::string scope_;
   std::deque<c_name_origin> origins_;
   std::vector<named> names_;
   std::unordered_map<const quillet_option *, const c_name_origin *> option_origins_;
@@ -77,7 +84,9 @@ std::string message_text(const std::string &text);
 std::string quoted_text(const std::string &text);
 
 // Every problem with the description's C names, reported to `sink`; true
-// when there is none.
-bool check_c_names(const description &desc, diagnostics &sink);
+// when there is none.  `scope` as for description_c_names (a command's
+// description is checked with its prefix).
+bool check_c_names(const description &desc, diagnostics &sink,
+                   const std::string &scope = std::string());
 
 #endif

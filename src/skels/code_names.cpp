@@ -74,6 +74,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "write_option_line", "write_into_file", "write_multiple_into_file", "quillet_strdup",
         "add_node", "get_multiple_arg_token", "get_multiple_arg_token_next",
         "check_multiple_option_occurrences", "update_arg", "update_multiple_arg_temp",
+        "within_two_edits",
         "free_list", "update_multiple_arg", "check_modes", "package_name", "read_int_or_short", "cmd_line_list",
         "cmd_line_list_tmp", "push_cmd_line", "config_file_depth", "config_file_includes",
         // the embedded getopt
@@ -87,7 +88,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
        "a structure of the generated source",
        {"option", "generic_list", "generic_node", "line_list", "generic_value",
         "custom_getopt_data"}},
-      {c_scope::member, "a member of the argument structure", {"inputs", "inputs_num"}},
+      {c_scope::member, "a member of the argument structure", {"inputs", "inputs_num", "command"}},
       // Members of the parameter structure, of the lists and values that the
       // source keeps, and of the embedded getopt's structures.
       {c_scope::other_member,
@@ -107,27 +108,28 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "error_occurred", "local_args_info", "cleared_args_info", "override", "initialize", "check_required",
         "check_ambiguity", "optarg", "optind", "opterr", "optopt", "prime_program", "prime_word",
         "prime_options", "prime_argv", "option_index", "long_options", "i", "found_prog_name",
-        "inputs_num", "inputs"}},
+        "inputs_num", "inputs", "command_params", "command_word", "command_index",
+        "command_result", "command_known", "nearest"}},
   };
   return lists;
 }
 
 const std::vector<made_name> &tool_made_names() {
   static const std::vector<made_name> names = {
-      {"${parser}", c_scope::file, "function name", name_condition::always},
-      {"${parser}2", c_scope::file, "function", name_condition::always},
-      {"${parser}_ext", c_scope::file, "function", name_condition::always},
+      {"${parser}", c_scope::file, "function name", name_condition::program_parser},
+      {"${parser}2", c_scope::file, "function", name_condition::program_parser},
+      {"${parser}_ext", c_scope::file, "function", name_condition::program_parser},
       {"${parser}_dump", c_scope::file, "function", name_condition::always},
       {"${parser}_file_save", c_scope::file, "function", name_condition::always},
       {"${parser}_print_help", c_scope::file, "function", name_condition::always},
       {"${parser}_print_full_help", c_scope::file, "function", name_condition::always},
       {"${parser}_print_detailed_help", c_scope::file, "function", name_condition::always},
-      {"${parser}_print_version", c_scope::file, "function", name_condition::always},
-      {"${parser}_params_init", c_scope::file, "function", name_condition::always},
-      {"${parser}_params_create", c_scope::file, "function", name_condition::always},
+      {"${parser}_print_version", c_scope::file, "function", name_condition::program_parser},
+      {"${parser}_params_init", c_scope::file, "function", name_condition::program_parser},
+      {"${parser}_params_create", c_scope::file, "function", name_condition::program_parser},
       {"${parser}_init", c_scope::file, "function", name_condition::always},
       {"${parser}_free", c_scope::file, "function", name_condition::always},
-      {"${parser}_required", c_scope::file, "function", name_condition::always},
+      {"${parser}_required", c_scope::file, "function", name_condition::program_parser},
       {"${parser}_required2", c_scope::file, "function", name_condition::always},
       {"${parser}_internal", c_scope::file, "function", name_condition::always},
       {"${parser}_release", c_scope::file, "function", name_condition::always},
@@ -138,12 +140,12 @@ const std::vector<made_name> &tool_made_names() {
       {"${parser}_string2", c_scope::file, "function", name_condition::string_parser},
       {"${parser}_string_ext", c_scope::file, "function", name_condition::string_parser},
       {"${parser}_create_argv", c_scope::file, "function", name_condition::string_parser},
-      {"${parser}_arg_type", c_scope::file, "type name", name_condition::always},
-      {"${parser}_arg_type", c_scope::tag, "type name", name_condition::always},
-      {"${parser}_params", c_scope::tag, "parameter structure", name_condition::always},
-      {"${PARSER}_PACKAGE", c_scope::macro, "macro", name_condition::always},
-      {"${PARSER}_PACKAGE_NAME", c_scope::macro, "macro", name_condition::always},
-      {"${PARSER}_VERSION", c_scope::macro, "macro", name_condition::always},
+      {"${parser}_arg_type", c_scope::file, "type name", name_condition::program_parser},
+      {"${parser}_arg_type", c_scope::tag, "type name", name_condition::program_parser},
+      {"${parser}_params", c_scope::tag, "parameter structure", name_condition::program_parser},
+      {"${PARSER}_PACKAGE", c_scope::macro, "macro", name_condition::program_parser},
+      {"${PARSER}_PACKAGE_NAME", c_scope::macro, "macro", name_condition::program_parser},
+      {"${PARSER}_VERSION", c_scope::macro, "macro", name_condition::program_parser},
       {"${struct}", c_scope::tag, "structure name", name_condition::always},
       // C++ forbids a member named like its class.
       {"${struct}", c_scope::member, "structure name", name_condition::always},
@@ -154,7 +156,23 @@ const std::vector<made_name> &tool_made_names() {
       {"${struct}_help", c_scope::file, "string variable", name_condition::always},
       {"${struct}_full_help", c_scope::file, "string variable", name_condition::always},
       {"${struct}_detailed_help", c_scope::file, "string variable", name_condition::always},
-      {"${guard}_H", c_scope::macro, "include guard", name_condition::always},
+      {"${guard}_H", c_scope::macro, "include guard", name_condition::program_parser},
+      // The static functions that work on one structure: fixed names in the
+      // program's parser, made ones in a command's.
+      {"${parser}_clear_given", c_scope::file, "function", name_condition::command_parser},
+      {"${parser}_clear_args", c_scope::file, "function", name_condition::command_parser},
+      {"${parser}_init_args_info", c_scope::file, "function", name_condition::command_parser},
+      {"${parser}_init_help_array", c_scope::file, "function", name_condition::command_parser},
+      {"${parser}_init_full_help_array", c_scope::file, "function",
+       name_condition::command_parser},
+      {"${parser}_print_help_common", c_scope::file, "function", name_condition::command_parser},
+      // A program with commands.
+      {"${parser}_command", c_scope::tag, "enumeration of the commands",
+       name_condition::with_commands},
+      {"${PARSER}_COMMAND_NONE", c_scope::file, "enumerator", name_condition::with_commands},
+      {"${parser}_nearest_command", c_scope::file, "function", name_condition::with_commands},
+      {"${PARSER}_COMMAND_${COMMAND}", c_scope::file, "enumerator", name_condition::per_command},
+      {"${command}_cmd", c_scope::member, "member", name_condition::per_command},
   };
   return names;
 }
@@ -171,8 +189,10 @@ const std::vector<made_name> &option_made_names() {
       {"${var}_group", c_scope::member, "member", name_condition::grouped_multiple_option},
       {"${var}_list", c_scope::parse_local, "list variable",
        name_condition::multiple_option_with_arg},
-      {"enum_${var}", c_scope::tag, "enumeration type", name_condition::enum_option_with_values},
-      {"${var}__NULL", c_scope::file, "enumerator", name_condition::enum_option_with_values},
+      {"enum_${scope}${var}", c_scope::tag, "enumeration type",
+       name_condition::enum_option_with_values},
+      {"${scope}${var}__NULL", c_scope::file, "enumerator",
+       name_condition::enum_option_with_values},
       {"${parser}_${var}_values", c_scope::file, "accepted-value array",
        name_condition::option_with_values},
   };
@@ -182,7 +202,7 @@ const std::vector<made_name> &option_made_names() {
 const std::vector<made_name> &group_made_names() {
   static const std::vector<made_name> names = {
       {"${group}_group_counter", c_scope::member, "member", name_condition::always},
-      {"reset_group_${group}", c_scope::file, "group reset function",
+      {"reset_group_${scope}${group}", c_scope::file, "group reset function",
        name_condition::group_with_members},
   };
   return names;
@@ -208,6 +228,9 @@ const std::string *part_named(const std::string &part, const name_parts &parts) 
   if (part == "var") return &parts.var;
   if (part == "group") return &parts.group;
   if (part == "mode") return &parts.mode;
+  if (part == "scope") return &parts.scope;
+  if (part == "command") return &parts.command;
+  if (part == "COMMAND") return &parts.command_upper;
   return nullptr;
 }
 

@@ -54,6 +54,10 @@ enum class name_condition {
   enum_option_with_values,    // an enum option with accepted values
   option_with_values,         // an option with accepted values
   group_with_members,         // a group that some option belongs to
+  program_parser,             // written by the program's parser, never by a command's
+  command_parser,             // written by a command's parser only
+  with_commands,              // the program's, when it has commands
+  per_command,                // the program's, once for each command (${command})
 };
 
 // A name made from the names that the description or the tool options
@@ -65,6 +69,12 @@ enum class name_condition {
 //   ${var}     an option's variable name
 //   ${group}   a group's name made an identifier
 //   ${mode}    a mode's name made an identifier
+//   ${scope}   the parser's scope prefix: empty for the program, "<command>_"
+//              for a command's parser
+//   ${command} a command's name made an identifier; ${COMMAND} in upper case
+// A command's parser is named and checked as a parser of its own: ${parser}
+// and ${struct} are then the command's (<parser>_<command>,
+// <struct>_<command>).
 // The enumerators of an enum option's accepted values are made by
 // from_value_to_enum (text/names.h), which the templates' fillers use too.
 struct made_name {
@@ -92,6 +102,9 @@ struct name_parts {
   std::string var;
   std::string group;
   std::string mode;
+  std::string scope;
+  std::string command;
+  std::string command_upper;
 };
 
 // The name a pattern gives; std::logic_error for a part it does not know.

@@ -92,6 +92,7 @@ class linter {
       const quillet_option &option = *desc_.options[i];
       if (option.long_name) by_name_.emplace(*option.long_name, &option);
       if (option.group_name) used_groups_.insert(*option.group_name);
+      if (i < automatic) automatic_.insert(&option);
       if (i < automatic && option.long_name && !option.short_name) {
         if (*option.long_name == "help") help_without_short_ = &option;
         if (*option.long_name == "version") version_without_short_ = &option;
@@ -148,13 +149,12 @@ class linter {
     const quillet_option *shadowed = nullptr;
     if (option.short_name == 'h') shadowed = help_without_short_;
     if (option.short_name == 'V') shadowed = version_without_short_;
-    if (shadowed && shadowed != &option) {
+    if (shadowed == &option) shadowed = nullptr;
+    if (shadowed)
       warn(option, "shadowed-short",
            "short option " + short_option(option.short_name) + " of " + option_name(option) +
                " leaves the automatic " + option_name(*shadowed) + " without its short option");
-      return;  // the letter's other meaning is told already
-    }
-    check_letter_of_program(option);
+    check_letter_of_program(option, shadowed);
   }
 
   // Before the command word a letter selects the program's option, after
@@ -163,11 +163,17 @@ class linter {
   // repeats a global option's long name and letter is the usual copy of it
   // for the command (a verbosity of its own); a long name repeated with
   // another letter fails as an unknown option at worst, never silently.
-  void check_letter_of_program(const quillet_option &option) {
-    if (!program_ || !option.short_name || !option.long_name) return;
+  // The command's automatic options take their letters unless the
+  // command's own options do, so only the latter count; and the letter
+  // that the command's automatic option `shadowed` lost is told already
+  // when the program's option of that letter is the same automatic one.
+  void check_letter_of_program(const quillet_option &option, const quillet_option *shadowed) {
+    if (!program_ || !option.short_name || !option.long_name || automatic_.count(&option))
+      return;
     for (const auto &global : program_->options)
       if (global->short_name == option.short_name && global->long_name &&
-          *global->long_name != *option.long_name) {
+          *global->long_name != *option.long_name &&
+          !(shadowed && global->long_name == shadowed->long_name)) {
         warn(option, "shadowed-global",
              "short option " + short_option(option.short_name) + " of " + option_name(option) +
                  " is " + option_name(*global) + " before the command");
@@ -261,6 +267,7 @@ class linter {
   const std::string scope_;               // "command 'NAME': " for a command
   std::unordered_map<std::string, const quillet_option *> by_name_;
   std::unordered_set<std::string> used_groups_;
+  std::unordered_set<const quillet_option *> automatic_;
   const quillet_option *help_without_short_ = nullptr;
   const quillet_option *version_without_short_ = nullptr;
   unsigned column_ = 0;

@@ -273,10 +273,6 @@ class linter {
   unsigned column_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
 // What only a program with commands can get wrong about its commands.
 void check_commands(const description &desc, lint_report &report) {
   source_position where = description_position(desc);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/commands.h"
 #include "model/option_facts.h"
 #include "text/usage_text.h"
 
@@ -137,16 +138,20 @@ option_index index_of(const description &desc) {
   return index;
 }
 
+// Compares one set of options, groups, modes and texts: the program's, or
+// those of one command present in both versions, whose changes name it
+// before their text (its options are matched among its own).
 class differ {
  public:
-  differ(const description &old_desc, const description &new_desc)
+  differ(const description &old_desc, const description &new_desc, std::string scope,
+         diff_report &report)
       : old_(old_desc), new_(new_desc), old_index_(index_of(old_desc)),
-        new_index_(index_of(new_desc)) {
+        new_index_(index_of(new_desc)), scope_(std::move(scope)), report_(report) {
     for (const auto &option : new_.options)
       if (option->group_name) ++new_group_members_[*option->group_name];
   }
 
-  diff_report run() {
+  void run() {
     for (const auto &option : old_.options) {
       auto found = new_index_.find(option->long_name.value_or(""));
       if (found == new_index_.end())
@@ -158,9 +163,6 @@ class differ {
     compare_groups();
     compare_modes();
     compare_texts();
-    std::stable_partition(report_.changes.begin(), report_.changes.end(),
-                          [](const diff_change &c) { return c.breaking; });
-    return std::move(report_);
   }
 
  private:
@@ -173,7 +175,7 @@ class differ {
         old_option ? option_position(old_, *old_option) : description_position(old_);
     entry.new_where =
         new_option ? option_position(new_, *new_option) : description_position(new_);
-    entry.text = std::move(text);
+    entry.text = scope_ + text;
     report_.changes.push_back(std::move(entry));
   }
 
@@ -454,9 +456,62 @@ class differ {
   const description &new_;
   const option_index old_index_;
   const option_index new_index_;
+  const std::string scope_;  // "command 'NAME': " for a command
+  diff_report &report_;
   std::unordered_map<std::string, std::size_t> new_group_members_;
-  diff_report report_;
 };
+
+// A command line must name a command when the description has commands and
+// does not say that they are optional; one without commands names none.
+bool command_required(const description &desc) {
+  return !desc.commands.empty() && !desc.command_optional;
+}
+
+source_position command_position(const description &desc, const command_entry *command) {
+  source_position where = description_position(desc);
+  if (command) where.line = command->line;
+  return where;
+}
+
+// The commands, matched by name: command words are matched exactly, so an
+// added command takes no abbreviation.  A command present in both versions
+// has its options compared among its own.  Whether a command is required
+// is told only of a version with commands; without any, each removed
+// command says enough.
+void compare_commands(const description &old_desc, const description &new_desc,
+                      diff_report &report) {
+  auto add = [&](bool breaking, source_position old_where, source_position new_where,
+                 std::string text) {
+    report.changes.push_back(
+        {breaking, std::move(old_where), std::move(new_where), std::move(text)});
+  };
+  const bool was_required = command_required(old_desc), required = command_required(new_desc);
+  if (was_required != required && !new_desc.commands.empty()) {
+    source_position old_where = description_position(old_desc),
+                    new_where = description_position(new_desc);
+    old_where.line = old_desc.command_optional_line;
+    new_where.line = new_desc.command_optional_line;
+    add(required, old_where, new_where,
+        required ? "a command is now required" : "a command is no longer required");
+  }
+  for (const command_entry &command : old_desc.commands) {
+    const std::string name = quoted(command.name, '\'');
+    const command_entry *now = find_command(new_desc, command.name);
+    if (!now) {
+      add(true, command_position(old_desc, &command), command_position(new_desc, nullptr),
+          "command " + name + " was removed");
+      continue;
+    }
+    if (command.help != now->help)
+      add(false, command_position(old_desc, &command), command_position(new_desc, now),
+          "help text of command " + name + " changed");
+    differ(command.desc, now->desc, "command " + name + ": ", report).run();
+  }
+  for (const command_entry &command : new_desc.commands)
+    if (!find_command(old_desc, command.name))
+      add(false, command_position(old_desc, nullptr), command_position(new_desc, &command),
+          "command " + quoted(command.name, '\'') + " was added");
+}
 
 }  // namespace
 
@@ -466,7 +521,12 @@ bool diff_report::breaks() const {
 }
 
 diff_report diff_descriptions(const description &old_desc, const description &new_desc) {
-  return differ(old_desc, new_desc).run();
+  diff_report report;
+  differ(old_desc, new_desc, "", report).run();
+  compare_commands(old_desc, new_desc, report);
+  std::stable_partition(report.changes.begin(), report.changes.end(),
+                        [](const diff_change &c) { return c.breaking; });
+  return report;
 }
 
 std::string diff_line(const diff_change &change) {

@@ -1,6 +1,7 @@
 #include "companion/lint.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -39,12 +40,27 @@ std::size_t widest_printed_line(const std::string &contents) {
 
 std::string short_option(char name) { return quoted(std::string("-") + name, '\''); }
 
+// Whether a help text, as the help prints it, shows nothing.
+bool blank_text(const std::string &contents) {
+  const std::string text = decode_c_escapes(contents);
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+// The rules for one set of options: the program's, or those of one of its
+// commands.  A command's findings name it before their text; its options,
+// groups and modes are its own, and `program` is the program whose global
+// options stand before the command word.
 class linter {
  public:
-  linter(const description &desc, const std::string &show_required)
-      : desc_(desc), show_required_(show_required) {}
+  linter(const description &desc, const std::string &show_required, lint_report &report)
+      : desc_(desc), show_required_(show_required), report_(report) {}
+  linter(const command_entry &command, const description &program,
+         const std::string &show_required, lint_report &report)
+      : desc_(command.desc), show_required_(show_required), report_(report),
+        program_(&program), scope_("command " + quoted(command.name, '\'') + ": ") {}
 
-  lint_report run() {
+  void run() {
     index_options();
     for (const auto &entry : desc_.options) {
       const quillet_option &option = *entry;
@@ -57,16 +73,11 @@ class linter {
       check_help_line(option);
     }
     check_groups();
-    std::stable_sort(report_.warnings.begin(), report_.warnings.end(),
-                     [](const lint_warning &a, const lint_warning &b) {
-                       return a.where.line < b.where.line;
-                     });
-    return std::move(report_);
   }
 
  private:
   void warn(source_position where, const char *rule, std::string text) {
-    report_.warnings.push_back({std::move(where), rule, std::move(text)});
+    report_.warnings.push_back({std::move(where), rule, scope_ + text});
   }
   void warn(const quillet_option &option, const char *rule, std::string text) {
     warn(option_position(desc_, option), rule, std::move(text));
@@ -81,6 +92,7 @@ class linter {
       const quillet_option &option = *desc_.options[i];
       if (option.long_name) by_name_.emplace(*option.long_name, &option);
       if (option.group_name) used_groups_.insert(*option.group_name);
+      if (i < automatic) automatic_.insert(&option);
       if (i < automatic && option.long_name && !option.short_name) {
         if (*option.long_name == "help") help_without_short_ = &option;
         if (*option.long_name == "version") version_without_short_ = &option;
@@ -137,10 +149,36 @@ class linter {
     const quillet_option *shadowed = nullptr;
     if (option.short_name == 'h') shadowed = help_without_short_;
     if (option.short_name == 'V') shadowed = version_without_short_;
-    if (shadowed && shadowed != &option)
+    if (shadowed == &option) shadowed = nullptr;
+    if (shadowed)
       warn(option, "shadowed-short",
            "short option " + short_option(option.short_name) + " of " + option_name(option) +
                " leaves the automatic " + option_name(*shadowed) + " without its short option");
+    check_letter_of_program(option, shadowed);
+  }
+
+  // Before the command word a letter selects the program's option, after
+  // it the command's: the same letter for two options of other long names
+  // means one thing or the other by where it stands.  An option that
+  // repeats a global option's long name and letter is the usual copy of it
+  // for the command (a verbosity of its own); a long name repeated with
+  // another letter fails as an unknown option at worst, never silently.
+  // The command's automatic options take their letters unless the
+  // command's own options do, so only the latter count; and the letter
+  // that the command's automatic option `shadowed` lost is told already
+  // when the program's option of that letter is the same automatic one.
+  void check_letter_of_program(const quillet_option &option, const quillet_option *shadowed) {
+    if (!program_ || !option.short_name || !option.long_name || automatic_.count(&option))
+      return;
+    for (const auto &global : program_->options)
+      if (global->short_name == option.short_name && global->long_name &&
+          *global->long_name != *option.long_name &&
+          !(shadowed && global->long_name == shadowed->long_name)) {
+        warn(option, "shadowed-global",
+             "short option " + short_option(option.short_name) + " of " + option_name(option) +
+                 " is " + option_name(*global) + " before the command");
+        return;
+      }
   }
 
   void check_dependency(const quillet_option &option) {
@@ -224,18 +262,49 @@ class linter {
 
   const description &desc_;
   const std::string &show_required_;
-  lint_report report_;
+  lint_report &report_;
+  const description *program_ = nullptr;  // set for a command
+  const std::string scope_;               // "command 'NAME': " for a command
   std::unordered_map<std::string, const quillet_option *> by_name_;
   std::unordered_set<std::string> used_groups_;
+  std::unordered_set<const quillet_option *> automatic_;
   const quillet_option *help_without_short_ = nullptr;
   const quillet_option *version_without_short_ = nullptr;
   unsigned column_ = 0;
 };
 
+// What only a program with commands can get wrong about its commands.
+void check_commands(const description &desc, lint_report &report) {
+  source_position where = description_position(desc);
+  if (desc.command_optional_line > 0 && desc.commands.empty()) {
+    where.line = desc.command_optional_line;
+    report.warnings.push_back({where, "unused-commands-statement",
+                               "the commands statement has no effect: the description has no "
+                               "commands"});
+  }
+  for (const command_entry &command : desc.commands) {
+    if (!blank_text(command.help)) continue;
+    where.line = command.line;
+    report.warnings.push_back(
+        {where, "command-without-help",
+         "command " + quoted(command.name, '\'') +
+             " has no help text, so the list of commands shows its name alone"});
+  }
+}
+
 }  // namespace
 
 lint_report lint_description(const description &desc, const std::string &show_required) {
-  return linter(desc, show_required).run();
+  lint_report report;
+  linter(desc, show_required, report).run();
+  check_commands(desc, report);
+  for (const command_entry &command : desc.commands)
+    linter(command, desc, show_required, report).run();
+  std::stable_sort(report.warnings.begin(), report.warnings.end(),
+                   [](const lint_warning &a, const lint_warning &b) {
+                     return a.where.line < b.where.line;
+                   });
+  return report;
 }
 
 std::string lint_line(const lint_warning &warning) {

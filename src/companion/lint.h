@@ -24,8 +24,11 @@ struct lint_report {
 
 // Lints a finished description: the automatic options at the front of its
 // list (`defined_options` counts the others) and its variable names set.
-// `show_required` is the mark the help puts after required options (the tool
-// option --show-required), empty when none; it counts in the line widths.
+// Every rule applies to the program's options and to each command's, whose
+// warnings begin "command 'NAME': "; some rules are about the commands
+// themselves.  `show_required` is the mark the help puts after required
+// options (the tool option --show-required), empty when none; it counts in
+// the line widths.
 lint_report lint_description(const description &desc, const std::string &show_required = "");
 
 // One warning as a line without line feed:

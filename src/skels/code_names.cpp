@@ -97,7 +97,8 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "string_arg", "next", "nodes", "count", "size", "int_arg", "short_arg", "long_arg",
         "float_arg", "double_arg", "longdouble_arg", "longlong_arg", "default_string_arg",
         "arg", "orig", "name",
-        "has_arg", "flag", "val", "initialized", "nextchar", "first_nonopt", "last_nonopt",
+        "has_arg", "flag", "val", "initialized", "in_order", "nextchar", "first_nonopt",
+        "last_nonopt",
         "custom_optind", "custom_opterr", "custom_optopt", "custom_optarg"}},
       // Parameters and locals of the generated parse function, in its
       // nested blocks too (with --include-getopt it keeps getopt's four

@@ -12,6 +12,18 @@
    printed as explained, and the case fails if it stops differing.  Every
    other difference fails the test.
 
+   A case may scan the rest of the vector once the scan stops, as the parse
+   of a command does: on the vector from the index where the scan stopped
+   (its first element the command word), with another short-option string,
+   the index set first to 0 (a fresh scan) and then, in a second pass, to 1
+   (the scan carried on, its state kept).
+
+   The program is built once for each of the two texts the generator
+   writes: the one of every parser (SCAN_IN_ORDER 0) and the one of a
+   parser with commands (SCAN_IN_ORDER 1), which also scans in order after
+   a leading "+" in the short-option string; a case may be for one of them
+   only.
+
    The table runs through two copies of the embedded text linked into this
    program, and one check interleaves them, so two generated parsers with
    their own scanner can live in one program.  */
@@ -23,6 +35,10 @@
 #include <unistd.h>
 
 #include "scan.h"
+
+#ifndef SCAN_IN_ORDER
+#error "SCAN_IN_ORDER says which text the program tests"
+#endif
 
 #define MAX_ARGS 24
 #define MAX_RUNS 4
@@ -179,10 +195,13 @@ static const struct diff_case cases[] = {
     "prog --fi",
     "the message names the element as written (\"--fi\"); the C library "
     "names the option (\"--file\")" },
+#if !SCAN_IN_ORDER
   { "leading + in the short-option string", "+ab", general, 1,
     "prog x -a -+",
-    "the embedded scanner always permutes and takes \"+\" as an option "
-    "character; the C library stops at the first non-option" },
+    "without the scan in order, the embedded scanner always permutes and "
+    "takes \"+\" as an option character; the C library stops at the first "
+    "non-option" },
+#endif
   { "leading - in the short-option string", "-ab", general, 1,
     "prog x -a",
     "the embedded scanner always permutes and takes \"-\" as an option "
@@ -195,6 +214,87 @@ static const struct diff_case cases[] = {
     "only \":\" is never an option character; the C library also rejects "
     "\";\"" },
 };
+
+#if SCAN_IN_ORDER
+/* The cases of a short-option string that begins with "+", for the text
+   with the scan in order.  Each is a case as above on which both scanners
+   must agree; rest, when not null, is the short-option string with which
+   the rest of each vector is scanned once the scan returns -1.  */
+struct in_order_case
+{
+  const char *name;
+  const char *optstring;
+  const struct diff_longopt *longopts;
+  int opterr;
+  const char *runs;
+  const char *rest;
+};
+
+#define IN_ORDER "+" OPTS
+
+static const struct in_order_case in_order_cases[] = {
+  /* The first non-option ends the scan, the index left at it.  */
+  { "a non-option first", IN_ORDER, general, 1,
+    "prog x -a -b | prog '' -a | prog - -a", 0 },
+  { "a non-option after options", IN_ORDER, general, 1,
+    "prog -a -b x -v y | prog -a - -b | prog -a '' -b", 0 },
+  { "options only, or nothing", IN_ORDER, general, 1,
+    "prog -a -bv --help | prog", 0 },
+  { "-- in order", IN_ORDER, general, 1,
+    "prog -a -- -b x | prog -- x -a | prog -a x -- -b | prog -a --", 0 },
+  { "clusters and their arguments in order", IN_ORDER, general, 1,
+    "prog -ab -vffile -f x -ao y -b | prog -aovalue -o -x z", 0 },
+  { "an argument element is not the first non-option", IN_ORDER, general, 1,
+    "prog -f x -a y -b | prog --file x --file -- y", 0 },
+  { "long options and their arguments in order", IN_ORDER, general, 1,
+    "prog --verbose --file x --file=y --output --output=z --level 3 w --help",
+    0 },
+  { "abbreviations in order", IN_ORDER, general, 1,
+    "prog --verb --fi x --outp=y --h z --vers | prog --col --colo=x op", 0 },
+  { "errors in order", IN_ORDER, general, 1,
+    "prog -z -azb --nope --ver --help=yes --verbosex -+ x -a", 0 },
+  { "missing arguments in order", IN_ORDER, general, 1,
+    "prog -a -f | prog --file | prog -bf", 0 },
+  { "errors in order without messages", IN_ORDER, general, 0,
+    "prog -z --nope --ver -f", 0 },
+  { "+ alone: long options only", "+", general, 1,
+    "prog --verbose -a x --help", 0 },
+  { "+ without long options", "+ab", 0, 1, "prog -a --b x -b", 0 },
+  { "- after the + is an option character", "+-ab", general, 1,
+    "prog -a-b x -b", 0 },
+  { "restart of a scan in order", IN_ORDER, general, 1,
+    "prog -abv #1 | prog x -a | prog -f y z", 0 },
+
+  /* "+:": in order, and the ":" means what a leading ":" means.  */
+  { "+: missing arguments give ':'", "+:af:", general, 1,
+    "prog -a -f | prog --file", 0 },
+  { "+: errors are silent", "+:af:", general, 1, "prog -z --nope -+ -: x -a",
+    0 },
+
+  /* The program's options in order up to a command word, then the rest
+     with the command's short-option string.  */
+  { "command after the options", IN_ORDER, general, 1,
+    "prog -v cmd -f x op -a | prog cmd -a op -b -- -v "
+    "| prog -av --file=y cmd op -x",
+    OPTS },
+  { "-- before the command", IN_ORDER, general, 1,
+    "prog -v -- cmd -a op -b | prog -- cmd -a | prog -- -a", OPTS },
+  { "no command", IN_ORDER, general, 1, "prog -v | prog | prog -v --",
+    OPTS },
+  { "the command's scan in order too", IN_ORDER, general, 1,
+    "prog -v cmd -a sub -b | prog cmd sub -a", IN_ORDER },
+  { "errors in the command's scan name the command", IN_ORDER, general, 1,
+    "prog cmd -z --nope --ver -f", OPTS },
+  { "an error before the command", IN_ORDER, general, 1,
+    "prog -z --nope cmd -a | prog -f", OPTS },
+  { "a command word that is an option's argument", IN_ORDER, general, 1,
+    "prog -f cmd cmd -a | prog --file cmd --output cmd -b", OPTS },
+  { "long options and abbreviations of the command", IN_ORDER, general, 1,
+    "prog --verb cmd --fi x op --outp=y --level=4 --col", OPTS },
+  { "a command's string with a leading :", IN_ORDER, general, 1,
+    "prog -a cmd -z -f", ":af:" },
+};
+#endif
 
 /* One call of a scanner.  */
 struct step
@@ -213,6 +313,8 @@ struct run_record
 {
   int steps;
   struct step step[MAX_STEPS];
+  int rest_step; /* the first call of the scan of the rest; -1: none */
+  int rest_at;   /* the index of the vector where the rest begins */
   int argc;
   int order[MAX_ARGS]; /* original position of each final element */
 };
@@ -221,13 +323,17 @@ struct side
 {
   const char *name;
   void (*start) (int, const struct diff_longopt *, int *);
+  void (*restart) (int);
   int (*step) (int, char **, const char *, int *, struct scan_view *);
 };
 
-static const struct side reference = { "C library", libc_start, libc_step };
+static const struct side reference = { "C library", libc_start, libc_restart,
+                                       libc_step };
 static const struct side embedded[2] = {
-  { "embedded copy a", embedded_a_start, embedded_a_step },
-  { "embedded copy b", embedded_b_start, embedded_b_step },
+  { "embedded copy a", embedded_a_start, embedded_a_restart,
+    embedded_a_step },
+  { "embedded copy b", embedded_b_start, embedded_b_restart,
+    embedded_b_step },
 };
 
 /* The words of one run of a case.  */
@@ -362,14 +468,43 @@ normalise_reference (char *message)
   strcpy (message, out);
 }
 
+/* One call of the scanner on the vector from element `at`, into the next
+   step of the record.  Returns the value.  */
+static int
+record_step (const struct side *side, const char *optstring, int argc,
+             char **argv, int at, const int *flag, struct run_record *rec)
+{
+  struct step *s = &rec->step[rec->steps++];
+  struct scan_view view;
+  int longind = -1;
+
+  capture_begin ();
+  s->value = side->step (argc - at, argv + at, optstring, &longind, &view);
+  capture_end (s->message, sizeof s->message);
+  s->optarg_null = view.optarg == NULL;
+  if (view.optarg != NULL)
+    snprintf (s->optarg, sizeof s->optarg, "%s", view.optarg);
+  s->optind = view.optind;
+  s->optopt = view.optopt;
+  s->longind = longind;
+  s->flag = *flag;
+  if (side == &reference)
+    normalise_reference (s->message);
+  return s->value;
+}
+
+/* Runs the scan of one vector on one side; with a rest string, then the
+   scan of the rest from index `restart`.  */
 static void
 run_side (const struct side *side, const struct diff_case *c,
-          const struct run_words *words, struct run_record *rec)
+          const char *rest, const struct run_words *words, int restart,
+          struct run_record *rec)
 {
   char *argv[MAX_ARGS + 1];
   char *original[MAX_ARGS];
   int argc = words->count;
   int flag = -1;
+  int at = 0;
   int i;
   int j;
 
@@ -386,29 +521,23 @@ run_side (const struct side *side, const struct diff_case *c,
   argv[argc] = NULL;
 
   memset (rec, 0, sizeof *rec);
+  rec->rest_step = -1;
   side->start (c->opterr, c->longopts, &flag);
   while (rec->steps < MAX_STEPS
          && (words->stop_after == 0 || rec->steps < words->stop_after))
-    {
-      struct step *s = &rec->step[rec->steps++];
-      struct scan_view view;
-      int longind = -1;
-
-      capture_begin ();
-      s->value = side->step (argc, argv, c->optstring, &longind, &view);
-      capture_end (s->message, sizeof s->message);
-      s->optarg_null = view.optarg == NULL;
-      if (view.optarg != NULL)
-        snprintf (s->optarg, sizeof s->optarg, "%s", view.optarg);
-      s->optind = view.optind;
-      s->optopt = view.optopt;
-      s->longind = longind;
-      s->flag = flag;
-      if (side == &reference)
-        normalise_reference (s->message);
-      if (s->value == -1)
-        break;
-    }
+    if (record_step (side, rec->rest_step < 0 ? c->optstring : rest, argc,
+                     argv, at, &flag, rec)
+        == -1)
+      {
+        if (rest == NULL || rec->rest_step >= 0)
+          break;
+        /* The rest begins where the scan stopped; the index of a scan of
+           the rest counts from there.  */
+        at = rec->step[rec->steps - 1].optind;
+        rec->rest_step = rec->steps;
+        rec->rest_at = at;
+        side->restart (restart);
+      }
 
   rec->argc = argc;
   for (i = 0; i < argc; i++)
@@ -467,7 +596,11 @@ print_record (FILE *out, const char *who, const struct run_record *rec,
 
   fprintf (out, "    %s:\n", who);
   for (i = 0; i < rec->steps; i++)
-    print_step (out, &rec->step[i]);
+    {
+      if (i == rec->rest_step)
+        fprintf (out, "      rest, from element %d:\n", rec->rest_at);
+      print_step (out, &rec->step[i]);
+    }
   fprintf (out, "      argv:");
   for (i = 0; i < rec->argc; i++)
     fprintf (out, " %s", rec->order[i] >= 0 ? words->word[rec->order[i]]
@@ -517,16 +650,21 @@ compare (const struct run_record *want, const struct run_record *got,
       if (strcmp (w->message, g->message) != 0)
         NOTE ("      call %d: message differs\n", i + 1);
     }
+  if (want->rest_step != got->rest_step)
+    NOTE ("      the rest is scanned from call %d instead of %d\n",
+          got->rest_step + 1, want->rest_step + 1);
   if (want->argc != got->argc
       || memcmp (want->order, got->order, sizeof want->order) != 0)
     NOTE ("      final argv order differs\n");
 #undef NOTE
 }
 
-/* Runs one case on the reference and on one embedded copy; returns the
-   number of failures.  */
+/* Runs one case on the reference and on one embedded copy, with a rest
+   string once for each index the scan of the rest starts from (0: a fresh
+   scan, 1: the scan carried on); returns the number of failures.  */
 static int
-run_case (const struct diff_case *c, const struct side *side)
+run_case (const struct diff_case *c, const char *rest,
+          const struct side *side)
 {
   static struct run_words words[MAX_RUNS];
   static struct run_record want[MAX_RUNS];
@@ -534,26 +672,33 @@ run_case (const struct diff_case *c, const struct side *side)
   char diff[4 * MAX_TEXT];
   int nruns = split_runs (c->runs, words);
   int differing = 0;
+  int restart;
   int r;
 
-  for (r = 0; r < nruns; r++)
-    run_side (&reference, c, &words[r], &want[r]);
-  for (r = 0; r < nruns; r++)
-    run_side (side, c, &words[r], &got[r]);
-
-  for (r = 0; r < nruns; r++)
+  for (restart = 0; restart < (rest != NULL ? 2 : 1); restart++)
     {
-      compare (&want[r], &got[r], diff, sizeof diff);
-      if (diff[0] == '\0')
-        continue;
-      differing = 1;
-      printf ("%s: case \"%s\", run %d (%s):\n%s",
-              c->explained != NULL ? "EXPLAINED" : "DIFFERENCE", c->name,
-              r + 1, side->name, diff);
-      if (c->explained != NULL)
-        printf ("    why: %s\n", c->explained);
-      print_record (stdout, reference.name, &want[r], &words[r]);
-      print_record (stdout, side->name, &got[r], &words[r]);
+      for (r = 0; r < nruns; r++)
+        run_side (&reference, c, rest, &words[r], restart, &want[r]);
+      for (r = 0; r < nruns; r++)
+        run_side (side, c, rest, &words[r], restart, &got[r]);
+
+      for (r = 0; r < nruns; r++)
+        {
+          compare (&want[r], &got[r], diff, sizeof diff);
+          if (diff[0] == '\0')
+            continue;
+          differing = 1;
+          printf ("%s: case \"%s\", run %d",
+                  c->explained != NULL ? "EXPLAINED" : "DIFFERENCE", c->name,
+                  r + 1);
+          if (rest != NULL)
+            printf (", rest from index %d", restart);
+          printf (" (%s):\n%s", side->name, diff);
+          if (c->explained != NULL)
+            printf ("    why: %s\n", c->explained);
+          print_record (stdout, reference.name, &want[r], &words[r]);
+          print_record (stdout, side->name, &got[r], &words[r]);
+        }
     }
   if (c->explained != NULL && !differing)
     {
@@ -609,7 +754,19 @@ main (void)
 
   for (s = 0; s < 2; s++)
     for (i = 0; i < ncases; i++)
-      failures += run_case (&cases[i], &embedded[s]);
+      failures += run_case (&cases[i], NULL, &embedded[s]);
+#if SCAN_IN_ORDER
+  for (s = 0; s < 2; s++)
+    for (i = 0; i < sizeof in_order_cases / sizeof in_order_cases[0]; i++)
+      {
+        const struct in_order_case *o = &in_order_cases[i];
+        const struct diff_case c
+          = { o->name, o->optstring, o->longopts, o->opterr, o->runs, NULL };
+
+        failures += run_case (&c, o->rest, &embedded[s]);
+      }
+  ncases += sizeof in_order_cases / sizeof in_order_cases[0];
+#endif
   failures += check_separate_states ();
 
   printf ("%lu cases, %d failing\n", (unsigned long) ncases, failures);

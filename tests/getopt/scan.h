@@ -22,12 +22,15 @@ struct scan_view
   int optopt;
 };
 
-/* Each side defines <prefix>_start and <prefix>_step.  start begins a new
-   scan (index 0) with the given opterr and long options (null: none), whose
-   flag entries point at *flag; step runs the scanner once.  */
+/* Each side defines <prefix>_start, <prefix>_restart and <prefix>_step.
+   start begins a new scan (index 0) with the given opterr and long options
+   (null: none), whose flag entries point at *flag; restart sets the index
+   alone, as a parse of the rest of the vector does before its first call;
+   step runs the scanner once.  */
 #define SCAN_SIDE(prefix)                                                    \
   void prefix##_start (int opterr, const struct diff_longopt *longopts,      \
                        int *flag);                                           \
+  void prefix##_restart (int index);                                         \
   int prefix##_step (int argc, char **argv, const char *optstring,           \
                      int *longind, struct scan_view *view)
 

@@ -48,6 +48,11 @@ void SCAN_JOIN (SCAN_PREFIX, _start) (int opterr_value,
   optopt = '?';
 }
 
+void SCAN_JOIN (SCAN_PREFIX, _restart) (int index)
+{
+  optind = index;
+}
+
 int SCAN_JOIN (SCAN_PREFIX, _step) (int argc, char **argv,
                                     const char *optstring, int *longind,
                                     struct scan_view *view)

@@ -27,6 +27,12 @@ libc_start (int opterr_value, const struct diff_longopt *longopts, int *flag)
   optopt = '?';
 }
 
+void
+libc_restart (int index)
+{
+  optind = index;
+}
+
 int
 libc_step (int argc, char **argv, const char *optstring, int *longind,
            struct scan_view *view)

@@ -7,6 +7,12 @@ namespace {
 // index of 0 sets it up afresh, which is how the parse function restarts the
 // scan on every run.  "--name=" gives an empty argument, as the C library
 // does, rather than taking the next element.
+//
+// With in_order, the text also scans in order when the short-option string
+// begins with "+", as the C library does: a parser with commands reads its
+// own options up to the command word that way.  Without it the text is the
+// one every other parser has always carried, "+" an option character like
+// any other.
 const char *const custom_getopt_gen_text = R"text(
 /*
  * Command-line scanner of this parser.
@@ -16,6 +22,11 @@ const char *const custom_getopt_gen_text = R"text(
  * neither the C library's getopt_long nor <getopt.h>.  It scans like
  * getopt_long in its permuting mode: the options come first, then the other
  * arguments.
+$if(in_order)
+ * A short-option string that begins with "+" asks, as it does of
+ * getopt_long, for a scan in order instead: the first argument that is no
+ * option ends the options, and nothing is moved.
+$endif
  *
  * Like all the fixed text of quillet's output, it carries no copyright
  * claim: use, copy, modify and distribute it freely, alone or as part of a
@@ -25,6 +36,11 @@ const char *const custom_getopt_gen_text = R"text(
  * custom_optind to 0 before a call starts a fresh scan, whatever an earlier
  * scan left behind.  So the parser can run several times in one program, on
  * the command line and on argument vectors of its own.
+$if(in_order)
+ * Whether a scan goes in order is settled by the call that starts it: a
+ * scan carried on with custom_optind set to another index keeps its order,
+ * whatever string the later calls pass.
+$endif
  */
 
 /* Besides the standard headers included at the top of this file, the
@@ -62,6 +78,12 @@ struct custom_getopt_data
 
   /* True once the scan has been set up.  */
   int initialized;
+$if(in_order)
+
+  /* True when the scan goes in order: the short-option string of the call
+     that set it up began with "+".  */
+  int in_order;
+$endif
 
   /* The rest of the cluster of short options being scanned; null or empty
      when the next element is to be taken.  */
@@ -165,6 +187,14 @@ shuffle_argv (int argc, char **argv, const struct option *longopts,
   if (d->first_nonopt > d->custom_optind)
     d->first_nonopt = d->custom_optind;
 
+$if(in_order)
+  /* In order, the first non-option ends the options and the index stays at
+     it.  Such a scan never skips a non-option, so nothing below is gathered
+     or moved.  */
+  if (d->in_order && d->custom_optind < argc && NONOPTION_P)
+    return -1;
+
+$endif
   if (d->first_nonopt != d->last_nonopt && d->last_nonopt != d->custom_optind)
     /* Options came after the skipped non-options: move them in front.  */
     exchange (argv, d);
@@ -390,7 +420,23 @@ getopt_internal_r (int argc, char **argv, const char *optstring,
   d->custom_optarg = 0;
 
   if (d->custom_optind == 0 || !d->initialized)
+$if(in_order)
+    {
+      custom_getopt_initialize (d);
+      d->in_order = optstring[0] == '+';
+    }
+
+  /* The "+" is no option character, and a ":" after it means what a
+     leading ":" means.  */
+  if (optstring[0] == '+')
+    {
+      optstring++;
+      if (optstring[0] == ':')
+        print_errors = 0;
+    }
+$else
     custom_getopt_initialize (d);
+$endif
 
   if (d->nextchar == 0 || *d->nextchar == '\0')
     {
@@ -442,7 +488,8 @@ custom_getopt_long (int argc, char **argv, const char *optstring,
 }  // namespace
 
 const skel::layout<custom_getopt_gen_gen_class> &custom_getopt_gen_gen_class::layout() {
-  static const skel::layout<custom_getopt_gen_gen_class> compiled("custom_getopt_gen",
-                                                                  custom_getopt_gen_text, {});
+  static const skel::layout<custom_getopt_gen_gen_class> compiled(
+      "custom_getopt_gen", custom_getopt_gen_text,
+      {{"in_order", &custom_getopt_gen_gen_class::in_order}});
   return compiled;
 }

@@ -11,10 +11,14 @@
 #include "skels/skel.h"
 
 // The command-line scanner that a generated source carries itself when it is
-// generated with --include-getopt: a fixed C text without fields, in which
-// every function and variable is static, so several generated sources can be
-// linked into one program next to the C library.
+// generated with --include-getopt: a fixed C text, in which every function
+// and variable is static, so several generated sources can be linked into
+// one program next to the C library.
 struct custom_getopt_gen_gen_class : skel::fragment<custom_getopt_gen_gen_class> {
+  // The scan in order that a short-option string beginning with "+" asks
+  // for; without it "+" is an option character and the scan always permutes.
+  bool in_order = false;
+
   static const skel::layout<custom_getopt_gen_gen_class> &layout();
 };
 

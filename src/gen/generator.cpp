@@ -41,23 +41,6 @@ generated_names derive_names(const generator_options &options) {
   return program_names(canonize_names(options.function_name), options.struct_name);
 }
 
-// A command's parser is generated with the program's options, but under
-// its own names and without the configuration-file and string parsers and
-// the version option, which are the program's.
-generator_options command_generator_options(const generator_options &program,
-                                            const command_entry &command) {
-  generator_options options = program;
-  const std::string name = command_c_name(command.name);
-  options.function_name = canonize_names(program.function_name) + "_" + name;
-  options.struct_name = program.struct_name + "_" + name;
-  options.conf_parser = false;
-  options.string_parser = false;
-  // The version option is the program's: an option "version" of a command
-  // is the command's own.
-  options.no_version = true;
-  return options;
-}
-
 std::string tool_version_text(const generator_options &options) {
   return options.gen_version ? std::string("version ") + QUILLET_VERSION : std::string();
 }

@@ -8,6 +8,7 @@
 #include "model/c_literals_check.h"
 #include "model/c_names.h"
 #include "model/c_names_check.h"
+#include "gen/unit_names.h"
 #include "model/commands.h"
 #include "model/option_facts.h"
 #include "skels/code_names.h"
@@ -243,5 +244,13 @@ bool check_generation_inputs(const description &desc, const generator_options &o
   sound = check_include_name(options, sink) && sound;
   const help_views computed = views ? help_views() : compute_help_views(desc, options);
   sound = check_literal_lengths(desc, options, views ? *views : computed, sink) && sound;
+  // A command's texts stand in literals of its own parser.
+  for (const command_entry &command : desc.commands) {
+    const generator_options command_options = command_generator_options(options, command);
+    sound = check_c_literals(command.desc, sink, sources) && sound;
+    sound = check_literal_lengths(command.desc, command_options,
+                                  compute_help_views(command.desc, command_options), sink) &&
+            sound;
+  }
   return sound;
 }

@@ -24,6 +24,19 @@ generated_names command_names(const generated_names &program, const command_entr
   return names;
 }
 
+generator_options command_generator_options(const generator_options &program,
+                                            const command_entry &command) {
+  generator_options options = program;
+  const std::string name = command_c_name(command.name);
+  options.function_name = canonize_names(program.function_name) + "_" + name;
+  options.struct_name = program.struct_name + "_" + name;
+  options.conf_parser = false;
+  options.string_parser = false;
+  // An option "version" of a command is the command's own.
+  options.no_version = true;
+  return options;
+}
+
 std::string group_reset_name(const generated_names &names, const std::string &group) {
   return "reset_group_" + names.scope_prefix + canonize_name(group);
 }

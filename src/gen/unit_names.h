@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "gen/options.h"
 #include "model/description.h"
 #include "skels/bound_values.h"
 
@@ -17,6 +18,12 @@ generated_names program_names(const std::string &parser_name, const std::string 
 // The names of a command's parser: <parser>_<command> and
 // <struct>_<command>, with the program's macros.
 generated_names command_names(const generated_names &program, const command_entry &command);
+
+// The generator options of a command's parser: the program's, under the
+// command's function and structure names, without the configuration-file
+// and string parsers and the version option, which are the program's.
+generator_options command_generator_options(const generator_options &program,
+                                            const command_entry &command);
 
 // The static function that resets a group of the parser.
 std::string group_reset_name(const generated_names &names, const std::string &group);

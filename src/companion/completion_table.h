@@ -41,7 +41,8 @@ struct completion_entry {
 // A command of the program, and what follows it.
 struct completion_command {
   std::string name;  // checked command name
-  std::string help;  // the command's purpose, decoded, on one line
+  std::string help;  // decoded, on one line: the help text of a command of the
+                     // description, the purpose of a subcommand's
   std::vector<completion_entry> options;  // in list order
 };
 

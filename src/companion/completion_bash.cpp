@@ -156,7 +156,7 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
       expect=-1
       continue
     fi
-    case $w in
+@COMMAND_SCAN@    case $w in
       --)
         ddash=1
         break
@@ -186,7 +186,7 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
         ;;
     esac
   done
-
+@COMMAND_STOP@
   # The current word.
   if (( ${#subcommands[@]} && ! operands && ! ddash && expect < 0 )) &&
     [[ $cur != -* ]]; then
@@ -238,6 +238,40 @@ const char *const bash_script = R"(# bash completion for @COMMAND@, written by q
 complete -F @FUNCTION@ -- @COMMAND_WORD@
 )";
 
+// What the scan of the words adds when the commands are the description's
+// own: the generated parser reads the first word that is no option, or the
+// word after a "--" before it, as the command, and fails on one that names
+// no command.
+const char *const own_command_scan = R"(    # The first word that is no option names the command, and so does the
+    # word after a "--" before it, whatever it is; after a word that names
+    # no command, nothing completes.
+    if (( ! operands )); then
+      if (( ! lead )) && [[ $w == -- ]]; then
+        lead=1
+        continue
+      fi
+      if (( lead )) || [[ $w != -?* ]]; then
+        lead=0 operands=1
+        if ! @FUNCTION@_options "$w"; then
+          unknown=1
+          break
+        fi
+        used=() groupby=() modeused=()
+        continue
+      fi
+    fi
+)";
+
+const char *const own_command_stop = R"(
+  # The current word after a "--" before the command is the command, and
+  # no command starts with '-'.
+  (( lead )) && [[ $cur == -* ]] && unknown=1
+  if (( unknown )); then
+    (( ! nocase )) || shopt -s nocasematch
+    return 0
+  fi
+)";
+
 // The option arrays of one command, each line indented by `indent`.
 std::string option_arrays(const std::vector<completion_entry> &options,
                           const std::string &indent) {
@@ -269,6 +303,7 @@ std::string subcommands(const completion_table &table) {
     names.push_back(sh_single_quoted(command.name));
   std::string out;
   write_array(out, "  local -a subcommands=(", names, false, 4, "", ")");
+  if (table.own_commands) out += "\n  local lead=0 unknown=0";
   return out;
 }
 
@@ -293,10 +328,17 @@ std::string tables(const completion_table &table) {
 
 std::string completion_bash(const description &desc, const completion_options &options) {
   const completion_table table = make_completion_table(desc, options);
+  const std::string function = "_qsp_complete_" + table.identifier;
+  const bool own = table.own_commands;
   return fill_script("bash completion", bash_script,
                      {{"COMMAND", table.command},
                       {"COMMAND_WORD", sh_single_quoted(table.command)},
-                      {"FUNCTION", "_qsp_complete_" + table.identifier},
+                      {"FUNCTION", function},
                       {"SUBCOMMANDS", subcommands(table)},
+                      {"COMMAND_SCAN",
+                       own ? fill_script("bash completion", own_command_scan,
+                                         {{"FUNCTION", function}})
+                           : ""},
+                      {"COMMAND_STOP", own ? own_command_stop : ""},
                       {"TABLES", tables(table)}});
 }

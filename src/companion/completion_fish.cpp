@@ -97,7 +97,7 @@ function @FUNCTION@
             set expect 0
             continue
         end
-        if test "$w" = --
+@COMMAND_SCAN@        if test "$w" = --
             set ddash 1
             break
         end
@@ -139,7 +139,7 @@ function @FUNCTION@
             test $modes[$o] -ne 0; and set modeused[$modes[$o]] 1
         end
     end
-
+@COMMAND_STOP@
     # The current word: a command, the argument of an option (0: an operand, -1:
     # options), the text before that argument in the word, and what was
     # typed of it.
@@ -220,6 +220,36 @@ end
 complete -c @COMMAND_WORD@ -f -a '(@FUNCTION@ | string split0)'
 )";
 
+// What the scan of the words adds when the commands are the description's
+// own: the generated parser reads the first word that is no option, or the
+// word after a "--" before it, as the command, and fails on one that names
+// no command.
+const char *const own_command_scan = R"(        # The first word that is no option names the command, and so does
+        # the word after a "--" before it, whatever it is; after a word
+        # that names no command, nothing completes.
+        if test $operands -eq 0
+            if test $lead -eq 0; and test "$w" = --
+                set lead 1
+                continue
+            end
+            if test $lead -eq 1; or not string match -q -- '-?*' "$w"
+                set lead 0
+                set operands 1
+                @FUNCTION@_options "$w"; or return
+                set used
+                set groupby
+                set modeused
+                continue
+            end
+        end
+)";
+
+const char *const own_command_stop = R"(
+    # The current word after a "--" before the command is the command, and
+    # no command starts with '-'.
+    test $lead -eq 1; and string match -q -- '-*' "$cur"; and return
+)";
+
 // The option arrays of one command, each line indented by `indent`.
 std::string option_arrays(const std::vector<completion_entry> &options,
                           const std::string &indent) {
@@ -250,6 +280,7 @@ std::string subcommands(const completion_table &table) {
   std::string out;
   write_array(out, "    set -l subcommands", names, true, 8, " \\", "\n");
   write_array(out, "    set -l subcommand_helps", helps, true, 8, " \\", "");
+  if (table.own_commands) out += "\n    set -l lead 0";
   return out;
 }
 
@@ -274,10 +305,17 @@ std::string tables(const completion_table &table) {
 
 std::string completion_fish(const description &desc, const completion_options &options) {
   const completion_table table = make_completion_table(desc, options);
+  const std::string function = "__qsp_complete_" + table.identifier;
+  const bool own = table.own_commands;
   return fill_script("fish completion", fish_script,
                      {{"COMMAND", table.command},
                       {"COMMAND_WORD", fish_single_quoted(table.command)},
-                      {"FUNCTION", "__qsp_complete_" + table.identifier},
+                      {"FUNCTION", function},
                       {"SUBCOMMANDS", subcommands(table)},
+                      {"COMMAND_SCAN",
+                       own ? fill_script("fish completion", own_command_scan,
+                                         {{"FUNCTION", function}})
+                           : ""},
+                      {"COMMAND_STOP", own ? own_command_stop : ""},
                       {"TABLES", tables(table)}});
 }

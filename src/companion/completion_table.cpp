@@ -84,18 +84,22 @@ std::vector<completion_entry> entries_of(const description &desc) {
   return entries;
 }
 
+completion_command command_of(const std::string &name, const maybe_text &help,
+                              const description &desc) {
+  completion_command command;
+  command.name = name;
+  if (help) command.help = single_line(decode_c_escapes(*help));
+  command.options = entries_of(desc);
+  return command;
+}
+
 completion_command command_of(const completion_subcommand &subcommand) {
   if (!is_command_name(subcommand.name))
     throw std::invalid_argument("'" + subcommand.name + "' is no subcommand name" +
                                 command_name_rule);
   if (!subcommand.desc)
     throw std::invalid_argument("subcommand '" + subcommand.name + "' has no description");
-  completion_command command;
-  command.name = subcommand.name;
-  if (subcommand.desc->purpose)
-    command.help = single_line(decode_c_escapes(*subcommand.desc->purpose));
-  command.options = entries_of(*subcommand.desc);
-  return command;
+  return command_of(subcommand.name, subcommand.desc->purpose, *subcommand.desc);
 }
 
 }  // namespace
@@ -108,6 +112,18 @@ completion_table make_completion_table(const description &desc,
   for (char &c : table.identifier)
     if (c == '.' || c == '+' || c == '-') c = '_';
   table.options = entries_of(desc);
+  if (!desc.commands.empty()) {
+    // The generated parser takes no command but these, so a command of
+    // another description could never be run.
+    if (!options.subcommands.empty())
+      throw std::invalid_argument(
+          "the description has commands of its own: it takes no subcommand from another "
+          "description");
+    table.own_commands = true;
+    for (const command_entry &command : desc.commands)
+      table.subcommands.push_back(command_of(command.name, maybe_text(command.help), command.desc));
+    return table;
+  }
   std::set<std::string> names;
   for (const completion_subcommand &subcommand : options.subcommands) {
     if (!names.insert(subcommand.name).second)

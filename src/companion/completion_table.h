@@ -41,7 +41,8 @@ struct completion_entry {
 // A command of the program, and what follows it.
 struct completion_command {
   std::string name;  // checked command name
-  std::string help;  // the command's purpose, decoded, on one line
+  std::string help;  // decoded, on one line: the help text of a command of the
+                     // description, the purpose of a subcommand's
   std::vector<completion_entry> options;  // in list order
 };
 
@@ -50,6 +51,12 @@ struct completion_table {
   std::string identifier;  // the command name with every '.', '+' and '-' as '_'
   std::vector<completion_entry> options;  // the program's own, in list order
   std::vector<completion_command> subcommands;  // in the order given
+  // The commands are the description's own, and its generated parser reads
+  // them: the first word that is no option, or the word after a "--"
+  // before it, is the command, and a word that names none is an error.
+  // Else (subcommands of separate descriptions) the program reads its own
+  // operands, the first of which may name a command.
+  bool own_commands = false;
 };
 
 // Throws std::invalid_argument as completion.h says.

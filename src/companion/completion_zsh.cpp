@@ -118,7 +118,7 @@ const char *const zsh_script = R"(#compdef @COMMAND@
       expect=0
       continue
     fi
-    case $w in
+@COMMAND_SCAN@    case $w in
       (--)
         ddash=1
         break
@@ -148,7 +148,7 @@ const char *const zsh_script = R"(#compdef @COMMAND@
         ;;
     esac
   done
-
+@COMMAND_STOP@
   # The current word.
   if (( $#subcommands && ! operands && ! ddash && ! expect )) && [[ $cur != -* ]]; then
     _describe -t commands command subcommands
@@ -197,6 +197,33 @@ else
 fi
 )";
 
+// What the scan of the words adds when the commands are the description's
+// own: the generated parser reads the first word that is no option, or the
+// word after a "--" before it, as the command, and fails on one that names
+// no command.
+const char *const own_command_scan = R"(    # The first word that is no option names the command, and so does the
+    # word after a "--" before it, whatever it is; after a word that names
+    # no command, nothing completes.
+    if (( ! operands )); then
+      if (( ! lead )) && [[ $w == -- ]]; then
+        lead=1
+        continue
+      fi
+      if (( lead )) || [[ $w != -?* ]]; then
+        lead=0 operands=1
+        @FUNCTION@_options "$w" || return 1
+        used=() groupby=() modeused=()
+        continue
+      fi
+    fi
+)";
+
+const char *const own_command_stop = R"(
+  # The current word after a "--" before the command is the command, and
+  # no command starts with '-'.
+  (( lead )) && [[ $cur == -* ]] && return 1
+)";
+
 // The option arrays of one command, each line indented by `indent`.
 std::string option_arrays(const std::vector<completion_entry> &options,
                           const std::string &indent) {
@@ -227,6 +254,7 @@ std::string subcommands(const completion_table &table) {
                                                           : command.name + ":" + command.help));
   std::string out;
   write_array(out, "  subcommands=(", names, false, 4, "", ")");
+  if (table.own_commands) out += "\n  local -i lead=0";
   return out;
 }
 
@@ -251,9 +279,16 @@ std::string tables(const completion_table &table) {
 
 std::string completion_zsh(const description &desc, const completion_options &options) {
   const completion_table table = make_completion_table(desc, options);
+  const std::string function = "_" + table.command;
+  const bool own = table.own_commands;
   return fill_script("zsh completion", zsh_script,
                      {{"COMMAND", table.command},
-                      {"FUNCTION", "_" + table.command},
+                      {"FUNCTION", function},
                       {"SUBCOMMANDS", subcommands(table)},
+                      {"COMMAND_SCAN",
+                       own ? fill_script("zsh completion", own_command_scan,
+                                         {{"FUNCTION", function}})
+                           : ""},
+                      {"COMMAND_STOP", own ? own_command_stop : ""},
                       {"TABLES", tables(table)}});
 }

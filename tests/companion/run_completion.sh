@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# run_completion.sh SHELL WRITE_SCRIPTS CASES
-# Writes the completion scripts with WRITE_SCRIPTS, asks SHELL (bash, zsh or
+# run_completion.sh SHELL WRITE_SCRIPTS QSP CASES
+# Writes the completion scripts with WRITE_SCRIPTS, and with QSP those of
+# the descriptions *.qsp beside this script (<name>.<shell> from
+# <name>.qsp, as a user makes them), asks SHELL (bash, zsh or
 # fish, without any rc file; bash-nounset is bash under `set -u`, where any
 # unset variable a script reads ends the shell) for the candidates of every
 # case line in CASES through complete.SHELL, and compares them with the
@@ -12,7 +14,7 @@
 # with 77 (zsh without its zsh/zpty module).
 set -euo pipefail
 
-shell=$1 writer=$2 cases=$3
+shell=$1 writer=$2 qsp=$3 cases=$4
 program=${shell%-nounset}
 if ! command -v "$program" >/dev/null 2>&1; then
   echo "skipped: $program is not installed"
@@ -24,6 +26,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/scripts" "$scratch/work/sub" "$scratch/home"
 "$writer" "$scratch/scripts"
+for description in "$here"/*.qsp; do
+  name=$(basename "$description" .qsp)
+  "$qsp" completion "$program" -o "$scratch/scripts/$name.$program" "$description"
+done
 touch "$scratch/work/a.txt" "$scratch/work/b.dat" "$scratch/work/sub/c.txt"
 
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config

@@ -224,3 +224,35 @@ TEST(CompletionTable, SubcommandsCheckedInOrderWithTheirPurposeAndOptions) {
   EXPECT_EQ(error_with({{"a b", &first}}).substr(0, 31), "'a b' is no subcommand name: us");
   EXPECT_EQ(error_with({{"run", nullptr}}), "subcommand 'run' has no description");
 }
+
+TEST(CompletionTable, CommandsOfTheDescriptionWithTheirHelpAndOptions) {
+  description program, separate;
+  program.package = "vcs";
+  add(program, "verbose", 'v');
+  program.commands.push_back({"commit", "records \\\"changes\\\"\n  now", 5, {}});
+  add(program.commands.back().desc, "message", 'm', ARG_STRING);
+  program.commands.push_back({"log", "", 8, {}});
+  add(program.commands.back().desc, "verbose", 'v');
+  program.commands.back().desc.purpose = "not the help of the command";
+
+  const completion_table table = make_completion_table(program, {});
+  EXPECT_TRUE(table.own_commands);
+  ASSERT_EQ(table.subcommands.size(), 2u);
+  EXPECT_EQ(table.subcommands[0].name, "commit");
+  EXPECT_EQ(table.subcommands[0].help, "records \"changes\" now");
+  EXPECT_EQ(table.subcommands[0].options.at(0).long_name, "message");
+  EXPECT_EQ(table.subcommands[1].help, "");
+  EXPECT_EQ(table.subcommands[1].options.at(0).long_name, "verbose");
+  EXPECT_EQ(table.options.at(0).long_name, "verbose");
+  EXPECT_FALSE(make_completion_table(separate, {"x", {{"run", &separate}}}).own_commands);
+
+  // Its parser takes no other command, so none is added from elsewhere.
+  try {
+    make_completion_table(program, {"", {{"push", &separate}}});
+    ADD_FAILURE() << "a subcommand was added to the description's commands";
+  } catch (const std::invalid_argument &error) {
+    EXPECT_STREQ(error.what(),
+                 "the description has commands of its own: it takes no subcommand from "
+                 "another description");
+  }
+}

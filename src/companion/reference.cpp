@@ -215,7 +215,13 @@ synopsis build_synopsis(const description &desc, const reference_options &option
       if (!line.empty()) result.explicit_lines.push_back(line);
     return result;
   }
-  result.operands = options.operands;
+  if (desc.commands.empty()) {
+    result.operands = options.operands;
+  } else {
+    result.command = "COMMAND";
+    result.command_arguments = "ARGS";
+    result.command_optional = desc.command_optional;
+  }
   result.lines.push_back(
       items_of(desc.options, [](const quillet_option &option) { return !option.mode_name; }));
   for (const auto &mode : desc.modes) {
@@ -225,6 +231,17 @@ synopsis build_synopsis(const description &desc, const reference_options &option
     if (!items.empty()) result.lines.push_back(std::move(items));
   }
   return result;
+}
+
+synopsis build_command_synopsis(const description &program, const command_entry &command,
+                                const reference_options &options) {
+  synopsis result = build_synopsis(command.desc, options);
+  result.program = program_name(program) + " " + one_line(command.name);
+  return result;
+}
+
+std::string command_page_name(const description &program, const command_entry &command) {
+  return program_name(program) + "-" + one_line(command.name);
 }
 
 std::vector<reference_entry> build_entries(const description &desc,

@@ -82,8 +82,16 @@ struct synopsis {
   // mode without listed options has none).
   std::vector<std::vector<usage_item>> lines;
   // The word for non-option arguments, shown "[WORD]..." after the first
-  // line's options; empty when the program takes none.
+  // line's options; empty when the program takes none (a program with
+  // commands takes none itself: its commands do).
   std::string operands;
+  // A program with commands: the command word and the word for what
+  // follows it ("COMMAND", "ARGS"), shown "COMMAND [ARGS]..." after the
+  // first line's options, in brackets as a whole when a command line may
+  // give no command.  Empty for a program without commands.
+  std::string command;
+  std::string command_arguments;
+  bool command_optional = false;
 };
 
 // What the renderers need to know besides the description.
@@ -97,6 +105,15 @@ struct reference_options {
 std::string program_name(const description &desc);
 
 synopsis build_synopsis(const description &desc, const reference_options &options);
+
+// The synopsis of one command of `program`: its usage text, or its own
+// options, after the program name and the command word ("vcs commit").
+synopsis build_command_synopsis(const description &program, const command_entry &command,
+                                const reference_options &options);
+
+// The name of a command's own page: the program name, "-", the command
+// ("vcs-commit").
+std::string command_page_name(const description &program, const command_entry &command);
 
 // ---- The options, in order -----------------------------------------------
 

@@ -296,15 +296,21 @@ void write_synopsis(roff_writer &page, const synopsis &lines) {
       page.text(roff_escape(line));
     }
   }
+  // The words that end the first line: operands, or a command and its
+  // arguments.
+  std::vector<std::string> last;
+  if (!lines.operands.empty()) last.push_back("[" + italic(lines.operands) + "]...");
+  if (!lines.command.empty())
+    last.push_back(italic(lines.command) + " [" + italic(lines.command_arguments) + "]...");
+  if (!lines.options_word.empty()) {
+    std::vector<std::string> items{"[" + italic(lines.options_word) + "]..."};
+    items.insert(items.end(), last.begin(), last.end());
+    write_synopsis_line(page, name, items);
+  }
   for (std::size_t i = 0; i < lines.lines.size(); ++i) {
     std::vector<std::string> items;
     for (const usage_item &item : lines.lines[i]) items.push_back(usage_item_text(item));
-    if (i == 0 && !lines.operands.empty()) items.push_back("[" + italic(lines.operands) + "]...");
-    if (i == 0 && !lines.command.empty()) {
-      const std::string command =
-          italic(lines.command) + " [" + italic(lines.command_arguments) + "]...";
-      items.push_back(lines.command_optional ? "[" + command + "]" : command);
-    }
+    if (i == 0) items.insert(items.end(), last.begin(), last.end());
     write_synopsis_line(page, name, items);
   }
 }
@@ -483,6 +489,7 @@ void write_exit_status(roff_writer &page, const description &desc, const parser_
 // The COMMANDS section: each command, its help text and its page.
 void write_commands(roff_writer &page, const description &desc, const std::string &section) {
   page.heading(".SH COMMANDS");
+  if (desc.command_optional) page.text("The command may be left out.");
   for (const command_entry &command : desc.commands) {
     page.tagged(bold(one_line(command.name)));
     page.text(roff_escape(one_line(command.help)));

@@ -215,13 +215,13 @@ synopsis build_synopsis(const description &desc, const reference_options &option
       if (!line.empty()) result.explicit_lines.push_back(line);
     return result;
   }
-  if (desc.commands.empty()) {
-    result.operands = options.operands;
-  } else {
+  if (!desc.commands.empty()) {
+    result.options_word = "OPTIONS";
     result.command = "COMMAND";
     result.command_arguments = "ARGS";
-    result.command_optional = desc.command_optional;
+    return result;
   }
+  result.operands = options.operands;
   result.lines.push_back(
       items_of(desc.options, [](const quillet_option &option) { return !option.mode_name; }));
   for (const auto &mode : desc.modes) {
@@ -235,8 +235,14 @@ synopsis build_synopsis(const description &desc, const reference_options &option
 
 synopsis build_command_synopsis(const description &program, const command_entry &command,
                                 const reference_options &options) {
-  synopsis result = build_synopsis(command.desc, options);
+  synopsis result;
   result.program = program_name(program) + " " + one_line(command.name);
+  if (command.desc.usage) {
+    result.explicit_lines = build_synopsis(command.desc, options).explicit_lines;
+    return result;
+  }
+  result.options_word = "OPTIONS";
+  result.operands = options.operands;
   return result;
 }
 

@@ -77,21 +77,23 @@ struct synopsis {
   // The description's usage text, line by line, when it has one; the lines
   // below are then empty.
   std::vector<std::string> explicit_lines;
-  // Built from the options: the first line holds the options of no mode,
-  // each further line the options of one mode, in ascending name order (a
-  // mode without listed options has none).
+  // Built from the options of a program without commands: the first line
+  // holds the options of no mode, each further line the options of one
+  // mode, in ascending name order (a mode without listed options has none).
   std::vector<std::vector<usage_item>> lines;
   // The word for non-option arguments, shown "[WORD]..." after the first
   // line's options; empty when the program takes none (a program with
   // commands takes none itself: its commands do).
   std::string operands;
+  // A program with commands and each of its commands: the word that stands
+  // for the options ("OPTIONS", shown "[OPTIONS]...") on the one line of
+  // their usage, as their help derives it; `lines` is then empty.
+  std::string options_word;
   // A program with commands: the command word and the word for what
-  // follows it ("COMMAND", "ARGS"), shown "COMMAND [ARGS]..." after the
-  // first line's options, in brackets as a whole when a command line may
-  // give no command.  Empty for a program without commands.
+  // follows it ("COMMAND", "ARGS"), shown "COMMAND [ARGS]..." last on that
+  // line.  Empty for a program without commands.
   std::string command;
   std::string command_arguments;
-  bool command_optional = false;
 };
 
 // What the renderers need to know besides the description.
@@ -106,8 +108,9 @@ std::string program_name(const description &desc);
 
 synopsis build_synopsis(const description &desc, const reference_options &options);
 
-// The synopsis of one command of `program`: its usage text, or its own
-// options, after the program name and the command word ("vcs commit").
+// The synopsis of one command of `program`: its usage text, else
+// "[OPTIONS]..." and its operands, after the program name and the command
+// word ("vcs commit").
 synopsis build_command_synopsis(const description &program, const command_entry &command,
                                 const reference_options &options);
 

@@ -268,6 +268,79 @@ inline description interleaved() {
   return desc;
 }
 
+// A command of `desc`, finished as finalisation leaves a command (its own
+// help options, never a version option) once `fill` has defined its
+// options and texts.
+template <class Fill>
+void add_command(description &desc, const std::string &name, const std::string &help, int line,
+                 Fill fill, automatic_options which = {true, false}) {
+  command_entry command{name, help, line, description()};
+  command.desc.input_name = desc.input_name;
+  fill(command.desc);
+  finished(command.desc, which);
+  desc.commands.push_back(std::move(command));
+}
+
+// The example program with commands: a global --verbose, commit with a
+// required message and a flag, and log with a number and a --verbose of
+// its own.
+inline description vcs() {
+  description desc = described_in("vcs.qsp");
+  desc.package = "vcs";
+  desc.version = "1.0";
+  desc.purpose = "A tiny version-control tool";
+  define(desc, "verbose", 'v', 4, ARG_FLAG, 0, "explain what is being done").flag_default = false;
+  finished(desc);
+  add_command(desc, "commit", "record changes", 5, [](description &commit) {
+    define(commit, "message", 'm', 6, ARG_STRING, 1, "the commit message");
+    define(commit, "all", 'a', 7, ARG_FLAG, 0, "commit all changed files").flag_default = false;
+  });
+  add_command(desc, "log", "show the history", 8, [](description &log) {
+    define(log, "max-count", 'n', 9, ARG_INT, 0, "at most this many entries");
+    define(log, "verbose", 'v', 10, ARG_FLAG, 0, "show the full messages").flag_default = false;
+  });
+  return desc;
+}
+
+// Every element a command's reference shows, and texts that are markup: a
+// command line that may give no command; a command with a purpose, usage
+// and description text, a section, a group, a hidden option (so --full-help)
+// and a free text, whose help text holds markup and a JSON member; one with
+// an empty help text and a mode; one without any option (as after
+// --no-help).
+inline description command_elements() {
+  description desc = described_in("pkg.qsp");
+  desc.package = "pkg";
+  desc.version = "3";
+  desc.command_optional = true;
+  desc.command_optional_line = 3;
+  define(desc, "quiet", 'q', 4, ARG_NO, 0, "say less");
+  finished(desc);
+  add_command(
+      desc, "add", "install *packages* <now> \\\"command\\\": \\\"x\\\"", 5,
+      [](description &add) {
+        add.purpose = "Fetch and install\npackages";
+        add.usage = "pkg add [OPTIONS]... NAME...";
+        add.description_text = "Names are looked up\n\nin the index.";
+        quillet_option &from = define(add, "from", 'f', 10, ARG_STRING, 0, "where to fetch from");
+        in_section(from, "Source", std::string("Where packages come from."));
+        add.groups["how"] = Group{"", false};
+        in_section(in_group(define(add, "force", 0, 12, ARG_NO, 0, "install over"), "how"),
+                   "Source", std::string("Where packages come from."));
+        quillet_option &debug = define(add, "debug", 0, 13, ARG_NO, 0, "trace the fetch");
+        debug.hidden = true;
+        debug.text_after = "Hidden options are for developers.";
+        in_section(debug, "Source", std::string("Where packages come from."));
+      },
+      {true, false, true, false});
+  add_command(desc, "delete-all", "", 15, [](description &del) {
+    del.modes["one"] = Mode{"by name"};
+    in_mode(define(del, "name", 'n', 17, ARG_STRING, 1, "the name"), "one", std::string("by name"));
+  });
+  add_command(desc, "noop", "does nothing", 18, [](description &) {}, {false, false});
+  return desc;
+}
+
 }  // namespace companion_fixtures
 
 #endif

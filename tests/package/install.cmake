@@ -22,6 +22,7 @@ set(installed
     lib/cmake/quillet/quilletTargets.cmake
     lib/cmake/quillet/QuilletFunctions.cmake
     lib/cmake/quillet/QuilletCheckOutputs.cmake
+    lib/cmake/quillet/QuilletManPages.cmake
     share/doc/quillet/README.md)
 file(GLOB manual RELATIVE "${SOURCE_DIR}/docs" "${SOURCE_DIR}/docs/*.md")
 foreach(page ${manual})

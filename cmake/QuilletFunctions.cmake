@@ -474,7 +474,6 @@ function(quillet_add_docs target description)
     set(script "${module_dir}/QuilletManPages.cmake")
     add_custom_command(
       OUTPUT "${page}"
-      COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
       COMMAND "${CMAKE_COMMAND}" "-DQUILLET_QSP=$<TARGET_FILE:quillet::qsp>"
               "-DQUILLET_DESCRIPTION=${description}" "-DQUILLET_OPTIONS=${man_options_file}"
               "-DQUILLET_SECTION=${section}" "-DQUILLET_PAGE=${page}"

@@ -42,6 +42,8 @@ function(_quillet_run_qsp what)
   endif()
 endfunction()
 
+get_filename_component(page_dir "${QUILLET_PAGE}" DIRECTORY)
+file(MAKE_DIRECTORY "${page_dir}")
 _quillet_run_qsp("the manual page ${QUILLET_PAGE}"
                  man "--section=${QUILLET_SECTION}" -o "${QUILLET_PAGE}" ${model} ${page}
                  ${program} "${QUILLET_DESCRIPTION}")

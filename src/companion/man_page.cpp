@@ -368,7 +368,6 @@ std::string upper_case(const std::string &text) {
   return out;
 }
 
-
 // The options reference: the entries in order, each set as the page sets
 // it.
 void write_options(roff_writer &page, const description &desc,
@@ -451,7 +450,7 @@ class included_sections {
   std::vector<std::string> placed_;
 };
 
-// " or "-joined names of the options, each in bold.
+// The long options of these names in bold, joined by commas and a last "or".
 std::string option_list_text(const std::vector<std::string> &names) {
   std::string out;
   for (std::size_t i = 0; i < names.size(); ++i) {

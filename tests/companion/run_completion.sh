@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# run_completion.sh SHELL WRITE_SCRIPTS QSP CASES
+# run_completion.sh SHELL WRITE_SCRIPTS QSP CASES [DESCRIPTION...]
 # Writes the completion scripts with WRITE_SCRIPTS, and with QSP those of
-# the descriptions *.qsp beside this script (<name>.<shell> from
-# <name>.qsp, as a user makes them), asks SHELL (bash, zsh or
+# the descriptions *.qsp beside this script and of the DESCRIPTIONs given
+# (<name>.<shell> from <name>.qsp, as a user makes them), asks SHELL (bash, zsh or
 # fish, without any rc file; bash-nounset is bash under `set -u`, where any
 # unset variable a script reads ends the shell) for the candidates of every
 # case line in CASES through complete.SHELL, and compares them with the
@@ -15,6 +15,7 @@
 set -euo pipefail
 
 shell=$1 writer=$2 qsp=$3 cases=$4
+shift 4
 program=${shell%-nounset}
 if ! command -v "$program" >/dev/null 2>&1; then
   echo "skipped: $program is not installed"
@@ -26,7 +27,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/scripts" "$scratch/work/sub" "$scratch/home"
 "$writer" "$scratch/scripts"
-for description in "$here"/*.qsp; do
+for description in "$here"/*.qsp "$@"; do
   name=$(basename "$description" .qsp)
   "$qsp" completion "$program" -o "$scratch/scripts/$name.$program" "$description"
 done

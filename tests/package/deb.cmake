@@ -35,6 +35,7 @@ set(expected
     usr/share/doc/quillet/examples/wordcount/wordcount.qsp
     usr/share/doc/quillet/examples/codec/codec.qsp
     usr/share/doc/quillet/examples/echod/echod.qsp
+    usr/share/doc/quillet/examples/todo/todo.qsp
     usr/bin/qsp
     usr/share/man/man1/quillet.1
     usr/share/man/man1/qsp.1

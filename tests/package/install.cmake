@@ -4,8 +4,9 @@
 # generated again exactly when the description or the tool changes; a
 # description that writes other files fails the build; the generated files
 # are the same in any build folder; version requests are checked; a project
-# without C compiles the parser as C++; an installed example builds on its
-# own.  (Arguments: see common.cmake.)
+# without C compiles the parser as C++; installed examples build on their
+# own, the one with commands with its manual pages and completions.
+# (Arguments: see common.cmake.)
 
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
@@ -28,7 +29,7 @@ file(GLOB manual RELATIVE "${SOURCE_DIR}/docs" "${SOURCE_DIR}/docs/*.md")
 foreach(page ${manual})
   list(APPEND installed share/doc/quillet/${page})
 endforeach()
-foreach(example wordcount codec echod)
+foreach(example wordcount codec echod todo)
   list(APPEND installed share/doc/quillet/examples/${example}/CMakeLists.txt
                         share/doc/quillet/examples/${example}/main.c
                         share/doc/quillet/examples/${example}/${example}.qsp
@@ -199,3 +200,22 @@ package_build(output "${WORK}/wordcount-build")
 package_program(wordcount "${WORK}/wordcount-build" wordcount)
 set(notes "${prefix}/share/doc/quillet/examples/wordcount/notes.txt")
 package_expect_output("       3 ${notes}\n" "${wordcount}" --lines "${notes}")
+
+# The example with commands, built on its own as well: it replays its
+# session, and its docs target writes the program's page, the page of each
+# command and the completion scripts.
+set(todo_source "${prefix}/share/doc/quillet/examples/todo")
+package_configure(output "${todo_source}" "${WORK}/todo-build" "-DCMAKE_PREFIX_PATH=${prefix}")
+package_build(output "${WORK}/todo-build")
+package_program(todo "${WORK}/todo-build" todo)
+package_run(output COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${todo}" "-DSESSION=${todo_source}/session.txt"
+                           "-DDATA=${todo_source}" "-DWORK=${WORK}/todo-session"
+                           -P "${SOURCE_DIR}/tests/session.cmake")
+set(todo_docs "${WORK}/todo-build/quillet-docs/todo")
+package_require_files("${todo_docs}" todo.1 commands/todo-add.1 commands/todo-list.1
+                      commands/todo-done.1 bash/todo zsh/_todo fish/todo.fish)
+if(bash_program)
+  package_run(output COMMAND "${bash_program}" "${CMAKE_CURRENT_LIST_DIR}/bash_candidates.sh"
+                             "${todo_docs}/bash/todo" "todo -q add -p h")
+  package_require("${output}" "^high\n$" "the to-do list's completion gives for 'todo -q add -p h'")
+endif()

@@ -1,8 +1,10 @@
 #include "qsp/commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <optional>
@@ -64,6 +66,32 @@ std::optional<std::string> page_date_of(const char *command, const man_args &arg
   return day;
 }
 
+// The sections of the include file of --include, when it is given.  False,
+// after the report, when the file cannot be read or breaks the format.
+bool include_of(const char *command, const man_args &args, man_include &include) {
+  if (!args.include_given) return true;
+  std::string text;
+  std::FILE *file = std::fopen(args.include_arg, "rb");
+  bool read = file != nullptr;
+  if (file) {
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    read = !std::ferror(file);
+    std::fclose(file);
+  }
+  if (!read) {
+    std::fprintf(stderr, "%s: cannot read the include file %s: %s\n", command,
+                 args.include_arg, std::strerror(errno));
+    return false;
+  }
+  man_include_problem problem;
+  if (read_man_include(text, include, problem)) return true;
+  std::fprintf(stderr, "%s: %s:%d: %s\n", command, args.include_arg, problem.line,
+               problem.message.c_str());
+  return false;
+}
+
 // A command's run once its own options are parsed: the description read,
 // the text made, the text written.  `make` returns the text, or nothing
 // when it failed (it has said why; nothing is written and the status is
@@ -119,19 +147,32 @@ int run_man(int argc, char **argv) {
   man_parser(argc, argv, &args);
   int status = 1;
   std::optional<std::string> date;
+  man_options man;
   if (operands_are(args, 1, argv[0], "one description file") &&
-      section_sound(argv[0], args.section_arg) && (date = page_date_of(argv[0], args)))
+      section_sound(argv[0], args.section_arg) && (date = page_date_of(argv[0], args)) &&
+      include_of(argv[0], args, man.include))
     status = with_description(
         argv[0], args, args.inputs[0],
-        [&args, &date](const description &desc, const quillet_args_info &tool,
-                       const model_options &, int &) -> std::optional<std::string> {
-          man_options man;
+        [&args, &date, &man, argv](const description &desc, const quillet_args_info &tool,
+                                   const model_options &, int &) -> std::optional<std::string> {
           man.section = args.section_arg;
           man.date = *date;
           if (args.source_given) man.source = args.source_arg;
           if (args.manual_given) man.manual = args.manual_arg;
           man.include_hidden = args.all_given && !tool.strict_hidden_given;
           man.operands = operands_word(tool);
+          if (args.name_given) man.name = args.name_arg;
+          man.exit_status = args.exit_status_given;
+          man.exits = {!tool.no_handle_help_given, !tool.no_handle_version_given,
+                       !tool.no_handle_error_given};
+          if (args.for_command_given) {
+            man.command = args.for_command_arg;
+            const std::string problem = man_command_problem(desc, man.command);
+            if (!problem.empty()) {
+              std::fprintf(stderr, "%s: --for-command: %s\n", argv[0], problem.c_str());
+              return std::nullopt;
+            }
+          }
           return render_man_page(desc, man);
         });
   man_parser_free(&args);

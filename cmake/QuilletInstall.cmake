@@ -60,15 +60,13 @@ quillet_add_docs(quillet ${PROJECT_SOURCE_DIR}/src/tool/cmdline.qsp
                  MAN_NAME "generate a C command-line parser from an option description"
                  MAN_INCLUDE ${PROJECT_SOURCE_DIR}/docs/man/quillet.sections
                  COMPLETIONS bash zsh fish)
-# qsp's manual page, from the description of the program as a whole, and
-# its completion scripts, which complete each command from the description
-# its parser is generated from.
-get_property(qsp_subcommands GLOBAL PROPERTY QUILLET_QSP_SUBCOMMANDS)
+# qsp's manual pages (its own and one per command) and its completion
+# scripts, from the description its parser is generated from.
 quillet_add_docs(qsp ${PROJECT_BINARY_DIR}/src/qsp/generated/qsp.qsp
                  MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}"
                  MAN_NAME "write manual pages, completions and reports from a quillet description"
                  MAN_INCLUDE ${PROJECT_SOURCE_DIR}/docs/man/qsp.sections
-                 COMPLETIONS bash zsh fish SUBCOMMANDS ${qsp_subcommands})
+                 COMPLETIONS bash zsh fish)
 
 if(QUILLET_IS_TOP_LEVEL)
   set(CPACK_PACKAGE_NAME quillet)

@@ -9,13 +9,16 @@
    member of the structure (args.add_cmd, args.list_cmd, args.done_cmd); it
    answers --help (of the program and of each command) and --version, and
    refuses a missing command, an unknown one and an option of the wrong
-   command.  args.command says which command was given.
+   command.  args.command says which command was given.  The parser's
+   messages about a command begin with "todo add: ", and so do this
+   program's.
 
    The file holds one item a line, four fields apart by tabs: "open" or
    "done", the priority, the tags apart by commas ("-" for none), and the
    text.  An item's number is its line number. */
 
 #include <errno.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -23,6 +26,20 @@
 #include "todo.h"
 
 static const char *program;
+static const char *command;   /* the command given, which names itself in messages */
+
+/* A message on standard error, after "todo add: " (as the parser's own
+   messages about a command begin). */
+static void complain(const char *format, ...)
+{
+  va_list arguments;
+
+  fprintf(stderr, "%s %s: ", program, command);
+  va_start(arguments, format);
+  vfprintf(stderr, format, arguments);
+  va_end(arguments);
+  putc('\n', stderr);
+}
 
 struct item {
   int done;
@@ -72,7 +89,7 @@ static int append(struct list *list, int done, int priority, char *tags, char *t
   if (!tags || !text || list->count == list->size) {
     free(tags);
     free(text);
-    fprintf(stderr, "%s: out of memory\n", program);
+    complain("out of memory");
     return -1;
   }
   list->items[list->count].done = done;
@@ -115,7 +132,7 @@ static int read_item(struct list *list, const char *line, const char *file, unsi
   priority = i == 4 ? priority_of(field[1], length[1]) : -1;
   if (priority < 0 || (length[0] != 4 || (strncmp(field[0], "open", 4) != 0 &&
                                           strncmp(field[0], "done", 4) != 0))) {
-    fprintf(stderr, "%s: %s:%lu: not an item of a to-do list\n", program, file, number);
+    complain("%s:%lu: not an item of a to-do list", file, number);
     return -1;
   }
   if (length[2] == 1 && field[2][0] == '-')
@@ -136,7 +153,7 @@ static int read_list(struct list *list, const char *file)
   if (!in) {
     if (errno == ENOENT)
       return 0;
-    fprintf(stderr, "%s: cannot read %s\n", program, file);
+    complain("cannot read %s", file);
     return -1;
   }
   while (status == 0 && fgets(line, sizeof line, in)) {
@@ -145,7 +162,7 @@ static int read_list(struct list *list, const char *file)
     if (length > 0 && line[length - 1] == '\n') {
       line[--length] = '\0';
     } else if (!feof(in)) {
-      fprintf(stderr, "%s: %s:%lu: the line is too long\n", program, file, number);
+      complain("%s:%lu: the line is too long", file, number);
       status = -1;
       break;
     }
@@ -161,7 +178,7 @@ static int write_list(const struct list *list, const char *file)
   FILE *out = fopen(file, "w");
 
   if (!out) {
-    fprintf(stderr, "%s: cannot write %s\n", program, file);
+    complain("cannot write %s", file);
     return -1;
   }
   for (i = 0; i < list->count; ++i) {
@@ -171,7 +188,7 @@ static int write_list(const struct list *list, const char *file)
             item->tags[0] ? item->tags : "-", item->text);
   }
   if (fclose(out) != 0) {
-    fprintf(stderr, "%s: cannot write %s\n", program, file);
+    complain("cannot write %s", file);
     return -1;
   }
   return 0;
@@ -211,19 +228,19 @@ static int add(struct list *list, const struct quillet_args_info_add *cmd, int q
   char *text;
 
   if (cmd->inputs_num == 0) {
-    fprintf(stderr, "%s: add needs the words of the item\n", program);
+    complain("the item needs some words");
     return -1;
   }
   /* The parser splits "-t a,b" into two tags: a tag holds no comma. */
   for (i = 0; i < cmd->tag_given; ++i) {
     if (!fits(cmd->tag_arg[i], " \t\n") || strcmp(cmd->tag_arg[i], "-") == 0) {
-      fprintf(stderr, "%s: '%s' is no tag (one word)\n", program, cmd->tag_arg[i]);
+      complain("'%s' is no tag (one word)", cmd->tag_arg[i]);
       return -1;
     }
   }
   text = joined(cmd->inputs, cmd->inputs_num);
   if (text && !fits(text, "\t\n")) {
-    fprintf(stderr, "%s: the text of an item is one line, without tabs\n", program);
+    complain("the text of an item is one line, without tabs");
     free(text);
     return -1;
   }
@@ -301,7 +318,7 @@ static int mark_done(struct list *list, const struct quillet_args_info_done *cmd
 
   for (i = 0; i < cmd->item_given; ++i) {
     if (cmd->item_arg[i] < 1 || (size_t) cmd->item_arg[i] > list->count) {
-      fprintf(stderr, "%s: there is no item %d\n", program, cmd->item_arg[i]);
+      complain("there is no item %d", cmd->item_arg[i]);
       return -1;
     }
   }
@@ -315,24 +332,13 @@ static int mark_done(struct list *list, const struct quillet_args_info_done *cmd
   return 0;
 }
 
-/* Words after the options of a command that takes none: 0 when there are
-   none, else -1 after a message. */
-static int no_words(const struct quillet_args_info *args)
+/* The words after the options of a command that takes none: 0 when there
+   are none, else -1 after a message. */
+static int no_words(unsigned int count, char **words)
 {
-  const char *command = "list";
-  unsigned int count = args->list_cmd.inputs_num;
-  char **words = args->list_cmd.inputs;
-
-  if (args->command == CMDLINE_PARSER_COMMAND_DONE) {
-    command = "done";
-    count = args->done_cmd.inputs_num;
-    words = args->done_cmd.inputs;
-  } else if (args->command != CMDLINE_PARSER_COMMAND_LIST) {
-    return 0;
-  }
   if (count == 0)
     return 0;
-  fprintf(stderr, "%s: %s takes no words, not '%s'\n", program, command, words[0]);
+  complain("unexpected word '%s'", words[0]);
   return -1;
 }
 
@@ -340,35 +346,44 @@ int main(int argc, char **argv)
 {
   struct quillet_args_info args;
   struct list list = { NULL, 0, 0 };
-  int status;
+  int status = -1;
 
   program = argv[0];
-  /* A bad command line ends the program here, with the parser's message. */
+  /* A bad command line ends the program here, with the parser's message;
+     so do --help and --version, after their text. */
   cmdline_parser(argc, argv, &args);
 
-  status = no_words(&args);
-  if (status == 0)
+  switch (args.command) {
+  case CMDLINE_PARSER_COMMAND_ADD:
+    command = "add";
     status = read_list(&list, args.file_arg);
-  if (status == 0) {
-    switch (args.command) {
-    case CMDLINE_PARSER_COMMAND_ADD:
+    if (status == 0)
       status = add(&list, &args.add_cmd, args.quiet_flag);
-      if (status == 0)
-        status = write_list(&list, args.file_arg);
-      break;
-    case CMDLINE_PARSER_COMMAND_LIST:
+    if (status == 0)
+      status = write_list(&list, args.file_arg);
+    break;
+  case CMDLINE_PARSER_COMMAND_LIST:
+    command = "list";
+    status = no_words(args.list_cmd.inputs_num, args.list_cmd.inputs);
+    if (status == 0)
+      status = read_list(&list, args.file_arg);
+    if (status == 0)
       list_items(&list, &args.list_cmd);
-      break;
-    case CMDLINE_PARSER_COMMAND_DONE:
+    break;
+  case CMDLINE_PARSER_COMMAND_DONE:
+    command = "done";
+    status = no_words(args.done_cmd.inputs_num, args.done_cmd.inputs);
+    if (status == 0)
+      status = read_list(&list, args.file_arg);
+    if (status == 0)
       status = mark_done(&list, &args.done_cmd, args.quiet_flag);
-      if (status == 0)
-        status = write_list(&list, args.file_arg);
-      break;
-    default:
-      /* The parser requires a command: no other value reaches here. */
-      status = -1;
-      break;
-    }
+    if (status == 0)
+      status = write_list(&list, args.file_arg);
+    break;
+  default:
+    /* No command (CMDLINE_PARSER_COMMAND_NONE) fails the parse, since the
+       description does not make the command optional. */
+    break;
   }
 
   free_list(&list);

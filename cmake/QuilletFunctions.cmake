@@ -18,6 +18,7 @@
 #
 #   quillet_add_docs(<target> <file.qsp> [MAN] [SECTION <n>]
 #                    [MAN_OPTIONS <qsp man options>...]
+#                    [MAN_NAME <text>] [MAN_INCLUDE <file>]
 #                    [COMPLETIONS <shell>...]
 #                    [SUBCOMMANDS <name> <command.qsp>...] [NAME <program>]
 #                    [OPTIONS <tool options>...])
@@ -27,8 +28,15 @@
 # 1 unless SECTION gives it) and its completion scripts for the shells named
 # (bash, zsh, fish) at build time, in the target <program>_docs that every
 # build makes, and installs them where man and the shells look.  <program> is <target>'s output name
-# unless NAME gives it.  MAN_OPTIONS go to `qsp man` as they are (--date,
-# --source, --manual, --all).  SUBCOMMANDS, pairs of a command's name and
+# unless NAME gives it.  For a description with commands, MAN also writes
+# and installs the page <program>-<command>.<n> of each command: the
+# commands are read from `qsp json` when the pages are written, so that a
+# command added to the description gets its page at the next build.
+# MAN_OPTIONS go to `qsp man` as they are, for every page (--date,
+# --source, --manual, --all, --exit-status); MAN_NAME (the NAME line's
+# short description, --name) and MAN_INCLUDE (a file of sections to add,
+# --include; a dependency of the page) are for the program's page only.
+# SUBCOMMANDS, pairs of a command's name and
 # the description of its options, make the completions those of a program
 # that takes one of these commands after its own options.  OPTIONS take
 # the same list as quillet_add_parser:
@@ -342,7 +350,7 @@ endfunction()
 
 function(quillet_add_docs target description)
   set(caller "quillet_add_docs(${target})")
-  cmake_parse_arguments(PARSE_ARGV 2 arg "MAN" "NAME;SECTION"
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MAN" "NAME;SECTION;MAN_NAME;MAN_INCLUDE"
                         "COMPLETIONS;SUBCOMMANDS;OPTIONS;MAN_OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -358,8 +366,23 @@ function(quillet_add_docs target description)
       message(FATAL_ERROR "${caller}: no completions for '${shell}' (bash, zsh and fish have them)")
     endif()
   endforeach()
-  if((DEFINED arg_SECTION OR DEFINED arg_MAN_OPTIONS) AND NOT arg_MAN)
-    message(FATAL_ERROR "${caller}: SECTION and MAN_OPTIONS are for the manual page (MAN)")
+  if((DEFINED arg_SECTION OR DEFINED arg_MAN_OPTIONS OR DEFINED arg_MAN_NAME OR
+      DEFINED arg_MAN_INCLUDE) AND NOT arg_MAN)
+    message(FATAL_ERROR "${caller}: SECTION, MAN_OPTIONS, MAN_NAME and MAN_INCLUDE are for "
+                        "the manual page (MAN)")
+  endif()
+  foreach(word ${arg_MAN_OPTIONS})
+    if(word MATCHES "^--for-command(=|$)")
+      message(FATAL_ERROR "${caller}: MAN_OPTIONS may not contain --for-command: the function "
+                          "writes the page of every command")
+    endif()
+  endforeach()
+  if(DEFINED arg_MAN_INCLUDE)
+    get_filename_component(arg_MAN_INCLUDE "${arg_MAN_INCLUDE}" ABSOLUTE
+                           BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT EXISTS "${arg_MAN_INCLUDE}" OR IS_DIRECTORY "${arg_MAN_INCLUDE}")
+      message(FATAL_ERROR "${caller}: there is no include file ${arg_MAN_INCLUDE}")
+    endif()
   endif()
   if(DEFINED arg_SUBCOMMANDS AND NOT arg_COMPLETIONS)
     message(FATAL_ERROR "${caller}: SUBCOMMANDS are for the completion scripts (COMPLETIONS)")
@@ -423,20 +446,45 @@ function(quillet_add_docs target description)
   include(GNUInstallDirs)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/quillet-docs/${program}")
   set(options_file "${dir}.quillet-options")
-  _quillet_options_file("${options_file}" ${model} ${arg_MAN_OPTIONS} ${subcommand_words})
+  _quillet_options_file("${options_file}" ${model} ${subcommand_words})
   set(outputs "")
   if(arg_MAN)
     set(page "${dir}/${program}.${section}")
+    set(command_pages "${dir}/commands")
+    # The qsp options of each run, one a line after the runs that take it
+    # (see QuilletManPages.cmake).
+    set(man_lines "")
+    foreach(word ${model})
+      list(APPEND man_lines "model ${word}")
+    endforeach()
+    foreach(word ${arg_MAN_OPTIONS})
+      list(APPEND man_lines "page ${word}")
+    endforeach()
+    set(include_file "")
+    if(DEFINED arg_MAN_NAME)
+      list(APPEND man_lines "program --name=${arg_MAN_NAME}")
+    endif()
+    if(DEFINED arg_MAN_INCLUDE)
+      list(APPEND man_lines "program --include=${arg_MAN_INCLUDE}")
+      set(include_file "${arg_MAN_INCLUDE}")
+    endif()
+    set(man_options_file "${dir}.man-options")
+    _quillet_options_file("${man_options_file}" ${man_lines})
+    get_property(module_dir GLOBAL PROPERTY _QUILLET_MODULE_DIR)
+    set(script "${module_dir}/QuilletManPages.cmake")
     add_custom_command(
       OUTPUT "${page}"
-      COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
-      COMMAND quillet::qsp man "--section=${section}" -o "${page}" ${model} ${arg_MAN_OPTIONS}
-              "${description}"
-      DEPENDS "${description}" quillet::qsp "${options_file}"
-      COMMENT "Writing the manual page ${program}.${section}"
+      COMMAND "${CMAKE_COMMAND}" "-DQUILLET_QSP=$<TARGET_FILE:quillet::qsp>"
+              "-DQUILLET_DESCRIPTION=${description}" "-DQUILLET_OPTIONS=${man_options_file}"
+              "-DQUILLET_SECTION=${section}" "-DQUILLET_PAGE=${page}"
+              "-DQUILLET_COMMAND_PAGES=${command_pages}" "-DQUILLET_PROGRAM=${program}"
+              -P "${script}"
+      DEPENDS "${description}" quillet::qsp "${man_options_file}" "${script}" ${include_file}
+      COMMENT "Writing the manual pages of ${program}"
       VERBATIM)
     list(APPEND outputs "${page}")
     install(FILES "${page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/${section_folder}")
+    install(DIRECTORY "${command_pages}/" DESTINATION "${CMAKE_INSTALL_MANDIR}/${section_folder}")
   endif()
   foreach(shell ${arg_COMPLETIONS})
     if(shell STREQUAL "bash")

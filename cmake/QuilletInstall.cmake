@@ -36,6 +36,7 @@ install(FILES
           ${PROJECT_BINARY_DIR}/quilletConfigVersion.cmake
           ${PROJECT_SOURCE_DIR}/cmake/QuilletFunctions.cmake
           ${PROJECT_SOURCE_DIR}/cmake/QuilletCheckOutputs.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/QuilletManPages.cmake
         DESTINATION ${QUILLET_INSTALL_CMAKEDIR})
 
 # The manual and the examples, each example a project of its own that builds
@@ -56,14 +57,16 @@ endforeach()
 # its command line, so that they always list the options the tool has.
 quillet_add_docs(quillet ${PROJECT_SOURCE_DIR}/src/tool/cmdline.qsp
                  MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}"
+                 MAN_NAME "generate a C command-line parser from an option description"
+                 MAN_INCLUDE ${PROJECT_SOURCE_DIR}/docs/man/quillet.sections
                  COMPLETIONS bash zsh fish)
-# qsp's manual page, from the description of the program as a whole, and
-# its completion scripts, which complete each command from the description
-# its parser is generated from.
-get_property(qsp_subcommands GLOBAL PROPERTY QUILLET_QSP_SUBCOMMANDS)
+# qsp's manual pages (its own and one per command) and its completion
+# scripts, from the description its parser is generated from.
 quillet_add_docs(qsp ${PROJECT_BINARY_DIR}/src/qsp/generated/qsp.qsp
                  MAN MAN_OPTIONS "--source=quillet ${PROJECT_VERSION}"
-                 COMPLETIONS bash zsh fish SUBCOMMANDS ${qsp_subcommands})
+                 MAN_NAME "write manual pages, completions and reports from a quillet description"
+                 MAN_INCLUDE ${PROJECT_SOURCE_DIR}/docs/man/qsp.sections
+                 COMPLETIONS bash zsh fish)
 
 if(QUILLET_IS_TOP_LEVEL)
   set(CPACK_PACKAGE_NAME quillet)

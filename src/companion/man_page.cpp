@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "companion/reference.h"
+#include "model/commands.h"
 
 namespace {
 
@@ -137,6 +140,15 @@ class roff_writer {
   }
 
   void comment(const std::string &line) { out_ += ".\\\" " + line + "\n"; }
+
+  // Lines of roff written as they are (a packager's text): whatever they
+  // leave open is theirs, so the writer asks for nothing further.
+  void verbatim(const std::vector<std::string> &lines) {
+    pending_ = nothing;
+    for (const std::string &line : lines) out_ += line + "\n";
+    block_ = in_paragraph;
+    text_in_block_ = true;
+  }
 
   std::string str() const { return out_; }
 
@@ -284,10 +296,21 @@ void write_synopsis(roff_writer &page, const synopsis &lines) {
       page.text(roff_escape(line));
     }
   }
+  // The words that end the first line: operands, or a command and its
+  // arguments.
+  std::vector<std::string> last;
+  if (!lines.operands.empty()) last.push_back("[" + italic(lines.operands) + "]...");
+  if (!lines.command.empty())
+    last.push_back(italic(lines.command) + " [" + italic(lines.command_arguments) + "]...");
+  if (!lines.options_word.empty()) {
+    std::vector<std::string> items{"[" + italic(lines.options_word) + "]..."};
+    items.insert(items.end(), last.begin(), last.end());
+    write_synopsis_line(page, name, items);
+  }
   for (std::size_t i = 0; i < lines.lines.size(); ++i) {
     std::vector<std::string> items;
     for (const usage_item &item : lines.lines[i]) items.push_back(usage_item_text(item));
-    if (i == 0 && !lines.operands.empty()) items.push_back("[" + italic(lines.operands) + "]...");
+    if (i == 0) items.insert(items.end(), last.begin(), last.end());
     write_synopsis_line(page, name, items);
   }
 }
@@ -345,45 +368,10 @@ std::string upper_case(const std::string &text) {
   return out;
 }
 
-}  // namespace
-
-std::string roff_escape(const std::string &text) { return escape(text, true); }
-
-std::string render_man_page(const description &desc, const man_options &options) {
-  reference_options reference;
-  reference.include_hidden = options.include_hidden;
-  reference.operands = options.operands;
-  const std::string name = program_name(desc);
-  const std::string version = desc.version ? one_line(*desc.version) : std::string();
-
-  roff_writer page;
-  page.comment("Made from the option description of " + roff_escape(name) +
-               "; change that, not this page.");
-  std::string source = options.source;
-  if (source.empty()) source = version.empty() ? name : name + " " + version;
-  std::string title = ".TH " + quoted_argument(upper_case(name)) + " " +
-                      quoted_argument(options.section) + " " +
-                      quoted_argument(options.date) +
-                      " " + quoted_argument(source);
-  if (!options.manual.empty()) title += " " + quoted_argument(options.manual);
-  page.heading(title);
-
-  page.heading(".SH NAME");
-  const std::string purpose = desc.purpose ? one_line(*desc.purpose) : std::string();
-  page.text(roff_escape(name) + (purpose.empty() ? "" : " \\- " + roff_escape(purpose)));
-
-  write_synopsis(page, build_synopsis(desc, reference));
-
-  if (desc.description_text) {
-    const text_paragraphs block = paragraphs_of(*desc.description_text);
-    if (!block.empty()) {
-      page.heading(".SH DESCRIPTION");
-      write_block(page, block, [&] { page.paragraph(); });
-    }
-  }
-
-  const std::vector<reference_entry> entries = build_entries(desc, reference);
-  if (!entries.empty()) page.heading(".SH OPTIONS");
+// The options reference: the entries in order, each set as the page sets
+// it.
+void write_options(roff_writer &page, const description &desc,
+                   const std::vector<reference_entry> &entries) {
   for (const reference_entry &entry : entries) switch (entry.kind) {
       case reference_entry::section:
         page.heading(".SS " + quoted_argument(one_line(entry.name), true));
@@ -405,14 +393,256 @@ std::string render_man_page(const description &desc, const man_options &options)
         break;
       case reference_entry::option: write_option(page, desc, *entry.item); break;
     }
+}
+
+// The sections of the include file, by where they stand on the page.
+class included_sections {
+ public:
+  included_sections(roff_writer &page, const man_include &include)
+      : page_(page), include_(include) {}
+
+  // The included text of a section the page may write itself: after the
+  // page's own text when `written` (its heading is out), else under a
+  // heading of its own.  After the page's text, a text that starts with a
+  // text line is a paragraph of its own; one that starts with a macro
+  // starts as that macro says, and in SEE ALSO the names simply go on.
+  void add(const std::string &name, bool written = false) {
+    placed_.push_back(name);
+    const std::vector<std::string> *lines = include_.lines_of(name);
+    if (!lines || lines->empty()) return;
+    if (!written) page_.heading(".SH " + roff_escape(name));
+    const char first = lines->front().empty() ? ' ' : lines->front()[0];
+    if (written && name != "SEE ALSO" && first != '.' && first != '\'') page_.verbatim({".PP"});
+    page_.verbatim(*lines);
+  }
+
+  bool has(const std::string &name) const {
+    const std::vector<std::string> *lines = include_.lines_of(name);
+    return lines && !lines->empty();
+  }
+
+  // The sections whose names the page does not place, in the include
+  // file's order.
+  void add_others() {
+    for (const man_include_section &section : include_.sections)
+      if (!placed(section.name) && !is_tail(section.name)) add(section.name);
+  }
+
+  // The sections of the end of a page, in their usual order; SEE ALSO
+  // (last) goes through add, since a command's page writes it.
+  void add_tail() {
+    for (const char *name : tail) add(name);
+  }
+
+ private:
+  static constexpr const char *tail[] = {"NOTES",  "BUGS",           "EXAMPLES",
+                                         "AUTHORS", "REPORTING BUGS", "COPYRIGHT"};
+  bool placed(const std::string &name) const {
+    return std::find(placed_.begin(), placed_.end(), name) != placed_.end();
+  }
+  static bool is_tail(const std::string &name) {
+    return name == "SEE ALSO" ||
+           std::find(std::begin(tail), std::end(tail), name) != std::end(tail);
+  }
+
+  roff_writer &page_;
+  const man_include &include_;
+  std::vector<std::string> placed_;
+};
+
+// The long options of these names in bold, joined by commas and a last "or".
+std::string option_list_text(const std::vector<std::string> &names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
+    out += bold("--" + names[i]);
+  }
+  return out;
+}
+
+// The statuses the generated parser ends the program with: 0 after the
+// help and version options it answers, 1 (EXIT_FAILURE) for a command line
+// it refuses.  Whether the section is written at all is the caller's.
+void write_exit_status(roff_writer &page, const description &desc, const parser_exits &exits) {
+  page.heading(".SH EXIT STATUS");
+  std::vector<std::string> answered;
+  for (const auto &option : desc.options) {
+    if (option->def_line != 0 || !option->long_name) continue;  // not an automatic one
+    const std::string &name = *option->long_name;
+    const bool help = name == "help" || name == "detailed-help" || name == "full-help";
+    if ((help && exits.help) || (name == "version" && exits.version)) answered.push_back(name);
+  }
+  page.tagged(bold("0"));
+  if (answered.empty())
+    page.text("Success.");
+  else
+    page.text("Success; also after " + option_list_text(answered) +
+              (answered.size() == 1 ? ", which prints its text and ends the program."
+                                    : ", which print their text and end the program."));
+  if (exits.errors) {
+    page.tagged(bold("1"));
+    page.text("The command line was refused; the message on standard error says why.");
+  }
+}
+
+// The COMMANDS section: each command, its help text and its page.
+void write_commands(roff_writer &page, const description &desc, const std::string &section) {
+  page.heading(".SH COMMANDS");
+  if (desc.command_optional) page.text("The command may be left out.");
+  for (const command_entry &command : desc.commands) {
+    page.tagged(bold(one_line(command.name)));
+    page.text(roff_escape(one_line(command.help)));
+    page.line_break();
+    page.text("See " + bold(command_page_name(desc, command)) + "(" + roff_escape(section) +
+              ").");
+  }
+}
+
+// The .TH line and the comment before it.
+void write_title(roff_writer &page, const std::string &program, const std::string &title,
+                 const std::string &version, const man_options &options) {
+  page.comment("Made from the option description of " + roff_escape(program) +
+               "; change that, not this page.");
+  std::string source = options.source;
+  if (source.empty()) source = version.empty() ? program : program + " " + version;
+  std::string line = ".TH " + quoted_argument(upper_case(title)) + " " +
+                     quoted_argument(options.section) + " " + quoted_argument(options.date) +
+                     " " + quoted_argument(source);
+  if (!options.manual.empty()) line += " " + quoted_argument(options.manual);
+  page.heading(line);
+}
+
+void write_name(roff_writer &page, const std::string &title, const std::string &summary) {
+  page.heading(".SH NAME");
+  page.text(roff_escape(title) + (summary.empty() ? "" : " \\- " + roff_escape(summary)));
+}
+
+// The text given with --name: one line, its blanks single.
+std::string name_text(const std::string &given) {
+  std::string out;
+  for (char c : given) {
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The DESCRIPTION section: `texts` one after the other as paragraphs.
+void write_description(roff_writer &page, included_sections &included,
+                       const std::vector<const maybe_text *> &texts) {
+  bool written = false;
+  for (const maybe_text *text : texts) {
+    if (!*text) continue;
+    const text_paragraphs block = paragraphs_of(**text);
+    if (block.empty()) continue;
+    if (!written) page.heading(".SH DESCRIPTION");
+    page.paragraph();
+    write_block(page, block, [&] { page.paragraph(); });
+    written = true;
+  }
+  included.add("DESCRIPTION", written);
+}
+
+std::string program_page(const description &desc, const man_options &options,
+                         const reference_options &reference) {
+  const std::string name = program_name(desc);
+  const std::string version = desc.version ? one_line(*desc.version) : std::string();
+  roff_writer page;
+  included_sections included(page, options.include);
+  write_title(page, name, name, version, options);
+  write_name(page, name,
+             options.name.empty() ? (desc.purpose ? one_line(*desc.purpose) : std::string())
+                                  : name_text(options.name));
+
+  write_synopsis(page, build_synopsis(desc, reference));
+  included.add("SYNOPSIS", true);
+  write_description(page, included, {&desc.description_text});
+
+  if (!desc.commands.empty()) write_commands(page, desc, options.section);
+  included.add("COMMANDS", !desc.commands.empty());
+
+  const std::vector<reference_entry> entries = build_entries(desc, reference);
+  if (!entries.empty()) page.heading(".SH OPTIONS");
+  write_options(page, desc, entries);
+  included.add("OPTIONS", !entries.empty());
+
+  if (options.exit_status) write_exit_status(page, desc, options.exits);
+  included.add("EXIT STATUS", options.exit_status);
+  included.add("ENVIRONMENT");
+  included.add("FILES");
 
   const text_paragraphs version_text =
       desc.versiontext ? paragraphs_of(*desc.versiontext) : text_paragraphs();
-  if (!version.empty() || !version_text.empty()) {
+  const bool versioned = !version.empty() || !version_text.empty();
+  if (versioned) {
     page.heading(".SH VERSION");
     if (!version.empty()) page.text(roff_escape(name + " " + version));
     page.paragraph();
     write_block(page, version_text, [&] { page.paragraph(); });
   }
+  included.add("VERSION", versioned);
+  included.add_others();
+  included.add_tail();
+  included.add("SEE ALSO");
   return page.str();
+}
+
+std::string command_page(const description &desc, const command_entry &command,
+                         const man_options &options, const reference_options &reference) {
+  const std::string program = program_name(desc);
+  const std::string title = command_page_name(desc, command);
+  roff_writer page;
+  included_sections included(page, options.include);
+  write_title(page, program, title, desc.version ? one_line(*desc.version) : std::string(),
+              options);
+  write_name(page, title, options.name.empty() ? one_line(command.help) : name_text(options.name));
+
+  write_synopsis(page, build_command_synopsis(desc, command, reference));
+  included.add("SYNOPSIS", true);
+  write_description(page, included, {&command.desc.purpose, &command.desc.description_text});
+  included.add("COMMANDS");
+
+  const std::vector<reference_entry> entries = build_entries(command.desc, reference);
+  if (!entries.empty()) page.heading(".SH OPTIONS");
+  write_options(page, command.desc, entries);
+  included.add("OPTIONS", !entries.empty());
+
+  if (options.exit_status) write_exit_status(page, command.desc, options.exits);
+  included.add("EXIT STATUS", options.exit_status);
+  included.add("ENVIRONMENT");
+  included.add("FILES");
+  included.add("VERSION");
+  included.add_others();
+  included.add_tail();
+
+  page.heading(".SH SEE ALSO");
+  page.text(bold(program) + "(" + roff_escape(options.section) + ")" +
+            (included.has("SEE ALSO") ? "," : ""));
+  included.add("SEE ALSO", true);
+  return page.str();
+}
+
+}  // namespace
+
+std::string roff_escape(const std::string &text) { return escape(text, true); }
+
+std::string render_man_page(const description &desc, const man_options &options) {
+  reference_options reference;
+  reference.include_hidden = options.include_hidden;
+  reference.operands = options.operands;
+  if (options.command.empty()) return program_page(desc, options, reference);
+  const command_entry *command = find_command(desc, options.command);
+  if (!command) throw std::invalid_argument(man_command_problem(desc, options.command));
+  return command_page(desc, *command, options, reference);
+}
+
+std::string man_command_problem(const description &desc, const std::string &name) {
+  if (find_command(desc, name)) return {};
+  if (desc.commands.empty()) return "the description has no commands, so no command '" + name + "'";
+  std::string known;
+  for (const command_entry &command : desc.commands)
+    known += (known.empty() ? "" : ", ") + command.name;
+  return "the description has no command '" + name + "' (its commands: " + known + ")";
 }

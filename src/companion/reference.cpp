@@ -215,6 +215,12 @@ synopsis build_synopsis(const description &desc, const reference_options &option
       if (!line.empty()) result.explicit_lines.push_back(line);
     return result;
   }
+  if (!desc.commands.empty()) {
+    result.options_word = "OPTIONS";
+    result.command = "COMMAND";
+    result.command_arguments = "ARGS";
+    return result;
+  }
   result.operands = options.operands;
   result.lines.push_back(
       items_of(desc.options, [](const quillet_option &option) { return !option.mode_name; }));
@@ -225,6 +231,23 @@ synopsis build_synopsis(const description &desc, const reference_options &option
     if (!items.empty()) result.lines.push_back(std::move(items));
   }
   return result;
+}
+
+synopsis build_command_synopsis(const description &program, const command_entry &command,
+                                const reference_options &options) {
+  synopsis result;
+  result.program = program_name(program) + " " + one_line(command.name);
+  if (command.desc.usage) {
+    result.explicit_lines = build_synopsis(command.desc, options).explicit_lines;
+    return result;
+  }
+  result.options_word = "OPTIONS";
+  result.operands = options.operands;
+  return result;
+}
+
+std::string command_page_name(const description &program, const command_entry &command) {
+  return program_name(program) + "-" + one_line(command.name);
 }
 
 std::vector<reference_entry> build_entries(const description &desc,

@@ -77,13 +77,23 @@ struct synopsis {
   // The description's usage text, line by line, when it has one; the lines
   // below are then empty.
   std::vector<std::string> explicit_lines;
-  // Built from the options: the first line holds the options of no mode,
-  // each further line the options of one mode, in ascending name order (a
-  // mode without listed options has none).
+  // Built from the options of a program without commands: the first line
+  // holds the options of no mode, each further line the options of one
+  // mode, in ascending name order (a mode without listed options has none).
   std::vector<std::vector<usage_item>> lines;
   // The word for non-option arguments, shown "[WORD]..." after the first
-  // line's options; empty when the program takes none.
+  // line's options; empty when the program takes none (a program with
+  // commands takes none itself: its commands do).
   std::string operands;
+  // A program with commands and each of its commands: the word that stands
+  // for the options ("OPTIONS", shown "[OPTIONS]...") on the one line of
+  // their usage, as their help derives it; `lines` is then empty.
+  std::string options_word;
+  // A program with commands: the command word and the word for what
+  // follows it ("COMMAND", "ARGS"), shown "COMMAND [ARGS]..." last on that
+  // line.  Empty for a program without commands.
+  std::string command;
+  std::string command_arguments;
 };
 
 // What the renderers need to know besides the description.
@@ -97,6 +107,16 @@ struct reference_options {
 std::string program_name(const description &desc);
 
 synopsis build_synopsis(const description &desc, const reference_options &options);
+
+// The synopsis of one command of `program`: its usage text, else
+// "[OPTIONS]..." and its operands, after the program name and the command
+// word ("vcs commit").
+synopsis build_command_synopsis(const description &program, const command_entry &command,
+                                const reference_options &options);
+
+// The name of a command's own page: the program name, "-", the command
+// ("vcs-commit").
+std::string command_page_name(const description &program, const command_entry &command);
 
 // ---- The options, in order -----------------------------------------------
 

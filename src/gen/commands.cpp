@@ -50,7 +50,11 @@ void generate_command_members(std::ostream &stream, unsigned indent,
 
 void generate_command_prototypes(std::ostream &stream, unsigned indent,
                                  const command_parts &parts) {
+  if (parts.commands.empty()) return;
   skel::fragments lines;
+  command_program_prototype_gen_class program;
+  program.program_parser = parts.names.parser_name;
+  lines.add(program);
   command_prototypes_gen_class prototypes;
   prototypes.program_parser = parts.names.parser_name;
   for (const command_part &part : parts.commands) {
@@ -103,6 +107,8 @@ void generate_command_required(std::ostream &stream, unsigned indent,
   for (const command_part &part : parts.commands) {
     if (!part.has_required_checks) continue;
     one.enumerator = command_enumerator(parts.names, *part.command);
+    one.program_parser = parts.names.parser_name;
+    one.name = command_word(*part.command);
     one.parser_name = part.names.parser_name;
     one.member = command_member_name(*part.command);
     required.cases.add(one);
@@ -132,6 +138,7 @@ void generate_command_dispatch(std::ostream &stream, unsigned indent,
   dispatch.program_parser = parts.names.parser_name;
   command_branch_gen_class branch;
   branch.first = true;
+  branch.program_parser = parts.names.parser_name;
   for (const command_part &part : parts.commands) {
     branch.name = command_word(*part.command);
     branch.enumerator = command_enumerator(parts.names, *part.command);

@@ -1,8 +1,10 @@
 #include "qsp/commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <optional>
@@ -18,12 +20,6 @@
 #include "companion/man_page.h"
 #include "companion/markdown.h"
 #include "companion/page_date.h"
-#include "qsp/commands/completion_cmdline.h"
-#include "qsp/commands/diff_cmdline.h"
-#include "qsp/commands/json_cmdline.h"
-#include "qsp/commands/lint_cmdline.h"
-#include "qsp/commands/man_cmdline.h"
-#include "qsp/commands/markdown_cmdline.h"
 #include "qsp/model_options.h"
 
 namespace {
@@ -52,7 +48,7 @@ bool section_sound(const char *command, const std::string &section) {
 // The date of the page: --date as given, else the day SOURCE_DATE_EPOCH
 // names, else today.  Nothing, after the report, when the variable is set
 // but names no day.
-std::optional<std::string> page_date_of(const char *command, const man_args &args) {
+std::optional<std::string> page_date_of(const char *command, const qsp_args_man &args) {
   if (args.date_given) return std::string(args.date_arg);
   const char *epoch = std::getenv("SOURCE_DATE_EPOCH");
   if (!epoch) return page_date(std::time(nullptr));
@@ -64,12 +60,38 @@ std::optional<std::string> page_date_of(const char *command, const man_args &arg
   return day;
 }
 
+// The sections of the include file of --include, when it is given.  False,
+// after the report, when the file cannot be read or breaks the format.
+bool include_of(const char *command, const qsp_args_man &args, man_include &include) {
+  if (!args.include_given) return true;
+  std::string text;
+  std::FILE *file = std::fopen(args.include_arg, "rb");
+  bool read = file != nullptr;
+  if (file) {
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    read = !std::ferror(file);
+    std::fclose(file);
+  }
+  if (!read) {
+    std::fprintf(stderr, "%s: cannot read the include file %s: %s\n", command,
+                 args.include_arg, std::strerror(errno));
+    return false;
+  }
+  man_include_problem problem;
+  if (read_man_include(text, include, problem)) return true;
+  std::fprintf(stderr, "%s: %s:%d: %s\n", command, args.include_arg, problem.line,
+               problem.message.c_str());
+  return false;
+}
+
 // A command's run once its own options are parsed: the description read,
 // the text made, the text written.  `make` returns the text, or nothing
 // when it failed (it has said why; nothing is written and the status is
 // 1), and may set the status a successful write ends with.
 template <class Args, class Make>
-int with_description(const char *command, Args &args, const char *path, Make make) {
+int with_description(const char *command, const Args &args, const char *path, Make make) {
   const model_options options = model_options_of(args);
   description desc;
   quillet_args_info tool;
@@ -88,7 +110,7 @@ int with_description(const char *command, Args &args, const char *path, Make mak
 // Reads the descriptions of the --subcommand NAME=FILE words into
 // `descriptions`, as the command's own description is read, and names them
 // in `subcommands`.  Returns 0 or the status of the first failure.
-int load_subcommands(const char *command, const completion_args &args,
+int load_subcommands(const char *command, const qsp_args_completion &args,
                      const model_options &options,
                      std::deque<description> &descriptions,
                      std::vector<completion_subcommand> &subcommands) {
@@ -114,36 +136,47 @@ int load_subcommands(const char *command, const completion_args &args,
 
 }  // namespace
 
-int run_man(int argc, char **argv) {
-  man_args args;
-  man_parser(argc, argv, &args);
+int run_man(const qsp_args_man &args) {
+  const char *const command = "qsp man";
   int status = 1;
   std::optional<std::string> date;
-  if (operands_are(args, 1, argv[0], "one description file") &&
-      section_sound(argv[0], args.section_arg) && (date = page_date_of(argv[0], args)))
+  man_options man;
+  if (operands_are(args, 1, command, "one description file") &&
+      section_sound(command, args.section_arg) && (date = page_date_of(command, args)) &&
+      include_of(command, args, man.include))
     status = with_description(
-        argv[0], args, args.inputs[0],
-        [&args, &date](const description &desc, const quillet_args_info &tool,
-                       const model_options &, int &) -> std::optional<std::string> {
-          man_options man;
+        command, args, args.inputs[0],
+        [&args, &date, &man, command](const description &desc,
+                                      const quillet_args_info &tool, const model_options &,
+                                      int &) -> std::optional<std::string> {
           man.section = args.section_arg;
           man.date = *date;
           if (args.source_given) man.source = args.source_arg;
           if (args.manual_given) man.manual = args.manual_arg;
           man.include_hidden = args.all_given && !tool.strict_hidden_given;
           man.operands = operands_word(tool);
+          if (args.name_given) man.name = args.name_arg;
+          man.exit_status = args.exit_status_given;
+          man.exits = {!tool.no_handle_help_given, !tool.no_handle_version_given,
+                       !tool.no_handle_error_given};
+          if (args.for_command_given) {
+            man.command = args.for_command_arg;
+            const std::string problem = man_command_problem(desc, man.command);
+            if (!problem.empty()) {
+              std::fprintf(stderr, "%s: --for-command: %s\n", command, problem.c_str());
+              return std::nullopt;
+            }
+          }
           return render_man_page(desc, man);
         });
-  man_parser_free(&args);
   return status;
 }
 
-int run_markdown(int argc, char **argv) {
-  markdown_args args;
-  markdown_parser(argc, argv, &args);
+int run_markdown(const qsp_args_markdown &args) {
+  const char *const command = "qsp markdown";
   int status = 1;
-  if (operands_are(args, 1, argv[0], "one description file"))
-    status = with_description(argv[0], args, args.inputs[0],
+  if (operands_are(args, 1, command, "one description file"))
+    status = with_description(command, args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &tool,
                                       const model_options &, int &)
                                   -> std::optional<std::string> {
@@ -153,16 +186,14 @@ int run_markdown(int argc, char **argv) {
                                 markdown.operands = operands_word(tool);
                                 return render_markdown(desc, markdown);
                               });
-  markdown_parser_free(&args);
   return status;
 }
 
-int run_json(int argc, char **argv) {
-  json_args args;
-  json_parser(argc, argv, &args);
+int run_json(const qsp_args_json &args) {
+  const char *const command = "qsp json";
   int status = 1;
-  if (operands_are(args, 1, argv[0], "one description file"))
-    status = with_description(argv[0], args, args.inputs[0],
+  if (operands_are(args, 1, command, "one description file"))
+    status = with_description(command, args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &,
                                       const model_options &, int &)
                                   -> std::optional<std::string> {
@@ -170,15 +201,13 @@ int run_json(int argc, char **argv) {
                                 json.pretty = !args.compact_given;
                                 return render_json(desc, json);
                               });
-  json_parser_free(&args);
   return status;
 }
 
-int run_completion(int argc, char **argv) {
-  completion_args args;
-  completion_parser(argc, argv, &args);
+int run_completion(const qsp_args_completion &args) {
+  const char *const command = "qsp completion";
   int status = 1;
-  if (operands_are(args, 2, argv[0], "a shell (bash, zsh or fish) and one description file")) {
+  if (operands_are(args, 2, command, "a shell (bash, zsh or fish) and one description file")) {
     const std::string shell = args.inputs[0];
     std::string (*script)(const description &, const completion_options &) =
         shell == "bash" ? completion_bash
@@ -189,14 +218,14 @@ int run_completion(int argc, char **argv) {
     completion_options completion;
     if (args.command_given) completion.command = args.command_arg;
     if (!script)
-      std::fprintf(stderr, "%s: unknown shell '%s' (bash, zsh or fish)\n", argv[0],
+      std::fprintf(stderr, "%s: unknown shell '%s' (bash, zsh or fish)\n", command,
                    shell.c_str());
     else
-      status = load_subcommands(argv[0], args, model_options_of(args), descriptions,
+      status = load_subcommands(command, args, model_options_of(args), descriptions,
                                 completion.subcommands);
     if (script && status == 0)
       status = with_description(
-          argv[0], args, args.inputs[1],
+          command, args, args.inputs[1],
           [script, &completion](const description &desc, const quillet_args_info &,
                                 const model_options &, int &) -> std::optional<std::string> {
             try {
@@ -207,16 +236,14 @@ int run_completion(int argc, char **argv) {
             }
           });
   }
-  completion_parser_free(&args);
   return status;
 }
 
-int run_lint(int argc, char **argv) {
-  lint_args args;
-  lint_parser(argc, argv, &args);
+int run_lint(const qsp_args_lint &args) {
+  const char *const command = "qsp lint";
   int status = 1;
-  if (operands_are(args, 1, argv[0], "one description file"))
-    status = with_description(argv[0], args, args.inputs[0],
+  if (operands_are(args, 1, command, "one description file"))
+    status = with_description(command, args, args.inputs[0],
                               [&args](const description &desc, const quillet_args_info &tool,
                                       const model_options &, int &result)
                                   -> std::optional<std::string> {
@@ -230,15 +257,13 @@ int run_lint(int argc, char **argv) {
                                 if (warned && args.werror_given) result = 1;
                                 return out.str();
                               });
-  lint_parser_free(&args);
   return status;
 }
 
-int run_diff(int argc, char **argv) {
-  diff_args args;
-  diff_parser(argc, argv, &args);
+int run_diff(const qsp_args_diff &args) {
+  const char *const command = "qsp diff";
   int status = 1;
-  if (operands_are(args, 2, argv[0], "the old and the new description file")) {
+  if (operands_are(args, 2, command, "the old and the new description file")) {
     const model_options options = model_options_of(args);
     description old_desc, new_desc;
     quillet_args_info old_tool, new_tool;
@@ -249,7 +274,7 @@ int run_diff(int argc, char **argv) {
       cmdline_parser_free(&new_tool);
     }
     for (unsigned i = 0; status == 0 && i < 2; ++i)
-      if (!output_spares_input(argv[0], options, args.inputs[i])) status = 1;
+      if (!output_spares_input(command, options, args.inputs[i])) status = 1;
     if (status == 0) {
       std::ostringstream out;
       const bool breaks = write_diff_report(out, diff_descriptions(old_desc, new_desc));
@@ -257,6 +282,5 @@ int run_diff(int argc, char **argv) {
       if (status == 0 && breaks) status = 1;
     }
   }
-  diff_parser_free(&args);
   return status;
 }

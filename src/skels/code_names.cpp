@@ -110,7 +110,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "check_ambiguity", "optarg", "optind", "opterr", "optopt", "prime_program", "prime_word",
         "prime_options", "prime_argv", "option_index", "long_options", "i", "found_prog_name",
         "inputs_num", "inputs", "command_params", "command_word", "command_index",
-        "command_result", "command_known", "nearest"}},
+        "command_result", "command_known", "nearest", "command_program", "program_name"}},
   };
   return lists;
 }
@@ -172,6 +172,7 @@ const std::vector<made_name> &tool_made_names() {
        name_condition::with_commands},
       {"${PARSER}_COMMAND_NONE", c_scope::file, "enumerator", name_condition::with_commands},
       {"${parser}_nearest_command", c_scope::file, "function", name_condition::with_commands},
+      {"${parser}_command_program", c_scope::file, "function", name_condition::with_commands},
       {"${PARSER}_COMMAND_${COMMAND}", c_scope::file, "enumerator", name_condition::per_command},
       {"${command}_cmd", c_scope::member, "member", name_condition::per_command},
   };

@@ -44,6 +44,7 @@ const std::vector<registered_template> &all_templates() {
       {compiled_of<command_members_gen_class>},
       {compiled_of<command_member_gen_class>},
       {compiled_of<command_prototypes_gen_class>},
+      {compiled_of<command_program_prototype_gen_class>},
       {compiled_of<command_call_gen_class>},
       {compiled_of<command_none_gen_class>},
       {compiled_of<command_required_gen_class>},

@@ -22,6 +22,7 @@ set(installed
     lib/cmake/quillet/quilletTargets.cmake
     lib/cmake/quillet/QuilletFunctions.cmake
     lib/cmake/quillet/QuilletCheckOutputs.cmake
+    lib/cmake/quillet/QuilletManPages.cmake
     share/doc/quillet/README.md)
 file(GLOB manual RELATIVE "${SOURCE_DIR}/docs" "${SOURCE_DIR}/docs/*.md")
 foreach(page ${manual})
@@ -135,6 +136,40 @@ package_require_files("${WORK}/consumer-prefix" bin/greet share/man/man1/greet.1
                       share/fish/vendor_completions.d/greet.fish)
 file(READ "${WORK}/consumer-prefix/share/man/man1/greet.1" page)
 package_require("${page}" "\\\\fINAME\\\\fR" "the manual page shows no NAME operands")
+
+# A program with commands: its page lists them, with its own NAME line and
+# the sections of its include file; the commands that qsp json lists have
+# a page each, and no other page of a command is installed.
+file(READ "${WORK}/consumer-prefix/share/man/man1/vcs.1" page)
+package_require("${page}" "\nvcs \\\\- keep your changes\n" "vcs.1 has not the NAME line of MAN_NAME")
+package_require("${page}" "See \\\\fBvcs\\\\-log\\\\fR\\(1\\)" "vcs.1 does not name the page of log")
+package_require("${page}" "\\.SH AUTHORS\nThe vcs authors\\." "vcs.1 lacks the sections of MAN_INCLUDE")
+package_run(json COMMAND "${prefix}/bin/qsp" json --compact "${consumer}/vcs.qsp")
+string(REGEX MATCHALL "\"command\": *\"[^\"]*\"" entries "${json}")
+set(listed "")
+foreach(entry ${entries})
+  string(REGEX REPLACE "^\"command\": *\"(.*)\"$" "vcs-\\1.1" name "${entry}")
+  list(APPEND listed "${name}")
+endforeach()
+file(GLOB installed_pages RELATIVE "${WORK}/consumer-prefix/share/man/man1"
+     "${WORK}/consumer-prefix/share/man/man1/vcs-*.1")
+list(SORT listed)
+list(SORT installed_pages)
+if(NOT listed STREQUAL installed_pages)
+  message(FATAL_ERROR "the installed command pages are '${installed_pages}', qsp json lists '${listed}'")
+endif()
+foreach(name ${listed})
+  file(READ "${WORK}/consumer-prefix/share/man/man1/${name}" page)
+  string(REGEX REPLACE "^vcs-(.*)\\.1$" "\\1" command "${name}")
+  package_require("${page}" "\nvcs\\\\-${command} \\\\- " "${name} has no NAME line of its own")
+endforeach()
+# The include file is a dependency of the page.
+package_touch()
+file(APPEND "${consumer}/vcs.sections" "[BUGS]\nNone known.\n")
+package_build(output "${build}")
+package_require("${output}" "Writing the manual pages of vcs" "a new include file did not rewrite vcs.1")
+file(READ "${build}/quillet-docs/vcs/vcs.1" page)
+package_require("${page}" "\\.SH BUGS\nNone known\\." "vcs.1 lacks the new section")
 
 # Options that would take the outputs out of the function's hands are
 # refused when the project is configured, abbreviated or not.

@@ -43,7 +43,7 @@ package_require("${output}" "${package_generating}" "a newer quillet did not reg
 
 # Installing the project installs its program, not quillet.
 package_run(output COMMAND "${CMAKE_COMMAND}" --install "${build}" ${package_config_args})
-package_require_files("${WORK}/prefix" bin/greet)
+package_require_files("${WORK}/prefix" bin/greet share/man/man1/vcs.1)
 foreach(foreign bin/quillet lib/cmake/quillet share/doc/quillet)
   if(EXISTS "${WORK}/prefix/${foreign}")
     message(FATAL_ERROR "installing the consumer installed quillet's ${foreign}")

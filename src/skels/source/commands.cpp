@@ -18,6 +18,12 @@ const char *const command_member_text = R"(
 struct ${struct_name} ${member}; /**< @brief The options of command ${name} */
 )";
 
+const char *const command_program_prototype_text = R"(
+static char *
+${program_parser}_command_program (const char *program, const char *command);
+
+)";
+
 const char *const command_prototypes_text = R"(
 static int
 ${parser_name}_internal (int argc, char **argv, struct ${struct_name} *args_info,
@@ -60,7 +66,12 @@ $endif
 
 const char *const command_required_case_text = R"(
 case ${enumerator}:
-  error_occurred += ${parser_name}_required2 (&args_info->${member}, prog_name, additional_error);
+  {
+    char *command_program = ${program_parser}_command_program (prog_name, "${name}");
+
+    error_occurred += ${parser_name}_required2 (&args_info->${member}, (command_program ? command_program : prog_name), additional_error);
+    free (command_program);
+  }
   break;
 )";
 
@@ -69,6 +80,26 @@ case ${enumerator}:
 // Only names up to two characters longer or shorter than the word can be
 // within two; the rows hold one entry per character of the longest name.
 const char *const command_helpers_text = R"(
+
+/* The name that a command's messages give the program: the program name,
+   a blank and the command word, in memory of its own (0 when there is
+   none).  */
+static char *
+${program_parser}_command_program (const char *program, const char *command)
+{
+  char *name;
+
+  if (!program)
+    return 0;
+  name = (char *) malloc (strlen (program) + strlen (command) + 2);
+  if (name)
+    {
+      strcpy (name, program);
+      strcat (name, " ");
+      strcat (name, command);
+    }
+  return name;
+}
 
 /* Whether WORD is at most two edits away from NAME: an inserted, a
    deleted or a replaced character, or two neighbours swapped, each count
@@ -134,7 +165,9 @@ ${program_parser}_nearest_command (const char *word)
 
 // The command's parse reads the words after the command word, where the
 // word itself stands for the program name: getopt and the messages name the
-// program.  The word is put back before the parse returns.  The program's
+// program and the command ("vcs commit"; the program alone when there is no
+// memory for that name).  The word, and the program name of the messages,
+// are put back before the parse returns.  The program's
 // _init has initialised the command's member already, and the program's
 // _required2 checks the command's options as well, so the command's parse
 // does neither.
@@ -144,17 +177,20 @@ if (optind < argc)
   {
     struct ${program_parser}_params command_params = *params;
     char *command_word = argv[optind];
+    char *command_program = 0;
+    char *program_name = package_name;
     int command_index = optind;
     int command_result = 0;
     int command_known = 1;
 
     command_params.initialize = 0;
     command_params.check_required = 0;
-    argv[command_index] = argv[0];
     $[branches]
     else
       command_known = 0;
     argv[command_index] = command_word;
+    package_name = program_name;
+    free (command_program);
 
     if (! command_known)
       {
@@ -174,6 +210,8 @@ const char *const command_branch_text = R"(
 $if(!first)else $endifif (strcmp (command_word, "${name}") == 0)
   {
     args_info->command = ${enumerator};
+    command_program = ${program_parser}_command_program (argv[0], command_word);
+    argv[command_index] = command_program ? command_program : argv[0];
     command_result = ${parser_name}_internal (argc - command_index, argv + command_index, &args_info->${member}, &command_params, additional_error);
   }
 )";
@@ -215,6 +253,15 @@ const skel::layout<command_prototypes_gen_class> &command_prototypes_gen_class::
   return compiled;
 }
 
+const skel::layout<command_program_prototype_gen_class> &
+command_program_prototype_gen_class::layout() {
+  using T = command_program_prototype_gen_class;
+  static const skel::layout<T> compiled("command_program_prototype",
+                                        command_program_prototype_text,
+                                        {{"program_parser", &T::program_parser}});
+  return compiled;
+}
+
 const skel::layout<command_call_gen_class> &command_call_gen_class::layout() {
   using T = command_call_gen_class;
   static const skel::layout<T> compiled("command_call", command_call_text,
@@ -243,6 +290,8 @@ const skel::layout<command_required_case_gen_class> &command_required_case_gen_c
   using T = command_required_case_gen_class;
   static const skel::layout<T> compiled("command_required_case", command_required_case_text,
                                         {{"enumerator", &T::enumerator},
+                                         {"program_parser", &T::program_parser},
+                                         {"name", &T::name},
                                          {"parser_name", &T::parser_name},
                                          {"member", &T::member}});
   return compiled;
@@ -270,6 +319,7 @@ const skel::layout<command_branch_gen_class> &command_branch_gen_class::layout()
   using T = command_branch_gen_class;
   static const skel::layout<T> compiled("command_branch", command_branch_text,
                                         {{"first", &T::first},
+                                         {"program_parser", &T::program_parser},
                                          {"name", &T::name},
                                          {"enumerator", &T::enumerator},
                                          {"parser_name", &T::parser_name},

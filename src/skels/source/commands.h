@@ -51,6 +51,14 @@ struct command_prototypes_gen_class : skel::fragment<command_prototypes_gen_clas
   static const skel::layout<command_prototypes_gen_class> &layout();
 };
 
+// The prototype of the function that names the program in a command's
+// messages, which the program's checks call before it is written.
+struct command_program_prototype_gen_class : skel::fragment<command_program_prototype_gen_class> {
+  std::string program_parser;
+
+  static const skel::layout<command_program_prototype_gen_class> &layout();
+};
+
 // One call on a command's member: its initialisation or its release.
 struct command_call_gen_class : skel::fragment<command_call_gen_class> {
   std::string function;
@@ -80,13 +88,16 @@ struct command_required_gen_class : skel::fragment<command_required_gen_class> {
 
 struct command_required_case_gen_class : skel::fragment<command_required_case_gen_class> {
   std::string enumerator;
+  std::string program_parser;
+  std::string name;  // the command word, ready for a literal
   std::string parser_name;
   std::string member;
 
   static const skel::layout<command_required_case_gen_class> &layout();
 };
 
-// The search for a mistyped command word's one near command name.
+// The name of the program in a command's messages, and the search for a
+// mistyped command word's one near command name.
 struct command_helpers_gen_class : skel::fragment<command_helpers_gen_class> {
   std::string program_parser;
   std::string names;        // each command name as a literal, followed by ", "
@@ -106,6 +117,7 @@ struct command_dispatch_gen_class : skel::fragment<command_dispatch_gen_class> {
 
 struct command_branch_gen_class : skel::fragment<command_branch_gen_class> {
   bool first = false;  // the first branch: no "else" before it
+  std::string program_parser;
   std::string name;  // the command word, ready for a literal
   std::string enumerator;
   std::string parser_name;

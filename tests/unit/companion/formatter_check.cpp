@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "companion/descriptions.h"
+#include "companion/man_include.h"
 #include "companion/man_page.h"
 #include "companion/markdown.h"
 
@@ -50,6 +51,35 @@ std::vector<page> man_pages() {
       pages.push_back({named.first + (all ? "-all" : "") + ".1",
                        render_man_page(named.second(), options)});
     }
+  // Programs with commands: the program's page and each command's, plain
+  // and with every section a page can have.
+  man_include include;
+  man_include_problem problem;
+  read_man_include("[DESCRIPTION]\nMore words.\n[EXIT STATUS]\n.TP\n.B 2\nlocked\n"
+                   "[FILES]\n.I ~/.rc\n[AUTHORS]\nA. Writer\n[SEE ALSO]\n.BR git (1)\n",
+                   include, problem);
+  for (const auto &named : std::vector<std::pair<std::string, std::function<description()>>>{
+           {"vcs", vcs}, {"commands", command_elements}}) {
+    const description desc = named.second();
+    std::vector<std::string> commands{""};
+    for (const command_entry &command : desc.commands) commands.push_back(command.name);
+    for (const std::string &command : commands)
+      for (bool all : {false, true}) {
+        man_options options;
+        options.date = "2026-01-02";
+        options.command = command;
+        if (all) {
+          options.include_hidden = true;
+          options.operands = "FILES";
+          options.exit_status = true;
+          options.include = include;
+          options.name = "a name of one's own";
+        }
+        pages.push_back({named.first + (command.empty() ? "" : "-" + command) +
+                             (all ? "-all" : "") + ".1",
+                         render_man_page(desc, options)});
+      }
+  }
   return pages;
 }
 

@@ -437,3 +437,35 @@ TEST_F(HelpArrayCallbacks, StrictHiddenMapsThePlainHelpIntoTheDetailedOne) {
 }
 
 }  // namespace
+
+// The commands block: after the options, its texts at the options' column,
+// further right for a longer name, and on a line of their own after a name
+// of 30 columns or more; the help text wraps as an option's does.
+TEST(CommandHelpLines, AlignWithTheOptions) {
+  struct command_case {
+    std::vector<std::pair<std::string, std::string>> commands;
+    lines_t expected;
+  };
+  const std::string long_name(30, 'c');
+  const command_case cases[] = {
+      {{{"commit", "record changes"}, {"log", "show the history"}},
+       {"", "Commands:", "  commit         record changes", "  log            show the history"}},
+      {{{"a-rather-long-command", "x"}}, {"", "Commands:", "  a-rather-long-command  x"}},
+      {{{long_name, "x"}}, {"", "Commands:", "  " + long_name + "\\n" + blanks(32) + "x"}},
+      {{{"wrap", std::string(60, 'w') + " tail"}},
+       {"", "Commands:", "  wrap           " + std::string(60, 'w') + "\\n                   tail"}},
+  };
+  for (const command_case &c : cases) {
+    description desc;
+    add_help_and_version(desc.options);
+    add(desc.options, "verbose", 'v', "be verbose");
+    for (const auto &command : c.commands) {
+      command_entry entry;
+      entry.name = command.first;
+      entry.help = command.second;
+      desc.commands.push_back(std::move(entry));
+    }
+    EXPECT_EQ(generate_command_help_lines(desc), c.expected);
+  }
+  EXPECT_TRUE(generate_command_help_lines(description()).empty());
+}

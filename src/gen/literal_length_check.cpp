@@ -93,8 +93,17 @@ void check_help_view(length_checker &check, const description &desc,
     if (origins.empty())
       generate_help_option_list(desc.options, desc.groups, desc.modes, options.strict_hidden,
                                 options.show_required, show_hidden, show_details, &origins);
-    if (origins.size() != lines.size()) QUILLET_INTERNAL_ERROR();
+    // The commands block follows the options' lines: an empty line, the
+    // heading, then one line per command.
+    const std::size_t command_lines = desc.commands.empty() ? 0 : desc.commands.size() + 2;
+    if (origins.size() + command_lines != lines.size()) QUILLET_INTERNAL_ERROR();
     int line = 0;
+    if (i >= origins.size()) {
+      const command_entry &command = desc.commands[i - origins.size() - 2];
+      check.characters(length, "the help line of command " + quoted_text(command.name),
+                       command.line);
+      continue;
+    }
     const std::string what = help_line_text(origins[i], desc, line);
     check.characters(length, what, line);
   }

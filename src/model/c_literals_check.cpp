@@ -235,6 +235,12 @@ bool check_c_literals(const description &desc, diagnostics &sink,
   for (const auto &mode : desc.modes)
     check.text(mode.second.desc, "the description of mode " + quoted_text(mode.first),
                mode.second.def_line);
+  // A command's help text stands in the program's help and is the purpose
+  // of a command without one; the command's own texts are checked with its
+  // description.
+  for (const command_entry &command : desc.commands)
+    check.text(command.help, "the help text of command " + quoted_text(command.name),
+               command.line);
 
   for (const auto &record : desc.options) {
     const quillet_option &option = *record;

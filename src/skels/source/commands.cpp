@@ -137,7 +137,9 @@ ${program_parser}_nearest_command (const char *word)
 // program.  The word is put back before the parse returns.  The program's
 // _init has initialised the command's member already, and the program's
 // _required2 checks the command's options as well, so the command's parse
-// does neither.
+// does neither.  A help option of the command that the program answers
+// itself ends the command's parse at once, as the program's own does, and
+// then nothing is checked.
 const char *const command_dispatch_text = R"(
 
 if (optind < argc)
@@ -165,8 +167,15 @@ if (optind < argc)
           fprintf (stderr, "%s: did you mean '%s'?\n", package_name, nearest);
         return (EXIT_FAILURE);
       }
+$if(help_returns)
+    if (command_result == ${help_result})
+      check_required = 0; /* a help option of the command, the program's to answer */
+    else if (command_result)
+      return (EXIT_FAILURE);
+$else
     if (command_result)
       return (EXIT_FAILURE);
+$endif
   }
 )";
 
@@ -261,8 +270,9 @@ const skel::layout<command_dispatch_gen_class> &command_dispatch_gen_class::layo
   using T = command_dispatch_gen_class;
   static const skel::layout<T> compiled("command_dispatch", command_dispatch_text,
                                         {{"program_parser", &T::program_parser},
-                                         {"branches", &T::branches},
-                                         });
+                                         {"help_returns", &T::help_returns},
+                                         {"help_result", &T::help_result},
+                                         {"branches", &T::branches}});
   return compiled;
 }
 

@@ -139,7 +139,7 @@ ${program_parser}_nearest_command (const char *word)
 // _required2 checks the command's options as well, so the command's parse
 // does neither.  A help option of the command that the program answers
 // itself ends the command's parse at once, as the program's own does, and
-// then nothing is checked.
+// the program's parse returns then, checking nothing that is required.
 const char *const command_dispatch_text = R"(
 
 if (optind < argc)
@@ -168,14 +168,11 @@ if (optind < argc)
         return (EXIT_FAILURE);
       }
 $if(help_returns)
-    if (command_result == ${help_result})
-      check_required = 0; /* a help option of the command, the program's to answer */
-    else if (command_result)
-      return (EXIT_FAILURE);
-$else
+    if (command_result == ${help_result}) /* a help option of the command: the program's to answer */
+      return (error_occurred ? (EXIT_FAILURE) : 0);
+$endif
     if (command_result)
       return (EXIT_FAILURE);
-$endif
   }
 )";
 

@@ -91,6 +91,13 @@ matrix_case(commands
        "1 -m x commit"
        "0 --help" "0 commit --full-help" "0 log --detailed-help" "0 --version")
 
+# An optional command that checks nothing, its help left to the program.
+matrix_case(optional-command
+  QSP optional-command.qsp
+  ARGS --no-handle-help --no-handle-error
+  HEADER cmdline.h SOURCE cmdline.c
+  RUNS "0 -v show -a -f long" "0" "0 show --help" "0 --help" "1 shw" "1 show -v")
+
 # Every feature and every switch at once: the fuzz targets' parser.
 matrix_case(every
   QSP ../fuzz/parser.qsp

@@ -420,6 +420,7 @@ option "must" M "required" string required
 struct tool_run {
   const char *what;
   bool with_code;  // --conf-parser, --string-parser, --include-getopt, --unamed-opts
+  bool detailed_errors = false;  // the description says errors "detailed"
 };
 
 class GeneratedNamesTest : public testing::TestWithParam<tool_run> {};
@@ -427,8 +428,9 @@ class GeneratedNamesTest : public testing::TestWithParam<tool_run> {};
 TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
   description desc;
   collected_diagnostics sink;
-  ASSERT_EQ(read_description(every_kind, std::string("every.qsp"), model_settings(), desc, sink),
-            0)
+  const std::string text =
+      std::string(GetParam().detailed_errors ? "errors \"detailed\"\n" : "") + every_kind;
+  ASSERT_EQ(read_description(text, std::string("every.qsp"), model_settings(), desc, sink), 0)
       << sink.text();
   ASSERT_EQ(quillet_finalise_model(desc, model_settings(), sink), 0) << sink.text();
 
@@ -465,11 +467,16 @@ TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
     EXPECT_EQ(seen[c_scope::file].count("custom_getopt_long"), 1u);
     EXPECT_EQ(seen[c_scope::file].count("my_parse_configfile"), 1u);
   }
+  if (GetParam().detailed_errors) {
+    EXPECT_EQ(seen[c_scope::tag].count("config_word"), 1u);
+    EXPECT_EQ(seen[c_scope::file].count("within_two_edits"), 1u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolOptions, GeneratedNamesTest,
                          testing::Values(tool_run{"plain", false},
-                                         tool_run{"every_code_option", true}),
+                                         tool_run{"every_code_option", true},
+                                         tool_run{"detailed_errors", true, true}),
                          [](const testing::TestParamInfo<tool_run> &run) {
                            return std::string(run.param.what);
                          });

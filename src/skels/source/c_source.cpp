@@ -842,9 +842,8 @@ $if(file_words)
               if (params->print_errors)
                 report_config_word (argv[word_index], optopt, "${optstring}", long_options, additional_error);
             }
-          else
 $endif
-          if (params->print_errors && optopt == 0)
+          $if(file_words)else $endifif (params->print_errors && optopt == 0)
             {
               /* getopt_long reported an unknown long option, or an
                  ambiguous abbreviation */

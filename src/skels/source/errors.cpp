@@ -92,7 +92,8 @@ mistyped_long_option (const char *word, const struct option *options)
     return 0;
   word += 2;
   length = strcspn (word, "=");
-  /* a longer name is more than two edits away from every long name */
+  /* an abbreviation of several names is none of them mistyped; a name
+     three longer than every long name is more than two edits away */
   if (begins_long_option (word, length, options) || length >= sizeof written)
     return 0;
   memcpy (written, word, length);

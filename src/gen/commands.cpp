@@ -1,8 +1,8 @@
 #include "gen/commands.h"
 
-#include <algorithm>
 #include <string>
 
+#include "gen/errors.h"
 #include "gen/unit_names.h"
 #include "skels/source/commands.h"
 #include "text/c_text.h"
@@ -124,12 +124,10 @@ void generate_command_helpers(std::ostream &stream, unsigned indent,
   if (parts.commands.empty()) return;
   command_helpers_gen_class helpers;
   helpers.program_parser = parts.names.parser_name;
-  std::size_t longest = 0;
-  for (const command_part &part : parts.commands) {
+  for (const command_part &part : parts.commands)
     helpers.names += "\"" + command_word(*part.command) + "\", ";
-    longest = std::max(longest, part.command->name.size());
-  }
-  helpers.row_entries = std::to_string(longest + 1);
+  // Detailed errors write the distance before every function that uses it.
+  if (!parts.program.detailed_errors) helpers.distance.add(edit_distance_of(parts.program));
   write_one(stream, indent, helpers);
 }
 

@@ -51,7 +51,15 @@ features compute_features(const description &desc, const generator_options &opti
   features f;
   bool typed_multiple_not_string = false;
   add_features(f, typed_multiple_not_string, desc, options);
+  f.detailed_errors = desc.detailed_errors;
   return finish(f, typed_multiple_not_string, options);
+}
+
+features compute_command_features(const description &program, const description &command,
+                                  const generator_options &options) {
+  features f = compute_features(command, options);
+  f.detailed_errors = program.detailed_errors;
+  return f;
 }
 
 features compute_file_features(const description &desc, const generator_options &options) {
@@ -60,5 +68,6 @@ features compute_file_features(const description &desc, const generator_options 
   add_features(f, typed_multiple_not_string, desc, options);
   for (const command_entry &command : desc.commands)
     add_features(f, typed_multiple_not_string, command.desc, options);
+  f.detailed_errors = desc.detailed_errors;
   return finish(f, typed_multiple_not_string, options);
 }

@@ -10,6 +10,11 @@
 // One pass over the options (and the groups for has_required).
 features compute_features(const description &desc, const generator_options &options);
 
+// A command's parser: its own options, and the program's statements that
+// hold for every parser of the file (errors).
+features compute_command_features(const description &program, const description &command,
+                                  const generator_options &options);
+
 // What the whole generated file uses: the program's description and every
 // command's.  The functions that every parser of the file shares are
 // written under these; without commands they are compute_features'.

@@ -4,6 +4,7 @@
 
 #include "gen/checks.h"
 #include "gen/custom_getopt.h"
+#include "gen/errors.h"
 #include "gen/fileutils.h"
 #include "gen/handling.h"
 #include "gen/header_fragments.h"
@@ -83,7 +84,7 @@ CmdlineParserCreator::CmdlineParserCreator(const CmdlineParserCreator &program,
       program_(&program),
       command_(&command),
       options_(command_generator_options(program.options_, command)),
-      features_(compute_features(command.desc, options_)),
+      features_(compute_command_features(program.desc_, command.desc, options_)),
       file_features_(),
       names_(command_names(program.names_, command)),
       ctx_{desc_, options_, features_, names_},
@@ -169,6 +170,8 @@ void CmdlineParserCreator::fill_source() {
   s.gen_strdup = s.program_unit && (options_.unamed_opts || options_.conf_parser ||
                                     options_.string_parser || s.has_update_arg);
   s.handle_unnamed = options_.unamed_opts.has_value() && desc_.commands.empty();
+  // Only the program's parse reads the words of a configuration file.
+  s.file_words = s.program_unit && options_.conf_parser && features_.detailed_errors;
   s.no_package = !(program_ ? program_->desc_ : desc_).package.has_value();
   s.purpose = literal_text(generate_purpose());
   s.description = literal_text(generate_description());
@@ -213,6 +216,7 @@ void CmdlineParserCreator::fill_source() {
       {&c_source_gen_class::update_arg, ::generate_update_arg},
       {&c_source_gen_class::multiple_list_functions, ::generate_multiple_list_functions},
       {&c_source_gen_class::custom_getopt, ::generate_custom_getopt},
+      {&c_source_gen_class::error_helpers, ::generate_error_helpers},
   };
   for (const auto &entry : shared_fillers)
     s.*entry.first = bind_filler(entry.second, file_ctx_);

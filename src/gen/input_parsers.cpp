@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "gen/errors.h"
 #include "gen/handling.h"
 #include "skels/source/input_parsers.h"
 
@@ -23,6 +24,8 @@ void generate_config_file_parser(std::ostream &stream, unsigned indent, const ge
   // required argument.
   parser.optstring = generate_getopt_string(ctx);
   parser.final_return = final_return_text(ctx);
+  parser.detailed_errors = ctx.feat.detailed_errors;
+  generate_config_words(stream, indent, ctx);
   parser.write(stream, indent);
 }
 

@@ -74,6 +74,13 @@ struct description {
 
   // Speeds up the clash test of each option added while reading.
   option_name_index option_names;
+
+  // The "errors" statement (the program's): with "detailed" the generated
+  // parser's messages say where and what, a hint for a mistyped long name
+  // or accepted value, the option of a number it cannot read, the file and
+  // line of a configuration file's word; "default" keeps the usual ones.
+  bool detailed_errors = false;
+  int errors_line = 0;  // of the statement; 0 when none was given
 };
 
 // One "command" statement: the command word, its help text (description

@@ -9,6 +9,7 @@
 //               | SECTION STRING sectiondesc
 //               | DEFGROUP STRING groupdesc requiredness
 //               | DEFMODE STRING modedesc
+//               | ERRORS STRING
 //               | (OPTION | GROUPOPTION | MODEOPTION) STRING CHAR STRING
 //                 properties
 //   sectiondesc : (empty) | SECTIONDESC "=" STRING     (likewise the others)
@@ -41,6 +42,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/c_names_check.h"
 #include "model/commands.h"
 #include "model/definitions.h"
 #include "model/validation.h"
@@ -148,6 +150,10 @@ int description_parser::parse() {
       case TOK_COMMANDS:
         program_statement();
         commands_statement();
+        break;
+      case TOK_ERRORS:
+        program_statement();
+        errors_statement();
         break;
       default: syntax_error();
     }
@@ -381,6 +387,23 @@ void description_parser::option_statement(int keyword) {
   if (check_result(quillet_add_option(*target_, record), *option, sink_) != 0)
     throw parse_stop{1};
   if (keyword == TOK_OPTION) current_option_ = option;
+}
+
+// errors STRING: how the generated parser's messages read, "detailed" or
+// "default".  Any other word is refused at the statement's line.
+void description_parser::errors_statement() {
+  const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
+  shift();
+  const std::string style = shift_string();
+  reduce(2);
+  if (desc_.errors_line != 0) reject("errors redefined");
+  if (style != "detailed" && style != "default") {
+    sink_.report(sink_.place(desc_.input_name.get(), line) + "unknown errors style " +
+                 quoted_text(style) + " (the styles are 'detailed' and 'default')");
+    throw parse_stop{1};
+  }
+  desc_.detailed_errors = style == "detailed";
+  desc_.errors_line = line;
 }
 
 // --- option properties ----------------------------------------------------

@@ -68,6 +68,7 @@ class description_parser {
   void defgroup_statement();
   void defmode_statement();
   void option_statement(int keyword);
+  void errors_statement();
 
   bool read_property(quillet_option &record);
   void property_done(int symbols);

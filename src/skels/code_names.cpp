@@ -77,6 +77,10 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "within_two_edits",
         "free_list", "update_multiple_arg", "check_modes", "package_name", "read_int_or_short", "cmd_line_list",
         "cmd_line_list_tmp", "push_cmd_line", "config_file_depth", "config_file_includes",
+        // detailed errors
+        "begins_long_option", "mistyped_long_option", "nearest_value", "report_config_word",
+        "config_words", "config_word_count", "config_word_size", "push_config_word",
+        "free_config_words",
         // the embedded getopt
         "exchange", "custom_getopt_initialize", "shuffle_argv", "check_long_opt",
         "check_short_opt", "getopt_internal_r", "custom_getopt_internal", "custom_getopt_long",
@@ -87,7 +91,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
       {c_scope::tag,
        "a structure of the generated source",
        {"option", "generic_list", "generic_node", "line_list", "generic_value",
-        "custom_getopt_data"}},
+        "custom_getopt_data", "config_word"}},
       {c_scope::member, "a member of the argument structure", {"inputs", "inputs_num", "command"}},
       // Members of the parameter structure, of the lists and values that the
       // source keeps, and of the embedded getopt's structures.
@@ -99,7 +103,8 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "arg", "orig", "name",
         "has_arg", "flag", "val", "initialized", "in_order", "nextchar", "first_nonopt",
         "last_nonopt",
-        "custom_optind", "custom_opterr", "custom_optopt", "custom_optarg"}},
+        "custom_optind", "custom_opterr", "custom_optopt", "custom_optarg",
+        "word", "place", "shown"}},
       // Parameters and locals of the generated parse function, in its
       // nested blocks too (with --include-getopt it keeps getopt's four
       // variables as locals).
@@ -110,7 +115,8 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "check_ambiguity", "optarg", "optind", "opterr", "optopt", "prime_program", "prime_word",
         "prime_options", "prime_argv", "option_index", "long_options", "i", "found_prog_name",
         "inputs_num", "inputs", "command_params", "command_word", "command_index",
-        "command_result", "command_known", "nearest", "command_program", "program_name"}},
+        "command_result", "command_known", "nearest", "command_program", "program_name",
+        "file_error", "word_index"}},
   };
   return lists;
 }

@@ -118,3 +118,16 @@ matrix_case(every
        # help and version return at once; the required group then fails the
        # configuration file and the string
        "1 --help" "1 --full-help" "1 --detailed-help" "1 --version")
+
+# Detailed error messages, in a program with commands.
+matrix_case(detailed
+  QSP detailed.qsp
+  ARGS --conf-parser --string-parser
+  HEADER cmdline.h SOURCE cmdline.c
+  FILES detailed.conf
+  CONFIG detailed.conf
+  STRING "-l 2 --colour=always"
+  RUNS "0 -v copy -j 2 -m fast" "0 -? list --long" "0"
+       "1 --verbsoe" "1 copy --mdoe=fast" "1 copy -m fsat" "1 copy --jobs=many"
+       "1 -l x" "1 --colour=nevr" "1 lsit"
+       "0 --help" "0 copy --help" "0 --version")

@@ -647,6 +647,7 @@ $[custom_getopt]
 
 $endif
 static char *package_name = 0;
+$[error_helpers]
 $if(has_update_arg)
 
 $[update_arg]
@@ -708,6 +709,11 @@ $endif
   int initialize;
   int check_required;
   int check_ambiguity;
+$if(file_words)
+  /* what the messages of a configuration file's parse end with when they
+     name no line */
+  const char *file_error = additional_error;
+$endif
 $if(include_getopt)
 
   char *optarg;
@@ -772,10 +778,20 @@ $endif
     opterr = params->print_errors;
   }
 $endif
+$if(file_words)
+
+  /* getopt_long would name the words made of a configuration file's lines
+     as they are made ("--name=value"): the parse writes those messages */
+  if (config_words)
+    opterr = 0;
+$endif
 
   while (1)
     {
       int option_index = 0;
+$if(file_words)
+      int word_index = optind > 0 ? optind : 1;
+$endif
 
       static struct option long_options[] = {
         $[long_option_struct]
@@ -798,7 +814,47 @@ $else
       c = getopt_long (argc, argv, "${optstring}", long_options, &option_index);
 $endif
 
+$if(file_words)
+      if (config_words)
+        {
+          /* the messages about a word made of a line of a configuration
+             file name the file and the line, and end with the line; those
+             of the checks after the scan name the file */
+          package_name = argv[0];
+          additional_error = file_error;
+          if (c != -1 && word_index < config_word_count && config_words[word_index].place
+              && config_words[word_index].word == argv[word_index])
+            {
+              package_name = config_words[word_index].place;
+              additional_error = config_words[word_index].shown;
+            }
+        }
+
+$endif
       if (c == -1) break;	/* Exit from `while (1)' loop.  */
+$if(feat.detailed_errors)
+
+      if (c == '?'$if(feat.has_question_mark) && optopt != 256$endif)
+        {
+$if(file_words)
+          if (config_words)
+            {
+              if (params->print_errors)
+                report_config_word (argv[word_index], optopt, "${optstring}", long_options, additional_error);
+            }
+$endif
+          $if(file_words)else $endifif (params->print_errors && optopt == 0)
+            {
+              /* getopt_long reported an unknown long option, or an
+                 ambiguous abbreviation */
+              const char *nearest = mistyped_long_option (argv[optind - 1], long_options);
+
+              if (nearest)
+                fprintf (stderr, "%s: did you mean '--%s'?\n", package_name, nearest);
+            }
+          goto failure;
+        }
+$endif
 $if(feat.has_long_only)
 
       /* Each option without a short name returns its own value above 256
@@ -965,6 +1021,8 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"command_helpers", &self::command_helpers},
        {"command_dispatch", &self::command_dispatch},
        {"command_units", &self::command_units},
+       {"error_helpers", &self::error_helpers},
+       {"file_words", &self::file_words},
        {"names", &self::names, names_record()},
        {"file_name", &self::file_name},
        {"header_extension", &self::header_extension},

@@ -90,6 +90,12 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   skel::callback command_helpers;
   skel::callback command_dispatch;
   skel::callback command_units;
+  // Detailed errors: the helpers of the hints and of a configuration
+  // file's messages, before update_arg (nothing without detailed errors),
+  // and in the program's parse the records of the file's words
+  // (file_words: with the configuration-file parser).
+  skel::callback error_helpers;
+  bool file_words = false;
 
   static const skel::layout<c_source_gen_class> &layout();
 };

@@ -75,10 +75,8 @@ case ${enumerator}:
   break;
 )";
 
-// The distance is the optimal string alignment distance: an insertion, a
-// deletion, a substitution or a swap of two neighbours each count one.
-// Only names up to two characters longer or shorter than the word can be
-// within two; the rows hold one entry per character of the longest name.
+// The edit distance (within_two_edits) stands between the two functions,
+// unless the file holds it already for its detailed error messages.
 const char *const command_helpers_text = R"(
 
 /* The name that a command's messages give the program: the program name,
@@ -100,47 +98,7 @@ ${program_parser}_command_program (const char *program, const char *command)
     }
   return name;
 }
-
-/* Whether WORD is at most two edits away from NAME: an inserted, a
-   deleted or a replaced character, or two neighbours swapped, each count
-   as one edit.  */
-static int
-within_two_edits (const char *word, const char *name)
-{
-  unsigned rows[3][${row_entries}] = {{0}};
-  size_t word_length = strlen (word);
-  size_t name_length = strlen (name);
-  size_t i, j;
-
-  if (word_length > name_length + 2 || name_length > word_length + 2)
-    return 0;
-  for (j = 0; j <= name_length; ++j)
-    rows[0][j] = (unsigned) j;
-  for (i = 1; i <= word_length; ++i)
-    {
-      unsigned *row = rows[i % 3];
-      const unsigned *above = rows[(i + 2) % 3];
-      const unsigned *two_above = rows[(i + 1) % 3];
-
-      row[0] = (unsigned) i;
-      for (j = 1; j <= name_length; ++j)
-        {
-          unsigned best = above[j] + 1;
-          unsigned replaced = above[j - 1] + (word[i - 1] == name[j - 1] ? 0 : 1);
-
-          if (row[j - 1] + 1 < best)
-            best = row[j - 1] + 1;
-          if (replaced < best)
-            best = replaced;
-          if (i > 1 && j > 1 && word[i - 1] == name[j - 2] && word[i - 2] == name[j - 1]
-              && two_above[j - 2] + 1 < best)
-            best = two_above[j - 2] + 1;
-          row[j] = best;
-        }
-    }
-
-  return rows[word_length % 3][name_length] <= 2;
-}
+$[distance]
 
 /* The one command name within two edits of WORD, or 0 when none is or
    several are.  */
@@ -308,7 +266,7 @@ const skel::layout<command_helpers_gen_class> &command_helpers_gen_class::layout
   static const skel::layout<T> compiled("command_helpers", command_helpers_text,
                                         {{"program_parser", &T::program_parser},
                                          {"names", &T::names},
-                                         {"row_entries", &T::row_entries}});
+                                         {"distance", &T::distance}});
   return compiled;
 }
 

@@ -100,8 +100,8 @@ struct command_required_case_gen_class : skel::fragment<command_required_case_ge
 // mistyped command word's one near command name.
 struct command_helpers_gen_class : skel::fragment<command_helpers_gen_class> {
   std::string program_parser;
-  std::string names;        // each command name as a literal, followed by ", "
-  std::string row_entries;  // the longest command name's length plus one
+  std::string names;          // each command name as a literal, followed by ", "
+  skel::fragments distance;   // within_two_edits, unless written before
 
   static const skel::layout<command_helpers_gen_class> &layout();
 };

@@ -47,6 +47,9 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
   FILE *file;
   char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
   char linebuf[CONFIG_FILE_LINE_SIZE];
+$if(detailed_errors)
+  char written[CONFIG_FILE_LINE_SIZE];
+$endif
   int line_num = 0;
   int result = 0;
 
@@ -92,6 +95,16 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
       at = linebuf + strspn (linebuf, " \t\r\n");
       if (*at == '\0' || *at == '#')
         continue; /* an empty line or a comment */
+$if(detailed_errors)
+
+      /* the line as written, without the blanks around it, for the
+         messages about its words */
+      length = strlen (at);
+      while (length > 0 && strchr (" \t\r\n", at[length - 1]))
+        --length;
+      memcpy (written, at, length);
+      written[length] = '\0';
+$endif
 
       /* The name ends at a blank or "=": "name value", "name=value",
          "name = value" and "name =value" say the same.  An empty name, or
@@ -194,7 +207,12 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
           my_argv[0] = '-';
           my_argv[1] = *name;
           my_argv[2] = '\0';
+$if(detailed_errors)
+          if (push_config_word (my_argv, filename, line_num, written) != 0
+              || push_config_word ("", filename, line_num, written) != 0)
+$else
           if (push_cmd_line (my_argv) != 0 || push_cmd_line ("") != 0)
+$endif
             {
               result = EXIT_FAILURE;
               break;
@@ -212,7 +230,11 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
         strcat (my_argv, "=");
       strcat (my_argv, arg);
 
+$if(detailed_errors)
+      if (push_config_word (my_argv, filename, line_num, written) != 0)
+$else
       if (push_cmd_line (my_argv) != 0)
+$endif
         {
           result = EXIT_FAILURE;
           break;
@@ -266,7 +288,11 @@ ${parser_name}_config_file (const char *filename,
 
   config_file_includes = 0;
   /* the program name: the package, so messages start with it */
+$if(detailed_errors)
+  result = push_config_word (${package_macro_name}, 0, 0, 0);
+$else
   result = push_cmd_line (${package_macro_name});
+$endif
   if (result != EXIT_FAILURE && _${parser_name}_configfile (filename, &my_argc) != 0)
     result = EXIT_FAILURE;
 
@@ -304,6 +330,9 @@ ${parser_name}_config_file (const char *filename,
     ${parser_name}_init (args_info);
 
   free_cmd_list();
+$if(detailed_errors)
+  free_config_words ();
+$endif
   ${final_return}
 }
 )";
@@ -439,6 +468,7 @@ const skel::layout<config_file_parser_gen_class> &config_file_parser_gen_class::
        {"struct_name", &config_file_parser_gen_class::struct_name},
        {"package_macro_name", &config_file_parser_gen_class::package_macro_name},
        {"optstring", &config_file_parser_gen_class::optstring},
+       {"detailed_errors", &config_file_parser_gen_class::detailed_errors},
        {"final_return", &config_file_parser_gen_class::final_return}});
   return compiled;
 }

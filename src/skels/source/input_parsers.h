@@ -27,6 +27,7 @@ struct config_file_parser_gen_class : skel::fragment<config_file_parser_gen_clas
   std::string package_macro_name;
   std::string optstring;     // getopt's short options, as C string contents
   std::string final_return;  // the end of every public parse function
+  bool detailed_errors = false;  // each word is recorded with its file and line
 
   static const skel::layout<config_file_parser_gen_class> &layout();
 };

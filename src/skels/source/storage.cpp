@@ -420,6 +420,15 @@ $if(feat.has_values)
                      package_name, (found == -2) ? "ambiguous" : "invalid",
                      (checked ? checked : "(null)"), long_opt,
                      (additional_error ? additional_error : ""));
+$if(feat.detailed_errors)
+          if (found == -1 && checked)
+            {
+              const char *nearest = nearest_value (checked, possible_values);
+
+              if (nearest)
+                fprintf (stderr, "%s: did you mean '%s'?\n", package_name, nearest);
+            }
+$endif
           return 1; /* failure */
         }
     }
@@ -584,7 +593,12 @@ $if(has_numeric)
      the whole text and fit its type */
   if (stop_char && (stop_char == val || *stop_char != '\0' || out_of_range))
     {
+$if(feat.detailed_errors)
+      fprintf (stderr, "%s: invalid numeric value for option `--%s': %s%s\n", package_name,
+               long_opt, val, (additional_error ? additional_error : ""));
+$else
       fprintf (stderr, "%s: invalid numeric value: %s\n", package_name, val);
+$endif
       return 1; /* failure */
     }
 $endif

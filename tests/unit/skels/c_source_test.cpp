@@ -79,12 +79,13 @@ c_source_gen_class marked_source() {
       {&c_source_gen_class::string_parser_functions, "string_parser_functions", true},
   };
   for (const hole &h : holes) s.*(h.field) = mark(h.name, h.block);
-  // A program without commands: their holes write nothing.
+  // A program without commands or detailed errors: their holes write
+  // nothing.
   for (skel::callback c_source_gen_class::*field :
        {&c_source_gen_class::command_prototypes, &c_source_gen_class::command_init,
         &c_source_gen_class::command_release, &c_source_gen_class::command_required,
         &c_source_gen_class::command_helpers, &c_source_gen_class::command_dispatch,
-        &c_source_gen_class::command_units})
+        &c_source_gen_class::command_units, &c_source_gen_class::error_helpers})
     s.*field = [](std::ostream &, unsigned) {};
   return s;
 }

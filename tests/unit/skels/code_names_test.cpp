@@ -492,6 +492,7 @@ struct tool_run {
   const char *what;
   bool with_code;      // --conf-parser, --string-parser, --include-getopt, --unamed-opts
   bool with_commands;  // every kind of option in a command of a program
+  bool detailed_errors = false;  // the description says errors "detailed"
 };
 
 class GeneratedNamesTest : public testing::TestWithParam<tool_run> {};
@@ -499,8 +500,9 @@ class GeneratedNamesTest : public testing::TestWithParam<tool_run> {};
 TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
   const bool commands = GetParam().with_commands;
   const std::string text =
-      commands ? std::string(program_with_commands) + every_kind_options + second_command
-               : std::string(every_kind_header) + every_kind_options;
+      std::string(GetParam().detailed_errors ? "errors \"detailed\"\n" : "") +
+      (commands ? std::string(program_with_commands) + every_kind_options + second_command
+                : std::string(every_kind_header) + every_kind_options);
   description desc;
   collected_diagnostics sink;
   ASSERT_EQ(read_description(text, std::string("every.qsp"), model_settings(), desc, sink), 0)
@@ -556,13 +558,19 @@ TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
     EXPECT_EQ(seen[c_scope::file].count("custom_getopt_long"), 1u);
     EXPECT_EQ(seen[c_scope::file].count("my_parse_configfile"), 1u);
   }
+  if (GetParam().detailed_errors) {
+    EXPECT_EQ(seen[c_scope::tag].count("config_word"), 1u);
+    EXPECT_EQ(seen[c_scope::file].count("within_two_edits"), 1u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolOptions, GeneratedNamesTest,
                          testing::Values(tool_run{"plain", false, false},
                                          tool_run{"every_code_option", true, false},
+                                         tool_run{"detailed_errors", true, false, true},
                                          tool_run{"commands", false, true},
-                                         tool_run{"commands_every_code_option", true, true}),
+                                         tool_run{"commands_every_code_option", true, true},
+                                         tool_run{"commands_detailed_errors", true, true, true}),
                          [](const testing::TestParamInfo<tool_run> &run) {
                            return std::string(run.param.what);
                          });

@@ -33,6 +33,7 @@ const skel::record<features> &features_record() {
       {"has_details", &F::has_details},
       {"has_question_mark", &F::has_question_mark},
       {"has_long_only", &F::has_long_only},
+      {"has_ranges", &F::has_ranges},
       {"has_arg_flag", has_arg<ARG_FLAG>},
       {"has_arg_string", has_arg<ARG_STRING>},
       {"has_arg_int", has_arg<ARG_INT>},

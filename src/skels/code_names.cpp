@@ -87,7 +87,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
       {c_scope::tag,
        "a structure of the generated source",
        {"option", "generic_list", "generic_node", "line_list", "generic_value",
-        "custom_getopt_data"}},
+        "custom_getopt_data", "value_range"}},
       {c_scope::member, "a member of the argument structure", {"inputs", "inputs_num", "command"}},
       // Members of the parameter structure, of the lists and values that the
       // source keeps, and of the embedded getopt's structures.
@@ -98,7 +98,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "float_arg", "double_arg", "longdouble_arg", "longlong_arg", "default_string_arg",
         "arg", "orig", "name",
         "has_arg", "flag", "val", "initialized", "in_order", "nextchar", "first_nonopt",
-        "last_nonopt",
+        "last_nonopt", "holds", "bounds",
         "custom_optind", "custom_opterr", "custom_optopt", "custom_optarg"}},
       // Parameters and locals of the generated parse function, in its
       // nested blocks too (with --include-getopt it keeps getopt's four
@@ -197,6 +197,10 @@ const std::vector<made_name> &option_made_names() {
        name_condition::enum_option_with_values},
       {"${parser}_${var}_values", c_scope::file, "accepted-value array",
        name_condition::option_with_values},
+      {"${parser}_${var}_in_range", c_scope::file, "range test function",
+       name_condition::option_with_tested_range},
+      {"${parser}_${var}_range", c_scope::file, "range variable",
+       name_condition::option_with_tested_range},
   };
   return names;
 }

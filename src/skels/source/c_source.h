@@ -90,6 +90,9 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   skel::callback command_helpers;
   skel::callback command_dispatch;
   skel::callback command_units;
+  // The tests and ranges of the parser's options with a tested range,
+  // before its parse function (a block hole at the left margin).
+  skel::callback value_ranges;
 
   static const skel::layout<c_source_gen_class> &layout();
 };

@@ -65,7 +65,8 @@ std::string range_problem(const quillet_option &option) {
   if (!is_numeric_arg_type(type)) {
     const std::string is = type == ARG_NO     ? "takes no argument"
                            : type == ARG_FLAG ? "is a flag"
-                                              : std::string("is of type ") + arg_types_names[type];
+                           : type == ARG_ENUM ? "is of type enum"
+                                              : "is of type string";
     return "min and max are for numeric options, and option " +
            quoted_text(text_of(option.long_name)) + " " + is;
   }

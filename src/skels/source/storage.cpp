@@ -359,7 +359,7 @@ $if(feat.has_ranges)
  */
 struct value_range
 {
-  int (*holds) (const void *value);
+  int (*holds) (const void *);
   const char *bounds;
 };
 

@@ -46,7 +46,7 @@ void generate_value_ranges(std::ostream &stream, unsigned indent, const gen_cont
     const arg_type_code type = option.arg_type;
     option_range_gen_class range;
     range.long_name = comment_text(text_of(option.long_name));
-    range.test_name = ctx.names.parser_name + "_" + var_name_of(option) + "_in_range";
+    range.test_name = ctx.names.parser_name + "_" + var_name_of(option) + "_range_holds";
     range.range_name = range_name(option, ctx);
     range.c_type = arg_types[type];
     range.longlong = type == ARG_LONGLONG;

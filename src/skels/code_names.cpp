@@ -197,7 +197,7 @@ const std::vector<made_name> &option_made_names() {
        name_condition::enum_option_with_values},
       {"${parser}_${var}_values", c_scope::file, "accepted-value array",
        name_condition::option_with_values},
-      {"${parser}_${var}_in_range", c_scope::file, "range test function",
+      {"${parser}_${var}_range_holds", c_scope::file, "range test function",
        name_condition::option_with_tested_range},
       {"${parser}_${var}_range", c_scope::file, "range variable",
        name_condition::option_with_tested_range},

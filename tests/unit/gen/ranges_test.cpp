@@ -30,12 +30,12 @@ std::string range_of(const std::string &var, const std::string &declaration,
   return "\n"
          "/* the range of --" + var + " */\n"
          "static int\n"
-         "p_" + var + "_in_range (const void *value)\n"
+         "p_" + var + "_range_holds (const void *value)\n"
          "{\n" + declaration +
          "  return (" + test + ");\n"
          "}\n"
          "\n"
-         "static const struct value_range p_" + var + "_range = { p_" + var + "_in_range, \"" +
+         "static const struct value_range p_" + var + "_range = { p_" + var + "_range_holds, \"" +
          bounds + "\" };\n";
 }
 

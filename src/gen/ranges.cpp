@@ -1,7 +1,5 @@
 #include "gen/ranges.h"
 
-#include <climits>
-
 #include "gen/option_storage.h"
 #include "model/option_facts.h"
 #include "model/value_range.h"
@@ -19,11 +17,7 @@ std::string bound_expression(const maybe_text &bound, arg_type_code type, bool i
   if (!bound || bound_holds_every_value(*bound, type, is_min)) return std::string();
   if (is_floating_arg_type(type)) return numeric_default(*bound, type);
   const long long value = converted_value(*bound, type).value_or(numeric_value()).whole;
-  const long long lowest = type == ARG_SHORT ? SHRT_MIN
-                           : type == ARG_INT ? INT_MIN
-                           : type == ARG_LONG ? LONG_MIN
-                                              : LLONG_MIN;
-  if (value == lowest) return "(" + std::to_string(value + 1) + " - 1)";
+  if (value == limits_of(type).lowest) return "(" + std::to_string(value + 1) + " - 1)";
   return std::to_string(value);
 }
 

@@ -142,18 +142,21 @@ std::optional<int> compare_values(const numeric_value &a, const numeric_value &b
   return x < y ? -1 : x > y ? 1 : 0;
 }
 
+integer_limits limits_of(arg_type_code type) {
+  switch (type) {
+    case ARG_SHORT: return {SHRT_MIN, SHRT_MAX};
+    case ARG_INT: return {INT_MIN, INT_MAX};
+    case ARG_LONG: return {LONG_MIN, LONG_MAX};
+    default: return {LLONG_MIN, LLONG_MAX};
+  }
+}
+
 bool bound_holds_every_value(const std::string &bound, arg_type_code type, bool is_min) {
   if (!is_numeric_arg_type(type) || is_floating_arg_type(type)) return false;
   const std::optional<numeric_value> value = converted_value(bound, type);
   if (!value) return false;
-  long long lowest = LLONG_MIN, highest = LLONG_MAX;
-  switch (type) {
-    case ARG_SHORT: lowest = SHRT_MIN, highest = SHRT_MAX; break;
-    case ARG_INT: lowest = INT_MIN, highest = INT_MAX; break;
-    case ARG_LONG: lowest = LONG_MIN, highest = LONG_MAX; break;
-    default: break;
-  }
-  return value->whole == (is_min ? lowest : highest);
+  const integer_limits limits = limits_of(type);
+  return value->whole == (is_min ? limits.lowest : limits.highest);
 }
 
 bool range_needs_test(const quillet_option &option) {

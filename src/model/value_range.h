@@ -40,6 +40,15 @@ std::optional<numeric_value> converted_value(const std::string &text, arg_type_c
 // below, equal to or above `b`; none when they are unordered (a NaN).
 std::optional<int> compare_values(const numeric_value &a, const numeric_value &b);
 
+// The lowest and the highest value of an integer type on this machine, as
+// the checks of the bounds take them (long long for a type that is no
+// integer type).
+struct integer_limits {
+  long long lowest;
+  long long highest;
+};
+integer_limits limits_of(arg_type_code type);
+
 // An integer bound that leaves no value of its type out: a min at the lowest
 // value of the type on this machine, a max at the highest.  False for a
 // floating type.

@@ -7,6 +7,7 @@
 
 #include "model/commands.h"
 #include "model/option_facts.h"
+#include "model/value_range.h"
 #include "text/usage_text.h"
 
 namespace {
@@ -220,6 +221,7 @@ class differ {
         change(true, &o, &n, "argument of " + name +
                                  " became optional, so a separate argument word is no longer taken");
       compare_values(o, n);
+      compare_range(o, n);
       compare_default(o, n);
     } else if (is_typed(o)) {
       change(true, &o, &n, "option " + name + " no longer takes an argument (it took " +
@@ -268,6 +270,43 @@ class differ {
                                    quoted(lost.text) + " of " + name +
                                    " now also fits the new value " + quoted(value));
     }
+  }
+
+  // A bound moved inwards refuses values that passed before, one moved
+  // outwards (or dropped) lets more pass; bounds are compared as numbers,
+  // each of its option's type, so a bound written otherwise ("0x40" for
+  // "64") changes nothing.
+  void compare_range(const quillet_option &o, const quillet_option &n) {
+    const std::string name = option_name(n);
+    const bool old_range = has_value_range(o), new_range = has_value_range(n);
+    if (!old_range && !new_range) return;
+    if (!new_range) {
+      change(false, &o, &n, "argument of " + name + " is no longer restricted to the range " +
+                                value_range_text(o));
+      return;
+    }
+    if (!old_range) {
+      change(true, &o, &n,
+             "argument of " + name + " is now restricted to the range " + value_range_text(n));
+      return;
+    }
+    // Each side: > 0 when the new bound lets fewer values pass, < 0 more.
+    const auto side = [&](const maybe_text &before, const maybe_text &after, int inwards) {
+      if (!before && !after) return 0;
+      if (!before) return 1;
+      if (!after) return -1;
+      const auto old_value = converted_value(*before, o.arg_type);
+      const auto new_value = converted_value(*after, n.arg_type);
+      if (!old_value || !new_value) return 0;
+      return ::compare_values(*new_value, *old_value).value_or(0) * inwards;
+    };
+    const int low = side(o.min_value, n.min_value, 1), high = side(o.max_value, n.max_value, -1);
+    if (low <= 0 && high <= 0 && (low < 0 || high < 0))
+      change(false, &o, &n, "range of " + name + " widened from " + value_range_text(o) +
+                                " to " + value_range_text(n));
+    else if (low > 0 || high > 0)
+      change(true, &o, &n, "range of " + name + (low >= 0 && high >= 0 ? " narrowed" : " changed") +
+                               " from " + value_range_text(o) + " to " + value_range_text(n));
   }
 
   void compare_default(const quillet_option &o, const quillet_option &n) {

@@ -6,6 +6,7 @@
 
 #include "companion/reference.h"
 #include "model/option_facts.h"
+#include "model/value_range.h"
 
 namespace {
 
@@ -103,8 +104,13 @@ json_value option_object(const quillet_option &option) {
       .add("required", json_value::boolean(option.required))
       .add("multiple", json_value::boolean(option.multiple))
       .add("min_occurrences", option.multiple ? count(option.occurrences.min) : json_value::null())
-      .add("max_occurrences", option.multiple ? count(option.occurrences.max) : json_value::null())
-      .add("group", json_value::shown(option.group_name))
+      .add("max_occurrences", option.multiple ? count(option.occurrences.max) : json_value::null());
+  // The range's members stand only in an option that has one, so that a
+  // description without ranges gives the document it gave before.
+  if (has_value_range(option))
+    result.add("min_value", json_value::written(option.min_value))
+        .add("max_value", json_value::written(option.max_value));
+  result.add("group", json_value::shown(option.group_name))
       .add("mode", json_value::shown(option.mode_name))
       .add("section", json_value::shown(option.section))
       .add("section_description", json_value::shown(option.section_desc))

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "model/option_facts.h"
+#include "model/value_range.h"
 #include "text/decode.h"
 #include "text/display_width.h"
 #include "text/help_text.h"
@@ -70,6 +71,7 @@ class linter {
       check_short_name(option);
       check_dependency(option);
       check_values(option);
+      check_range(option);
       check_help_line(option);
     }
     check_groups();
@@ -232,6 +234,18 @@ class linter {
              "accepted value " + quoted(value) + " of " + option_name(option) +
                  " is a prefix of " + quoted(*next) + ", so no abbreviation selects it");
     }
+  }
+
+  // A range whose bounds meet leaves the option one value: a flag or a
+  // constant says that better, and bounds that meet are more likely a slip.
+  void check_range(const quillet_option &option) {
+    if (!option.min_value || !option.max_value) return;
+    const auto low = converted_value(*option.min_value, option.arg_type);
+    const auto high = converted_value(*option.max_value, option.arg_type);
+    if (!low || !high || compare_values(*low, *high) != 0) return;
+    warn(option, "single-value-range",
+         "the range of option " + option_name(option) + " (" + value_range_text(option) +
+             ") holds one value only");
   }
 
   void check_help_line(const quillet_option &option) {

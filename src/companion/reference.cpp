@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "model/option_facts.h"
+#include "model/value_range.h"
 #include "text/decode.h"
 #include "text/usage_text.h"
 
@@ -343,6 +344,26 @@ span_line option_tag(const quillet_option &option) {
   return tag;
 }
 
+namespace {
+
+// "Range: 1 to 64.", "Range: at least 1.", "Range: at most 64.": the bounds
+// of every value, as written.
+span_line range_fact(const quillet_option &option) {
+  span_line line{{span_kind::text, "Range: "}};
+  if (option.min_value && option.max_value) {
+    line.push_back({span_kind::value, inline_text(*option.min_value)});
+    line.push_back({span_kind::text, " to "});
+    line.push_back({span_kind::value, inline_text(*option.max_value)});
+  } else {
+    line.push_back({span_kind::text, option.min_value ? "at least " : "at most "});
+    line.push_back({span_kind::value, inline_text(option.min_value.value_or(text_of(option.max_value)))});
+  }
+  line.push_back({span_kind::text, "."});
+  return line;
+}
+
+}  // namespace
+
 std::vector<span_line> option_facts(const description &desc, const quillet_option &option) {
   std::vector<span_line> facts;
   if (has_accepted_values(option)) {
@@ -356,6 +377,7 @@ std::vector<span_line> option_facts(const description &desc, const quillet_optio
     line.push_back({span_kind::text, "."});
     facts.push_back(std::move(line));
   }
+  if (has_value_range(option)) facts.push_back(range_fact(option));
   if (option.arg_type == ARG_FLAG && option.flag_default)
     facts.push_back({{span_kind::text, "Default: "},
                      {span_kind::value, *option.flag_default ? "on" : "off"},

@@ -155,8 +155,8 @@ std::string heading_label(const std::string &label, const std::string &written_n
 span_line option_tag(const quillet_option &option);
 
 // The facts stated under an option's description, one line each: accepted
-// values, default, "Mandatory." for a required option, occurrences of a
-// multiple option, and the option it depends on.
+// values, the range of the values, default, "Mandatory." for a required
+// option, occurrences of a multiple option, and the option it depends on.
 std::vector<span_line> option_facts(const description &desc, const quillet_option &option);
 
 // The argument word of a typed option (its type label, else its type's

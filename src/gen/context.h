@@ -16,6 +16,15 @@ struct gen_context {
   const generator_options &options;
   const features &feat;
   const generated_names &names;
+  // What the whole file uses (the program's parser and every command's),
+  // where a parser's code must agree with the functions the file shares;
+  // null where the parser's own features are the file's.
+  const features *file_feat = nullptr;
 };
+
+// The features of the whole file the parser of `ctx` belongs to.
+inline const features &file_features_of(const gen_context &ctx) {
+  return ctx.file_feat ? *ctx.file_feat : ctx.feat;
+}
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "model/internal_error.h"
 #include "model/option_facts.h"
+#include "model/value_range.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void add_features(features &f, bool &typed_multiple_not_string, const descriptio
     if (o.details && (!o.hidden || !options.strict_hidden)) f.has_details = true;
     if (o.short_name == '?') f.has_question_mark = true;
     if (!o.short_name) f.has_long_only = true;
+    if (range_needs_test(o)) f.has_ranges = true;
   }
   // The mode-conflict checks compare every pair of modes.
   if (desc.modes.size() >= 2) f.has_mode_checks = true;

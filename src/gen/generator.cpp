@@ -14,6 +14,7 @@
 #include "gen/name_check.h"
 #include "gen/option_roles.h"
 #include "gen/output_file.h"
+#include "gen/ranges.h"
 #include "gen/storage.h"
 #include "gen/unit_names.h"
 #include "gen/usage_settings.h"
@@ -61,7 +62,7 @@ CmdlineParserCreator::CmdlineParserCreator(const description &desc,
       features_(compute_features(desc, options)),
       file_features_(compute_file_features(desc, options)),
       names_(derive_names(options)),
-      ctx_{desc_, options_, features_, names_},
+      ctx_{desc_, options_, features_, names_, &file_features_},
       file_ctx_{desc_, options_, file_features_, names_},
       mode_options_(build_mode_option_map(desc.options)),
       header_file_name_(create_filename(options.file_name, options.header_extension)),
@@ -87,7 +88,7 @@ CmdlineParserCreator::CmdlineParserCreator(const CmdlineParserCreator &program,
       features_(compute_command_features(program.desc_, command.desc, options_)),
       file_features_(),
       names_(command_names(program.names_, command)),
-      ctx_{desc_, options_, features_, names_},
+      ctx_{desc_, options_, features_, names_, &program.file_features_},
       file_ctx_{desc_, options_, file_features_, names_},
       mode_options_(build_mode_option_map(command.desc.options)),
       header_file_name_(program.header_file_name_),
@@ -204,6 +205,7 @@ void CmdlineParserCreator::fill_source() {
       {&c_source_gen_class::handle_dependencies, ::generate_handle_dependencies},
       {&c_source_gen_class::conf_parser_functions, ::generate_config_file_parser},
       {&c_source_gen_class::string_parser_functions, ::generate_string_parser},
+      {&c_source_gen_class::value_ranges, ::generate_value_ranges},
   };
   for (const auto &entry : fillers) s.*entry.first = bind_filler(entry.second, ctx_);
   // The functions that every parser of the file shares, written for what

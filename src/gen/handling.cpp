@@ -5,6 +5,7 @@
 
 #include "gen/commands.h"
 #include "gen/option_roles.h"
+#include "gen/ranges.h"
 #include "gen/unit_names.h"
 #include "model/internal_error.h"
 #include "model/option_facts.h"
@@ -93,6 +94,7 @@ generic_option_gen_class ordinary_fields(const quillet_option &option, const gen
   fields.multiple = option.multiple;
   fields.list_name = option.multiple ? var + "_list" : "args_info";
   fields.has_short = with_short;
+  fields.range = range_argument(option, ctx);
   return fields;
 }
 

@@ -53,6 +53,8 @@ bool is_infinity_or_nan(const std::string &text) {
          (word.size() > 4 && word.compare(0, 4, "nan(") == 0 && word.back() == ')');
 }
 
+}  // namespace
+
 // A numeric default as a C expression of the option's type.  An empty text
 // (which the conversion reads as 0) is 0; a floating default that is no
 // decimal constant (inf, nan, a hexadecimal form) is converted at run time
@@ -96,6 +98,8 @@ std::string numeric_default(const std::string &text, arg_type_code type) {
   }
   return text;
 }
+
+namespace {
 
 // The value a cleared option holds: its default, else a null value (0 for
 // a number, so that no field of the structure is left indeterminate).

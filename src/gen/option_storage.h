@@ -35,4 +35,8 @@ void add_clear_option(skel::fragments &list, const quillet_option &option,
 // enumerators.
 std::string default_expression(const quillet_option &option, const std::string &scope);
 
+// A numeric text (a default, a bound) as a C expression of `type` that C
+// reads as the conversion of the text reads it.
+std::string numeric_default(const std::string &text, arg_type_code type);
+
 #endif

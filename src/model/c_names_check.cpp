@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/option_facts.h"
+#include "model/value_range.h"
 #include "skels/code_names.h"
 #include "text/names.h"
 
@@ -35,6 +36,7 @@ bool option_has(const quillet_option &option, name_condition when) {
     case name_condition::enum_option_with_values:
       return option.arg_type == ARG_ENUM && has_accepted_values(option);
     case name_condition::option_with_values: return has_accepted_values(option);
+    case name_condition::option_with_tested_range: return range_needs_test(option);
     case name_condition::conf_parser:
     case name_condition::string_parser:
     case name_condition::group_with_members:

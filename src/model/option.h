@@ -57,6 +57,11 @@ struct quillet_option {
   // standard input and for the automatic options.
   std::shared_ptr<const std::string> def_file;
   int def_line = 0;
+  // The range of a numeric option's values: each bound as its min="..." or
+  // max="..." property writes it; none where the description sets none.
+  // It bounds every value given, not the number of occurrences.
+  maybe_text min_value;
+  maybe_text max_value;
 };
 
 // The options of a description in list order; the list owns its records.

@@ -20,6 +20,7 @@
 //                 "=" STRING
 //               | VALUES "=" values
 //               | MULTIPLE range
+//               | (MIN | MAX) "=" STRING
 //   values      : STRING | values "," STRING
 //   range       : (empty) | "(" SIZE ")" | "(" SIZE "-" ")"
 //               | "(" "-" SIZE ")" | "(" SIZE "-" SIZE ")"
@@ -46,6 +47,7 @@
 #include "model/commands.h"
 #include "model/definitions.h"
 #include "model/validation.h"
+#include "model/value_range.h"
 #include "reader/yyerror.h"
 #include "text/c_text.h"
 
@@ -382,6 +384,7 @@ void description_parser::option_statement(int keyword) {
                                         keyword == TOK_MODEOPTION),
                    *option, sink_) != 0)
     throw parse_stop{1};
+  if (!check_value_range(*option, sink_)) throw parse_stop{1};
   // On a clash the record stays in `record`, so `option` is still valid
   // for the message.
   if (check_result(quillet_add_option(*target_, record), *option, sink_) != 0)
@@ -441,6 +444,8 @@ bool description_parser::read_property(quillet_option &record) {
     case TOK_DEPENDON: record.depends_on = text_property(); return true;
     case TOK_VALUES: record.accepted_values = values_property(); return true;
     case TOK_MULTIPLE: multiple_property(record); return true;
+    case TOK_MIN: record.min_value = text_property(); return true;
+    case TOK_MAX: record.max_value = text_property(); return true;
     default: return false;
   }
 }

@@ -72,6 +72,8 @@ const keyword keywords[] = {
     {"command", TOK_COMMAND, ARG_NO},
     {"commands", TOK_COMMANDS, ARG_NO},
     {"errors", TOK_ERRORS, ARG_NO},
+    {"min", TOK_MIN, ARG_NO},
+    {"max", TOK_MAX, ARG_NO},
 };
 
 // The keywords grouped by their first letter, so that each position is

@@ -53,6 +53,8 @@ enum quillet_token {
   TOK_COMMAND,
   TOK_COMMANDS,
   TOK_ERRORS,
+  TOK_MIN,
+  TOK_MAX,
   // A byte no rule accepts: no grammar rule takes it, so the parser reports
   // a syntax error at it.
   TOK_INVALID_CHAR = 1000

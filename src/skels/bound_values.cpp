@@ -34,6 +34,7 @@ const skel::record<features> &features_record() {
       {"has_question_mark", &F::has_question_mark},
       {"has_long_only", &F::has_long_only},
       {"detailed_errors", &F::detailed_errors},
+      {"has_ranges", &F::has_ranges},
       {"has_arg_flag", has_arg<ARG_FLAG>},
       {"has_arg_string", has_arg<ARG_STRING>},
       {"has_arg_int", has_arg<ARG_INT>},

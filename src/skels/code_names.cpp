@@ -91,7 +91,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
       {c_scope::tag,
        "a structure of the generated source",
        {"option", "generic_list", "generic_node", "line_list", "generic_value",
-        "custom_getopt_data", "config_word"}},
+        "custom_getopt_data", "config_word", "value_range"}},
       {c_scope::member, "a member of the argument structure", {"inputs", "inputs_num", "command"}},
       // Members of the parameter structure, of the lists and values that the
       // source keeps, and of the embedded getopt's structures.
@@ -102,7 +102,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "float_arg", "double_arg", "longdouble_arg", "longlong_arg", "default_string_arg",
         "arg", "orig", "name",
         "has_arg", "flag", "val", "initialized", "in_order", "nextchar", "first_nonopt",
-        "last_nonopt",
+        "last_nonopt", "holds", "bounds",
         "custom_optind", "custom_opterr", "custom_optopt", "custom_optarg",
         "word", "place", "shown"}},
       // Parameters and locals of the generated parse function, in its
@@ -203,6 +203,10 @@ const std::vector<made_name> &option_made_names() {
        name_condition::enum_option_with_values},
       {"${parser}_${var}_values", c_scope::file, "accepted-value array",
        name_condition::option_with_values},
+      {"${parser}_${var}_range_holds", c_scope::file, "range test function",
+       name_condition::option_with_tested_range},
+      {"${parser}_${var}_range", c_scope::file, "range variable",
+       name_condition::option_with_tested_range},
   };
   return names;
 }

@@ -53,6 +53,7 @@ enum class name_condition {
   multiple_option_with_arg,   // a multiple option that takes an argument
   enum_option_with_values,    // an enum option with accepted values
   option_with_values,         // an option with accepted values
+  option_with_tested_range,   // an option whose range the parser tests
   group_with_members,         // a group that some option belongs to
   program_parser,             // written by the program's parser, never by a command's
   command_parser,             // written by a command's parser only

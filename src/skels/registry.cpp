@@ -11,6 +11,7 @@
 #include "skels/source/help_arrays.h"
 #include "skels/source/input_parsers.h"
 #include "skels/source/option_storage.h"
+#include "skels/source/ranges.h"
 #include "skels/source/storage.h"
 
 namespace {
@@ -91,6 +92,8 @@ const std::vector<registered_template> &all_templates() {
       {compiled_of<check_multiple_occurrences_gen_class>},
       {compiled_of<update_arg_gen_class>},
       {compiled_of<multiple_list_functions_gen_class>},
+      // src/skels/source/ranges
+      {compiled_of<option_range_gen_class>},
   };
   return templates;
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "model/option_facts.h"
+#include "model/value_range.h"
 #include "text/c_text.h"
 #include "text/display_width.h"
 #include "text/usage_text.h"
@@ -85,16 +86,15 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const std::string &description,
                               const maybe_text &default_text,
                               const std::string &values_text,
+                              const std::string &range_text,
                               const std::string &required_mark) {
   std::string text = description;
-  if (default_text || !values_text.empty()) {
-    text += "  (";
-    if (!values_text.empty()) {
-      text += "possible values=" + values_text;
-      if (default_text) text += ' ';
-    }
-    if (default_text) text += "default=" + *default_text;
-    text += ')';
+  if (default_text || !values_text.empty() || !range_text.empty()) {
+    std::string facts;
+    if (!values_text.empty()) facts = "possible values=" + values_text;
+    if (!range_text.empty()) facts += (facts.empty() ? "" : " ") + range_text;
+    if (default_text) facts += (facts.empty() ? "" : " ") + ("default=" + *default_text);
+    text += "  (" + facts + ')';
   }
   if (!required_mark.empty()) text += ' ' + required_mark;
   std::string result;
@@ -126,7 +126,7 @@ std::string generate_help_option_line(const quillet_option &option,
 
   std::ostringstream desc;
   generate_help_desc_print(desc, desc_column, option.description.value_or(""),
-                           default_text, values, mark);
+                           default_text, values, value_range_text(option), mark);
   return line + desc.str();
 }
 
@@ -204,7 +204,7 @@ std::vector<std::string> generate_command_help_lines(const description &desc) {
       column = help_max_description_column;
     }
     std::ostringstream text;
-    generate_help_desc_print(text, column, command.help, std::nullopt, "", "");
+    generate_help_desc_print(text, column, command.help, std::nullopt, "", "", "");
     lines.push_back(line + text.str());
   }
   return lines;

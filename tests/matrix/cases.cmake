@@ -22,8 +22,10 @@ matrix_case(kinds
   ARGS --long-help --unamed-opts=FILE --show-required
   HEADER cmdline.h SOURCE cmdline.c
   RUNS "0 -r x -s hello --int=7 -c blue -I 1 -I 2 -m a -m b --lds=1e3 -v -vv FILE1 FILE2"
-       "0 -r x --opt --optlist --optlist=z -T x -w al --dep 3 -s q --ldouble=1e-3 -L -5 --short=-2 -e 1 -e 2 -u 1 --from 9"
+       "0 -r x --opt --optlist --optlist=z -T x -w al --dep 3 -s q --ldouble=1e-3 -L -5 --short=-2 -e 1 -e 2 -u 1 --from 9 -j -16 -R 0,1"
        "1 -r x --int=nope"
+       "1 -r x -j 65"
+       "1 -r x -R 0.5,nan"
        "1 -I 1 -c purple"
        "0 --help" "0 --full-help" "0 --detailed-help" "0 --version")
 
@@ -86,6 +88,7 @@ matrix_case(commands
        "1"
        "1 comit"
        "1 log --since=monday"
+       "1 log -n 0"
        "1 delete -a -N x"
        "1 commit -m x -t 1 -t 2 -t 3 -t 4"
        "1 -m x commit"
@@ -110,9 +113,10 @@ matrix_case(every
   CONFIG every.conf
   STRING "-m one -m two --tags=x"
   NO_C89 "the mode check initialises its arrays from run-time values"
-  RUNS "0 -M m --ga -s x -i 4 -c gree -w alpha -n 10 -o -O5 --dep 2 -I 1 -I 2 -e 3 -e 4 --from 1 F1"
+  RUNS "0 -M m --ga -s x -i 4 -c gree -w alpha -n 10 -o -O5 --dep 2 -I 1 -I 2 -e 3 -e 4 --from 1 -j 64 -R 0.5 F1"
        "0 -M m --gb=2 -r --rb=z -v -v --lls 5 --fls 2.5 --optlist --optlist=q -P two --detail"
        "1 -M m --ga --gb 1"
+       "1 -M m --ga -j 0"
        "1 -M m --ga -r -W --wb 1"
        "1"
        # help and version return at once; the required group then fails the

@@ -85,6 +85,15 @@ inline quillet_option &multiple(quillet_option &option,
   return option;
 }
 
+// The range of the values: min="..." and max="..." as written; none leaves
+// that bound out.
+inline quillet_option &with_range(quillet_option &option, const maybe_text &min,
+                                  const maybe_text &max) {
+  option.min_value = min;
+  option.max_value = max;
+  return option;
+}
+
 // A member of a group or mode; `text` is the group's or mode's description,
 // which validation copies into the record.
 inline quillet_option &in_group(quillet_option &option, const std::string &group,

@@ -684,6 +684,9 @@ check_modes(
 $endif
 $[command_helpers]
 $endif
+$if(feat.has_ranges)
+$[value_ranges]
+$endif
 
 static int
 ${names.parser_name}_internal (
@@ -1074,6 +1077,7 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"update_arg", &self::update_arg},
        {"multiple_list_functions", &self::multiple_list_functions},
        {"conf_parser_functions", &self::conf_parser_functions},
-       {"string_parser_functions", &self::string_parser_functions}});
+       {"string_parser_functions", &self::string_parser_functions},
+       {"value_ranges", &self::value_ranges}});
   return compiled;
 }

@@ -96,6 +96,9 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   // (file_words: with the configuration-file parser).
   skel::callback error_helpers;
   bool file_words = false;
+  // The tests and ranges of the parser's options with a tested range,
+  // before its parse function (a block hole at the left margin).
+  skel::callback value_ranges;
 
   static const skel::layout<c_source_gen_class> &layout();
 };

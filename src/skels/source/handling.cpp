@@ -44,7 +44,11 @@ $if(has_type)
   if (update_multiple_arg_temp(&${list_name}, 
       &(local_args_info.${var_name}_given), optarg, ${values_array}, ${default_value}, ${arg_type},
       "${long_name}", '${short_opt}',
+$if(range)
+      additional_error, ${range}))
+$else
       additional_error))
+$endif
     goto failure;
 $else
   local_args_info.${var_name}_given++;
@@ -69,7 +73,11 @@ $if(arg_type == "ARG_FLAG")
   if (update_arg((void *)&(args_info->${var_name}_flag), 0, &(args_info->${var_name}_given),
       &(local_args_info.${var_name}_given), optarg, 0, 0, ${arg_type},
       check_ambiguity, override, 1, 0, "${long_name}", '${short_opt}',
+$if(range)
+      additional_error, ${range}))
+$else
       additional_error))
+$endif
     goto failure;
 $else
   if (update_arg($if(has_type) (void *)&(args_info->${var_name}_arg)$else 0 $endif, 
@@ -77,7 +85,11 @@ $else
       &(local_args_info.${var_name}_given), optarg, ${values_array}, ${default_value}, ${arg_type},
       check_ambiguity, override, 0, 0,
       "${long_name}", '${short_opt}',
+$if(range)
+      additional_error, ${range}))
+$else
       additional_error))
+$endif
     goto failure;
 $endif
 $if(in_group)
@@ -169,7 +181,8 @@ const skel::layout<generic_option_gen_class> &generic_option_gen_class::layout()
        {"values_array", &generic_option_gen_class::values_array},
        {"short_opt", &generic_option_gen_class::short_opt},
        {"list_name", &generic_option_gen_class::list_name},
-       {"option_index", &generic_option_gen_class::option_index}});
+       {"option_index", &generic_option_gen_class::option_index},
+       {"range", &generic_option_gen_class::range}});
   return compiled;
 }
 

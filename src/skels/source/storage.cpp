@@ -351,10 +351,26 @@ read_int_or_short(const char *text, char **end, long *number,
 }
 
 $endif
+$if(feat.has_ranges)
+/**
+ * @brief the range of a numeric option's values: the test that a converted
+ * value lies within it (a NaN lies within none), and the bounds as the
+ * message of a value outside shows them
+ */
+struct value_range
+{
+  int (*holds) (const void *);
+  const char *bounds;
+};
+
+$endif
 /**
  * @brief stores one occurrence of an option in its field and its raw text
  * in orig_field (either may be null), after checking that it is not given
  * more than once and that it is one of its accepted values
+$if(feat.has_ranges)
+ * and, with a range, that its number lies within it
+$endif
  * @return 0 on success (an occurrence kept from an earlier call without
  * override included), 1 on failure (after a message)
  */
@@ -367,7 +383,11 @@ update_arg(void *field, char **orig_field,
            int check_ambiguity, int override,
            int no_free, int multiple_option,
            const char *long_opt, char short_opt,
+$if(feat.has_ranges)
+           const char *additional_error, const struct value_range *range)
+$else
            const char *additional_error)
+$endif
 {
 $if(feat.has_options_with_type)
   const char *val = value;
@@ -602,6 +622,22 @@ $endif
       return 1; /* failure */
     }
 $endif
+$if(feat.has_ranges)
+
+  /* the number of an option with a range must lie within it */
+  if (range && stop_char && ! range->holds (field))
+    {
+      if (short_opt != '-')
+        fprintf (stderr, "%s: argument \"%s\" for option `--%s' (`-%c') is out of range (%s)%s\n",
+                 package_name, val, long_opt, short_opt, range->bounds,
+                 (additional_error ? additional_error : ""));
+      else
+        fprintf (stderr, "%s: argument \"%s\" for option `--%s' is out of range (%s)%s\n",
+                 package_name, val, long_opt, range->bounds,
+                 (additional_error ? additional_error : ""));
+      return 1; /* failure */
+    }
+$endif
 
   /* store the original value */
   switch(arg_type) {
@@ -647,7 +683,11 @@ update_multiple_arg_temp(struct generic_list *list,
                const char *possible_values[], const char *default_value,
                ${parser_name}_arg_type arg_type,
                const char *long_opt, char short_opt,
+$if(feat.has_ranges)
+               const char *additional_error, const struct value_range *range)
+$else
                const char *additional_error)
+$endif
 {
   char *multi_token;
   const char *multi_end = 0;
@@ -683,7 +723,11 @@ update_multiple_arg_temp(struct generic_list *list,
       if (update_arg ((void *)&(node->arg),
                       (from_default ? 0 : &(node->orig)), 0,
                       prev_given, multi_token, possible_values, default_value,
+$if(feat.has_ranges)
+                      arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error, range))
+$else
                       arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))
+$endif
         {
           free (multi_token);
           return 1; /* failure */

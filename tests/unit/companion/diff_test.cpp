@@ -383,6 +383,43 @@ const diff_case diff_cases[] = {
       "compatible old.qsp:- new.qsp:-: purpose was added",
       "compatible old.qsp:- new.qsp:-: usage text was removed",
       "compatible old.qsp:- new.qsp:-: description changed"}},
+    // Bounds are compared as numbers of their option's type: 0x40 is 64.
+    {"RangeWrittenOtherwise",
+     [](description &b, bool now) {
+       with_range(define(b, "jobs", 'j', 3, ARG_INT), now ? "0x1" : "1", now ? "0x40" : "64");
+     },
+     {}},
+    {"RangeImposedAndLifted",
+     [](description &b, bool now) {
+       with_range(define(b, "jobs", 'j', 3, ARG_INT), now ? maybe_text("1") : std::nullopt, {});
+       with_range(define(b, "ratio", 'r', 4, ARG_DOUBLE), now ? std::nullopt : maybe_text("0.5"),
+                  {});
+     },
+     {"breaking old.qsp:3 new.qsp:3: argument of '--jobs' is now restricted to the range min=1",
+      "compatible old.qsp:4 new.qsp:4: argument of '--ratio' is no longer restricted to the "
+      "range min=0.5"}},
+    {"RangeNarrowedOnEitherSide",
+     [](description &b, bool now) {
+       with_range(define(b, "low", 'l', 3, ARG_INT), now ? "2" : "1", "64");
+       with_range(define(b, "high", 'h', 4, ARG_SHORT), {}, now ? maybe_text("9") : std::nullopt);
+       with_range(define(b, "both", 'b', 5, ARG_DOUBLE), now ? "0.5" : "0", now ? "1e3" : "1e4");
+     },
+     {"breaking old.qsp:3 new.qsp:3: range of '--low' narrowed from min=1 max=64 to min=2 max=64",
+      "breaking old.qsp:4 new.qsp:4: argument of '--high' is now restricted to the range max=9",
+      "breaking old.qsp:5 new.qsp:5: range of '--both' narrowed from min=0 max=1e4 to min=0.5 "
+      "max=1e3"}},
+    {"RangeWidened",
+     [](description &b, bool now) {
+       with_range(define(b, "jobs", 'j', 3, ARG_INT), now ? "0" : "1",
+                  now ? std::nullopt : maybe_text("64"));
+     },
+     {"compatible old.qsp:3 new.qsp:3: range of '--jobs' widened from min=1 max=64 to min=0"}},
+    {"RangeShifted",
+     [](description &b, bool now) {
+       with_range(define(b, "jobs", 'j', 3, ARG_LONG), now ? "0" : "1", now ? "32" : "64");
+     },
+     {"breaking old.qsp:3 new.qsp:3: range of '--jobs' changed from min=1 max=64 to min=0 "
+      "max=32"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DiffChanges, testing::ValuesIn(diff_cases),

@@ -108,6 +108,21 @@ TEST(Json, EveryFieldOfAnOption) {
           "\"line\":5}]}\n");
 }
 
+// Only an option with a range has the range's members, after the
+// occurrences: a description without ranges gives the document it gave.
+TEST(Json, RangeMembersStandInAnOptionWithARange) {
+  description desc = described_in("x.qsp");
+  with_range(define(desc, "jobs", 'j', 3, ARG_INT), "0x1", {});
+  define(desc, "name", 'n', 4, ARG_STRING);
+  json_options compact;
+  compact.pretty = false;
+  const std::string out = render_json(desc, compact);
+  EXPECT_NE(out.find("\"max_occurrences\":null,\"min_value\":\"0x1\",\"max_value\":null,"
+                     "\"group\":null,"),
+            std::string::npos);
+  EXPECT_EQ(out.find("min_value"), out.rfind("min_value"));
+}
+
 TEST(Json, PrettyNesting) {
   const std::string out = render_json(sample(), {});
   EXPECT_NE(out.find("  \"options\": [\n    {\n      \"long_name\": \"help\",\n"),

@@ -95,6 +95,18 @@ const lint_case lint_cases[] = {
      [](description &b) { multiple(define(b, "item", 'i', 5, ARG_INT), 5, 3); },
      {"app.qsp:5: warning: option '--item' must occur at least 5 and at most 3 times, so it "
       "can never be given [impossible-occurrences]"}},
+    // Bounds meet as numbers, whether written alike or not, of every type.
+    {"RangeOfOneValue",
+     [](description &b) {
+       with_range(define(b, "level", 'l', 3, ARG_INT), "5", "0x5");
+       with_range(define(b, "ratio", 'r', 4, ARG_FLOAT), "0.5", "0.5");
+       with_range(define(b, "span", 's', 5, ARG_INT), "5", "6");
+       with_range(define(b, "floor", 'f', 6, ARG_INT), "5", {});
+     },
+     {"app.qsp:3: warning: the range of option '--level' (min=5 max=0x5) holds one value only "
+      "[single-value-range]",
+      "app.qsp:4: warning: the range of option '--ratio' (min=0.5 max=0.5) holds one value only "
+      "[single-value-range]"}},
     {"RequiredGroupWithoutMembers",
      [](description &b) {
        b.groups["output"] = Group{"", true};

@@ -276,6 +276,19 @@ TEST(ReferenceFacts, EachPropertyGivesItsLine) {
                                       "Mandatory."}));
   EXPECT_EQ(facts_of(odd, "dot-opt"), (std::vector<std::string>{"Default: -\\x."}));
 
+  // The range stands after the accepted values, before the default.
+  description ranged;
+  with_default(with_values(with_range(define(ranged, "jobs", 'j', 1, ARG_INT), "1", "0x40"),
+                           {"1", "8"}),
+               "8");
+  with_range(define(ranged, "low", 0, 2, ARG_DOUBLE), "-1.5", {});
+  with_range(define(ranged, "high", 0, 3, ARG_SHORT), {}, "9");
+  EXPECT_EQ(facts_of(ranged, "jobs"),
+            (std::vector<std::string>{"Accepted values: 1, 8.", "Range: 1 to 0x40.",
+                                      "Default: 8."}));
+  EXPECT_EQ(facts_of(ranged, "low"), (std::vector<std::string>{"Range: at least -1.5."}));
+  EXPECT_EQ(facts_of(ranged, "high"), (std::vector<std::string>{"Range: at most 9."}));
+
   description plain_multiple;
   define(plain_multiple, "many", 0, 1, ARG_STRING, 0, "d").multiple = true;
   EXPECT_EQ(facts_of(plain_multiple, "many"),

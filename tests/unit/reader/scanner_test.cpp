@@ -31,6 +31,8 @@ std::string token_name(int token) {
     case TOK_DETAILS: return "DETAILS";
     case TOK_DEPENDON: return "DEPENDON";
     case TOK_TEXT: return "TEXT";
+    case TOK_MIN: return "MIN";
+    case TOK_MAX: return "MAX";
     case TOK_INVALID_CHAR: return "INVALID";
     default: break;
   }
@@ -87,6 +89,8 @@ const token_case token_cases[] = {
      "VERSION CHAR(t) CHAR(e) CHAR(x) VERSIONTEXT"},
     {"on_inside_a_word", "one", "ON CHAR(e)"},
     {"option_then_char", "options", "OPTION CHAR(s)"},
+    // "m" alone stays a short name beside the range keywords.
+    {"range_keywords", "min=\"1\" max m maxi", "MIN '=' STRING(1) MAX CHAR(m) MAX CHAR(i)"},
     {"optional_beats_option", "optional", "NO"},
     {"group_keyword_family", "group groupdesc groupoption groupoptions",
      "GROUP GROUPDESC GROUPOPTION GROUPOPTION CHAR(s)"},

@@ -439,6 +439,7 @@ option "dep" - "needs --str" int dependon="str" optional
 option "secret" - "hidden" string hidden optional
 option "detail" - "with details" flag off details="A long explanation."
 option "ask" ? "a question" optional
+option "ratio" - "a ranged float" float min="0" max="1" optional
 
 section "Lists"
 option "many" m "strings" string multiple default="m" optional
@@ -449,6 +450,7 @@ option "tags" T "enums" enum values="x","y" multiple default="x" optional
 option "picks" P "accepted list" string values="one","two" multiple optional
 option "count" v "counted" multiple optional
 option "optlist" - "optional-argument list" string argoptional multiple optional
+option "levels" - "ranged longs" long min="-5" multiple optional
 
 section "Groups and modes"
 defgroup "pick one" groupdesc="one of them" required

@@ -198,22 +198,25 @@ TEST(HelpOptionLine, DefaultAnnotationMovesAsOneWord) {
 TEST(HelpDescPrint, AnnotationsAndWrapping) {
   struct {
     maybe_text default_text;
-    std::string values, mark, expected;
+    std::string values, range, mark, expected;
   } cases[] = {
-      {std::nullopt, "", "", "desc"},
-      {std::string("`x'"), "", "", "desc  (default=`x')"},
-      {std::nullopt, "\\\"a\\\"", "", "desc  (possible values=\\\"a\\\")"},
-      {std::string("`x'"), "\\\"a\\\"", "(req)",
+      {std::nullopt, "", "", "", "desc"},
+      {std::string("`x'"), "", "", "", "desc  (default=`x')"},
+      {std::nullopt, "\\\"a\\\"", "", "", "desc  (possible values=\\\"a\\\")"},
+      {std::string("`x'"), "\\\"a\\\"", "", "(req)",
        "desc  (possible values=\\\"a\\\" default=`x') (req)"},
-      {std::nullopt, "", "(req)", "desc (req)"},
+      {std::nullopt, "", "", "(req)", "desc (req)"},
+      {std::nullopt, "", "min=1", "", "desc  (min=1)"},
+      {std::string("`4'"), "", "min=1 max=64", "(req)", "desc  (min=1 max=64 default=`4') (req)"},
+      {std::nullopt, "\\\"1\\\"", "max=9", "", "desc  (possible values=\\\"1\\\" max=9)"},
   };
   for (const auto &c : cases) {
     std::ostringstream out;
-    generate_help_desc_print(out, 10, "desc", c.default_text, c.values, c.mark);
+    generate_help_desc_print(out, 10, "desc", c.default_text, c.values, c.range, c.mark);
     EXPECT_EQ(out.str(), c.expected);
   }
   std::ostringstream out;
-  generate_help_desc_print(out, 70, "aaaa bbbb", std::nullopt, "", "(req)");
+  generate_help_desc_print(out, 70, "aaaa bbbb", std::nullopt, "", "", "(req)");
   EXPECT_EQ(out.str(), "aaaa bbbb\\n" + blanks(72) + "(req)");
 }
 

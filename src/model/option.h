@@ -57,6 +57,9 @@ struct quillet_option {
   // standard input and for the automatic options.
   std::shared_ptr<const std::string> def_file;
   int def_line = 0;
+  // The environment variable whose value the command-line parses take for
+  // the option when no parse has given it; none when it reads none.
+  maybe_text env;
 };
 
 // The options of a description in list order; the list owns its records.

@@ -15,8 +15,8 @@
 //   requiredness: (empty) | YES | NO
 //   properties  : (empty) | properties property
 //   property    : YES | NO | ARGTYPE | FLAG | ON | OFF | ARGOPTIONAL | HIDDEN
-//               | (TYPESTR | DETAILS | DEFAULT | GROUP | MODE | DEPENDON)
-//                 "=" STRING
+//               | (TYPESTR | DETAILS | DEFAULT | GROUP | MODE | DEPENDON
+//                 | ENV) "=" STRING
 //               | VALUES "=" values
 //               | MULTIPLE range
 //   values      : STRING | values "," STRING
@@ -418,6 +418,7 @@ bool description_parser::read_property(quillet_option &record) {
     case TOK_DEPENDON: record.depends_on = text_property(); return true;
     case TOK_VALUES: record.accepted_values = values_property(); return true;
     case TOK_MULTIPLE: multiple_property(record); return true;
+    case TOK_ENV: record.env = text_property(); return true;
     default: return false;
   }
 }

@@ -71,6 +71,7 @@ const keyword keywords[] = {
     {"enum", TOK_ARGTYPE, ARG_ENUM},
     {"command", TOK_COMMAND, ARG_NO},
     {"commands", TOK_COMMANDS, ARG_NO},
+    {"env", TOK_ENV, ARG_NO},
 };
 
 // The keywords grouped by their first letter, so that each position is

@@ -52,6 +52,7 @@ enum quillet_token {
   TOK_SIZE,
   TOK_COMMAND,
   TOK_COMMANDS,
+  TOK_ENV,
   // A byte no rule accepts: no grammar rule takes it, so the parser reports
   // a syntax error at it.
   TOK_INVALID_CHAR = 1000

@@ -6,6 +6,7 @@
 #include "skels/source/checks.h"
 #include "skels/source/commands.h"
 #include "skels/source/custom_getopt.h"
+#include "skels/source/environment.h"
 #include "skels/source/handling.h"
 #include "skels/source/help_arrays.h"
 #include "skels/source/input_parsers.h"
@@ -54,6 +55,11 @@ const std::vector<registered_template> &all_templates() {
       {compiled_of<command_branch_gen_class>},
       // source/custom_getopt
       {compiled_of<custom_getopt_gen_gen_class>},
+      // source/environment
+      {compiled_of<environment_step_gen_class>},
+      {compiled_of<environment_option_gen_class>},
+      {compiled_of<environment_counted_gen_class>},
+      {compiled_of<environment_functions_gen_class>},
       // source/handling
       {compiled_of<long_option_gen_class>},
       {compiled_of<generic_option_gen_class>},

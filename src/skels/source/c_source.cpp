@@ -682,6 +682,7 @@ check_modes(
 }
 $endif
 $[command_helpers]
+$[environment_functions]
 $endif
 
 static int
@@ -827,6 +828,7 @@ $endif
         } /* switch */
     } /* while */
 
+  $[read_environment]
   $[handle_group]
   $[multiple_fill_array]
 $if(feat.has_multiple_options)
@@ -965,6 +967,8 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"command_helpers", &self::command_helpers},
        {"command_dispatch", &self::command_dispatch},
        {"command_units", &self::command_units},
+       {"read_environment", &self::read_environment},
+       {"environment_functions", &self::environment_functions},
        {"names", &self::names, names_record()},
        {"file_name", &self::file_name},
        {"header_extension", &self::header_extension},

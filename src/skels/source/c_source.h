@@ -90,6 +90,11 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   skel::callback command_helpers;
   skel::callback command_dispatch;
   skel::callback command_units;
+  // The options' environment variables: the step of the parse function
+  // that reads them, and the functions it calls (the program's, for the
+  // whole file).  Each writes nothing when no option reads one.
+  skel::callback read_environment;
+  skel::callback environment_functions;
 
   static const skel::layout<c_source_gen_class> &layout();
 };

@@ -85,15 +85,18 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const std::string &description,
                               const maybe_text &default_text,
                               const std::string &values_text,
-                              const std::string &required_mark) {
+                              const std::string &required_mark,
+                              const maybe_text &env_name) {
   std::string text = description;
-  if (default_text || !values_text.empty()) {
+  if (default_text || !values_text.empty() || env_name) {
     text += "  (";
     if (!values_text.empty()) {
       text += "possible values=" + values_text;
-      if (default_text) text += ' ';
+      if (default_text || env_name) text += ' ';
     }
     if (default_text) text += "default=" + *default_text;
+    if (default_text && env_name) text += ' ';
+    if (env_name) text += "env=" + *env_name;
     text += ')';
   }
   if (!required_mark.empty()) text += ' ' + required_mark;
@@ -126,7 +129,7 @@ std::string generate_help_option_line(const quillet_option &option,
 
   std::ostringstream desc;
   generate_help_desc_print(desc, desc_column, option.description.value_or(""),
-                           default_text, values, mark);
+                           default_text, values, mark, option.env);
   return line + desc.str();
 }
 

@@ -80,6 +80,7 @@ matrix_case(commands
   FILES commands.conf
   CONFIG commands.conf
   STRING "-C there log -n 2"
+  ENV VCS_COLOR=always VCS_TRAILER=x,y
   RUNS "0 -v commit -m x -t a -t b --cleanup=verb file1"
        "0 -C here log -n 3 --since=monday -v"
        "0 delete -N topic"

@@ -2,6 +2,7 @@
 
 #include "gen/handling.h"
 #include "model/environment.h"
+#include "model/option_facts.h"
 #include "skels/source/environment.h"
 #include "text/c_text.h"
 #include "text/names.h"
@@ -26,7 +27,7 @@ environment_option_gen_class option_fragment(const quillet_option &option,
   const generic_option_gen_class branch = branch_fields(option, ctx);
   environment_option_gen_class fragment;
   fragment.variable = literal_text(*option.env);
-  fragment.typed = option.arg_type != ARG_NO && option.arg_type != ARG_FLAG;
+  fragment.typed = is_typed(option);
   fragment.flag = option.arg_type == ARG_FLAG;
   fragment.multiple = option.multiple;
   fragment.var_name = branch.var_name;

@@ -189,6 +189,7 @@ class differ {
     compare_mode(o, n);
     compare_dependency(o, n);
     compare_help(o, n);
+    compare_environment(o, n);
   }
 
   void compare_short_name(const quillet_option &o, const quillet_option &n) {
@@ -392,6 +393,23 @@ class differ {
       change(false, &o, &n, "option " + name + (n.hidden ? " is now hidden" : " is no longer hidden"));
     if (o.description != n.description) change(false, &o, &n, "help text of " + name + " changed");
     if (o.details != n.details) change(false, &o, &n, "details of " + name + " changed");
+  }
+
+  // A variable no longer read leaves the setting of whoever sets it without
+  // effect; a variable read now only fills in what a command line leaves
+  // out.
+  void compare_environment(const quillet_option &o, const quillet_option &n) {
+    if (o.env == n.env) return;
+    const std::string name = option_name(n);
+    if (o.env && n.env)
+      change(true, &o, &n, "environment variable of " + name + " changed from " +
+                               name_of(*o.env) + " to " + name_of(*n.env));
+    else if (o.env)
+      change(true, &o, &n,
+             "environment variable " + name_of(*o.env) + " of " + name + " was removed");
+    else
+      change(false, &o, &n,
+             "environment variable " + name_of(*n.env) + " was added to " + name);
   }
 
   // A new option is compatible unless it is required, but it may take an

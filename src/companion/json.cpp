@@ -122,6 +122,9 @@ json_value option_object(const quillet_option &option) {
       .add("automatic", json_value::boolean(option.def_line == 0))
       .add("line", option.def_line > 0 ? json_value::raw(std::to_string(option.def_line))
                                        : json_value::null());
+  // Only an option that reads a variable has the key, so that the document
+  // of a description without any stays as it was.
+  if (option.env) result.add("env", json_value::text(*option.env));
   return result;
 }
 

@@ -485,6 +485,21 @@ void write_exit_status(roff_writer &page, const description &desc, const parser_
   }
 }
 
+// The ENVIRONMENT section, when some option listed reads a variable: the
+// rule, then each variable with what it does.  True when it is written.
+bool write_environment(roff_writer &page, const description &desc,
+                       const reference_options &reference) {
+  const std::vector<const quillet_option *> readers = environment_readers(desc, reference);
+  if (readers.empty()) return false;
+  page.heading(".SH ENVIRONMENT");
+  page.text(render_spans(environment_rule()));
+  for (const quillet_option *option : readers) {
+    page.tagged(bold(inline_text(*option->env)));
+    page.text(render_spans(environment_use(*option)));
+  }
+  return true;
+}
+
 // The COMMANDS section: each command, its help text and its page.
 void write_commands(roff_writer &page, const description &desc, const std::string &section) {
   page.heading(".SH COMMANDS");
@@ -570,7 +585,7 @@ std::string program_page(const description &desc, const man_options &options,
 
   if (options.exit_status) write_exit_status(page, desc, options.exits);
   included.add("EXIT STATUS", options.exit_status);
-  included.add("ENVIRONMENT");
+  included.add("ENVIRONMENT", write_environment(page, desc, reference));
   included.add("FILES");
 
   const text_paragraphs version_text =
@@ -611,7 +626,7 @@ std::string command_page(const description &desc, const command_entry &command,
 
   if (options.exit_status) write_exit_status(page, command.desc, options.exits);
   included.add("EXIT STATUS", options.exit_status);
-  included.add("ENVIRONMENT");
+  included.add("ENVIRONMENT", write_environment(page, command.desc, reference));
   included.add("FILES");
   included.add("VERSION");
   included.add_others();

@@ -241,6 +241,19 @@ void write_options(markdown_writer &doc, int level, const description &desc,
     }
 }
 
+// The environment variables of the options listed, under a heading of
+// `level`: the rule, then one item per variable.
+void write_environment(markdown_writer &doc, int level, const description &desc,
+                       const reference_options &reference) {
+  const std::vector<const quillet_option *> readers = environment_readers(desc, reference);
+  if (readers.empty()) return;
+  doc.heading(level, "Environment");
+  doc.add({render_spans(environment_rule())});
+  for (const quillet_option *option : readers)
+    doc.item({markdown_code(inline_text(*option->env)) + "\\",
+              render_spans(environment_use(*option))});
+}
+
 // The program's synopsis: its usage text, else, for a program with
 // commands, the one line its help shows (the command words are listed
 // apart), else its options line by line.  A program with commands takes no
@@ -294,6 +307,7 @@ void write_command(markdown_writer &doc, const std::string &program, const comma
   write_synopsis(doc, 3, command_synopsis(program, command, reference));
   write_description(doc, 3, desc);
   write_options(doc, 3, desc, reference);
+  write_environment(doc, 3, desc, reference);
 }
 
 }  // namespace
@@ -349,6 +363,7 @@ std::string render_markdown(const description &desc, const markdown_options &opt
   write_description(doc, 2, desc);
   write_command_list(doc, desc);
   write_options(doc, 2, desc, reference);
+  write_environment(doc, 2, desc, reference);
 
   const text_paragraphs version_text =
       desc.versiontext ? paragraphs_of(*desc.versiontext) : text_paragraphs();

@@ -420,5 +420,41 @@ std::vector<span_line> option_facts(const description &desc, const quillet_optio
     line.push_back({span_kind::text, "."});
     facts.push_back(std::move(line));
   }
+  if (option.env)
+    facts.push_back({{span_kind::text, "Environment variable: "},
+                     {span_kind::name, inline_text(*option.env)},
+                     {span_kind::text, "."}});
   return facts;
+}
+
+std::vector<const quillet_option *> environment_readers(const description &desc,
+                                                        const reference_options &options) {
+  std::vector<const quillet_option *> readers;
+  for (const auto &option : desc.options)
+    if (option->env && (!option->hidden || options.include_hidden))
+      readers.push_back(option.get());
+  return readers;
+}
+
+span_line environment_rule() {
+  return {{span_kind::text,
+           "A variable that is set and not empty stands for its option when the command line "
+           "does not give the option; the command line wins over the environment."}};
+}
+
+span_line environment_use(const quillet_option &option) {
+  span_line use;
+  const span name{span_kind::name, long_form(option.long_name.value_or(""))};
+  if (option.arg_type == ARG_FLAG) {
+    use = {{span_kind::text, "Sets "}, name,
+           {span_kind::text, " on with 1, yes, on or true, and off with 0, no, off or false."}};
+  } else if (option.arg_type == ARG_NO) {
+    use = {{span_kind::text, "Gives "}, name,
+           {span_kind::text, " with 1, yes, on or true; 0, no, off or false leave it out."}};
+  } else {
+    use = {{span_kind::text, "The argument of "}, name, {span_kind::text, "."}};
+    if (option.multiple)
+      use.back().text = "; commas separate several values.";
+  }
+  return use;
 }

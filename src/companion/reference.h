@@ -156,8 +156,23 @@ span_line option_tag(const quillet_option &option);
 
 // The facts stated under an option's description, one line each: accepted
 // values, the range of the values, default, "Mandatory." for a required
-// option, occurrences of a multiple option, and the option it depends on.
+// option, occurrences of a multiple option, the option it depends on, and
+// the environment variable it reads.
 std::vector<span_line> option_facts(const description &desc, const quillet_option &option);
+
+// ---- Environment variables -------------------------------------------------
+
+// The options listed in the reference (see build_entries) that read an
+// environment variable, in list order.
+std::vector<const quillet_option *> environment_readers(const description &desc,
+                                                        const reference_options &options);
+
+// What a reference says first about the variables: when one stands in for
+// its option.
+span_line environment_rule();
+
+// What one variable does for its option, as a sentence.
+span_line environment_use(const quillet_option &option);
 
 // The argument word of a typed option (its type label, else its type's
 // upper-case name), as shown text; empty for an option without argument.

@@ -5,6 +5,7 @@
 #include "gen/checks.h"
 #include "gen/custom_getopt.h"
 #include "gen/errors.h"
+#include "gen/environment.h"
 #include "gen/fileutils.h"
 #include "gen/handling.h"
 #include "gen/header_fragments.h"
@@ -206,6 +207,7 @@ void CmdlineParserCreator::fill_source() {
       {&c_source_gen_class::conf_parser_functions, ::generate_config_file_parser},
       {&c_source_gen_class::string_parser_functions, ::generate_string_parser},
       {&c_source_gen_class::value_ranges, ::generate_value_ranges},
+      {&c_source_gen_class::read_environment, ::generate_environment_step},
   };
   for (const auto &entry : fillers) s.*entry.first = bind_filler(entry.second, ctx_);
   // The functions that every parser of the file shares, written for what
@@ -219,6 +221,7 @@ void CmdlineParserCreator::fill_source() {
       {&c_source_gen_class::multiple_list_functions, ::generate_multiple_list_functions},
       {&c_source_gen_class::custom_getopt, ::generate_custom_getopt},
       {&c_source_gen_class::error_helpers, ::generate_error_helpers},
+      {&c_source_gen_class::environment_functions, ::generate_environment_functions},
   };
   for (const auto &entry : shared_fillers)
     s.*entry.first = bind_filler(entry.second, file_ctx_);

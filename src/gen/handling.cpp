@@ -218,6 +218,10 @@ std::string generate_getopt_string(const gen_context &ctx) {
   return literal_text(optstring);
 }
 
+generic_option_gen_class branch_fields(const quillet_option &option, const gen_context &ctx) {
+  return ordinary_fields(option, ctx, option.short_name != 0);
+}
+
 void generate_handle_option(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   handle_options(stream, indent, ctx, true);
 }

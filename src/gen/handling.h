@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gen/context.h"
+#include "skels/source/handling.h"
 
 void generate_long_option_struct(std::ostream &stream, unsigned indent, const gen_context &ctx);
 // The short-option string of getopt_long (C string contents).
@@ -14,5 +15,10 @@ std::string generate_getopt_string(const gen_context &ctx);
 void generate_handle_option(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_handle_no_short_option(std::ostream &stream, unsigned indent,
                                      const gen_context &ctx);
+
+// The fields of an option's ordinary branch, among them the arguments of
+// its storing call, which a value from elsewhere than the command line
+// (the environment) is stored with too.
+generic_option_gen_class branch_fields(const quillet_option &option, const gen_context &ctx);
 
 #endif

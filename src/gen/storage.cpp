@@ -208,6 +208,10 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
       save.orig_field = has_arg ? std::string(struct_var) + "->" + var + "_orig" : "0";
       save.long_name = long_name;
       save.values_array = values_array(option, ctx);
+      if (option.arg_type == ARG_FLAG && option.env) {
+        save.flag_field = std::string(struct_var) + "->" + var + "_flag";
+        save.flag_default = option.flag_default.value_or(false) ? "1" : "0";
+      }
       lines.add(save);
     }
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/definitions.h"
+#include "model/environment.h"
 #include "model/validation.h"
 #include "text/c_text.h"
 
@@ -48,6 +49,7 @@ int finalise_one(description &desc, const model_settings &settings, diagnostics 
     set_default_required_properties(desc, settings);
 
     if (!check_dependencies(desc, sink)) return 1;
+    if (!check_environment_variables(desc, sink)) return 1;
 
     // Options created from now on belong to no section.
     desc.current_section.reset();

@@ -62,6 +62,9 @@ struct quillet_option {
   // It bounds every value given, not the number of occurrences.
   maybe_text min_value;
   maybe_text max_value;
+  // The environment variable whose value the command-line parses take for
+  // the option when no parse has given it; none when it reads none.
+  maybe_text env;
 };
 
 // The options of a description in list order; the list owns its records.

@@ -16,8 +16,8 @@
 //   requiredness: (empty) | YES | NO
 //   properties  : (empty) | properties property
 //   property    : YES | NO | ARGTYPE | FLAG | ON | OFF | ARGOPTIONAL | HIDDEN
-//               | (TYPESTR | DETAILS | DEFAULT | GROUP | MODE | DEPENDON)
-//                 "=" STRING
+//               | (TYPESTR | DETAILS | DEFAULT | GROUP | MODE | DEPENDON
+//                 | ENV) "=" STRING
 //               | VALUES "=" values
 //               | MULTIPLE range
 //               | (MIN | MAX) "=" STRING
@@ -446,6 +446,7 @@ bool description_parser::read_property(quillet_option &record) {
     case TOK_MULTIPLE: multiple_property(record); return true;
     case TOK_MIN: record.min_value = text_property(); return true;
     case TOK_MAX: record.max_value = text_property(); return true;
+    case TOK_ENV: record.env = text_property(); return true;
     default: return false;
   }
 }

@@ -74,6 +74,7 @@ const keyword keywords[] = {
     {"errors", TOK_ERRORS, ARG_NO},
     {"min", TOK_MIN, ARG_NO},
     {"max", TOK_MAX, ARG_NO},
+    {"env", TOK_ENV, ARG_NO},
 };
 
 // The keywords grouped by their first letter, so that each position is

@@ -55,6 +55,7 @@ enum quillet_token {
   TOK_ERRORS,
   TOK_MIN,
   TOK_MAX,
+  TOK_ENV,
   // A byte no rule accepts: no grammar rule takes it, so the parser reports
   // a syntax error at it.
   TOK_INVALID_CHAR = 1000

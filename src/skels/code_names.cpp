@@ -75,6 +75,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "add_node", "get_multiple_arg_token", "get_multiple_arg_token_next",
         "check_multiple_option_occurrences", "update_arg", "update_multiple_arg_temp",
         "within_two_edits",
+        "env_switch_state", "env_value_rejected",
         "free_list", "update_multiple_arg", "check_modes", "package_name", "read_int_or_short", "cmd_line_list",
         "cmd_line_list_tmp", "push_cmd_line", "config_file_depth", "config_file_includes",
         // detailed errors
@@ -116,7 +117,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "prime_options", "prime_argv", "option_index", "long_options", "i", "found_prog_name",
         "inputs_num", "inputs", "command_params", "command_word", "command_index",
         "command_result", "command_known", "nearest", "command_program", "program_name",
-        "file_error", "word_index"}},
+        "file_error", "word_index", "env_value", "env_state"}},
   };
   return lists;
 }

@@ -7,6 +7,7 @@
 #include "skels/source/commands.h"
 #include "skels/source/custom_getopt.h"
 #include "skels/source/errors.h"
+#include "skels/source/environment.h"
 #include "skels/source/handling.h"
 #include "skels/source/help_arrays.h"
 #include "skels/source/input_parsers.h"
@@ -60,6 +61,11 @@ const std::vector<registered_template> &all_templates() {
       {compiled_of<edit_distance_gen_class>},
       {compiled_of<error_helpers_gen_class>},
       {compiled_of<config_words_gen_class>},
+      // source/environment
+      {compiled_of<environment_step_gen_class>},
+      {compiled_of<environment_option_gen_class>},
+      {compiled_of<environment_counted_gen_class>},
+      {compiled_of<environment_functions_gen_class>},
       // source/handling
       {compiled_of<long_option_gen_class>},
       {compiled_of<generic_option_gen_class>},

@@ -87,13 +87,15 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const maybe_text &default_text,
                               const std::string &values_text,
                               const std::string &range_text,
-                              const std::string &required_mark) {
+                              const std::string &required_mark,
+                              const maybe_text &env_name) {
   std::string text = description;
-  if (default_text || !values_text.empty() || !range_text.empty()) {
+  if (default_text || !values_text.empty() || !range_text.empty() || env_name) {
     std::string facts;
     if (!values_text.empty()) facts = "possible values=" + values_text;
     if (!range_text.empty()) facts += (facts.empty() ? "" : " ") + range_text;
     if (default_text) facts += (facts.empty() ? "" : " ") + ("default=" + *default_text);
+    if (env_name) facts += (facts.empty() ? "" : " ") + ("env=" + *env_name);
     text += "  (" + facts + ')';
   }
   if (!required_mark.empty()) text += ' ' + required_mark;
@@ -126,7 +128,7 @@ std::string generate_help_option_line(const quillet_option &option,
 
   std::ostringstream desc;
   generate_help_desc_print(desc, desc_column, option.description.value_or(""),
-                           default_text, values, value_range_text(option), mark);
+                           default_text, values, value_range_text(option), mark, option.env);
   return line + desc.str();
 }
 

@@ -32,16 +32,18 @@ unsigned help_option_part_width(const quillet_option &option);
 unsigned help_description_column(const option_list &options);
 
 // Writes the description part of one option line: the description, then
-// "  (possible values=... min=... max=... default=...)" and
+// "  (possible values=... min=... max=... default=... env=...)" and
 // " <required_mark>" as far as given, wrapped from `desc_column` with
 // continuation lines two further.  `range_text` is the range as
-// value_range_text shows it.
+// value_range_text shows it, `env_name` the environment variable the
+// option reads.
 void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const std::string &description,
                               const maybe_text &default_text,
                               const std::string &values_text,
                               const std::string &range_text,
-                              const std::string &required_mark);
+                              const std::string &required_mark,
+                              const maybe_text &env_name = std::nullopt);
 
 // One option's help line: option part, padding to `desc_column` (or a line
 // break and 32 blanks for an option part of 32 columns or more) and the

@@ -133,6 +133,29 @@ struct case_text {
   std::vector<item> items;
 };
 
+// The NAME=VALUE words that stand before the program in a run's transcript
+// ("$ FCP_JOBS=4 prog -v"), taken off the line, which keeps its "$ ": they
+// set the run's environment, as in a shell.  Values hold no blanks.
+std::vector<std::string> take_assignments(std::string &line) {
+  std::vector<std::string> assignments;
+  if (!starts_with(line, "$ ")) return assignments;
+  std::string rest = line.substr(2);
+  for (;;) {
+    const std::size_t end = rest.find(' ');
+    const std::string word = rest.substr(0, end);
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos || equals == 0 ||
+        word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") <
+            equals ||
+        (word[0] >= '0' && word[0] <= '9') || end == std::string::npos)
+      break;
+    assignments.push_back(word);
+    rest.erase(0, end + 1);
+  }
+  line = "$ " + rest;
+  return assignments;
+}
+
 void add_section(case_text &c, const std::string &kind, const std::vector<std::string> &words,
                  const block &b) {
   const bool to_stderr = words.size() == 1 && words[0] == "stderr";
@@ -142,14 +165,17 @@ void add_section(case_text &c, const std::string &kind, const std::vector<std::s
       return;
     }
     const std::string head = kind == "command" ? "$ quillet" : "$ prog";
-    if (b.lines.empty() || !starts_with(b.lines[0], head) ||
-        (b.lines[0].size() > head.size() && b.lines[0][head.size()] != ' ')) {
+    std::string first = b.lines.empty() ? std::string() : b.lines[0];
+    const std::vector<std::string> assignments =
+        kind == "run" ? take_assignments(first) : std::vector<std::string>();
+    if (b.lines.empty() || !starts_with(first, head) ||
+        (first.size() > head.size() && first[head.size()] != ' ')) {
       error(b.line, "a transcript starts with \"" + head + "\"");
       return;
     }
     item it;
     it.line = b.line;
-    it.arguments = trim(b.lines[0].substr(head.size()));
+    it.arguments = trim(first.substr(head.size()));
     it.to_stderr = to_stderr;
     it.output = joined(b.lines, 1);
     if (kind == "command") {
@@ -157,6 +183,7 @@ void add_section(case_text &c, const std::string &kind, const std::vector<std::s
     } else {
       it.text = section_text("--- run", it.arguments) +
                 section_text(to_stderr ? "--- run-stderr" : "--- run-stdout", it.output);
+      if (!assignments.empty()) it.text += section_text("--- run-env", joined(assignments, 0));
     }
     c.items.push_back(it);
     return;

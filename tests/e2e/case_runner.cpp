@@ -287,6 +287,7 @@ struct program_run {
   int line = 0;
   std::string input, out, err, status = "0";
   std::vector<const section *> files;
+  std::vector<std::string> env;  // NAME=VALUE, added to the run's environment
 };
 
 class case_checker {
@@ -447,6 +448,10 @@ class case_checker {
         else if (s.kind == "run-stderr") p.err = s.content;
         else if (s.kind == "run-status") p.status = split_words(s.content).at(0);
         else if (s.kind == "run-file" && s.words.size() == 1) p.files.push_back(&s);
+        else if (s.kind == "run-env") {
+          std::istringstream lines(s.content);
+          for (std::string line; std::getline(lines, line);) p.env.push_back(line);
+        }
         else fail("line " + std::to_string(s.line) + ": unknown section '" + s.kind + "'");
       }
     }
@@ -455,7 +460,7 @@ class case_checker {
       words.push_back("prog");
       words.insert(words.end(), p.args.begin(), p.args.end());
       std::string program = build_.wrap.empty() ? "./prog" : build_.wrap[0];
-      run_result r = run_program(program, words, dir_, p.input, 120);
+      run_result r = run_program(program, words, dir_, p.input, 120, p.env);
       std::vector<std::string> shown{"prog"};
       shown.insert(shown.end(), p.args.begin(), p.args.end());
       std::string prefix = "run at line " + std::to_string(p.line) + " [" + join(shown) + "]: ";

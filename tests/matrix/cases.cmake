@@ -15,6 +15,7 @@
 #     [STRING <text>]               parsed last (no quotes or backslashes)
 #     [CFLAGS <flag>...]            for every compilation of the case
 #     [NO_C89 <reason>]             C90 cannot compile this case
+#     [ENV <NAME>=<VALUE>...]       set for every run of the program
 #     RUNS "<status> <argument>..." ...)   the program's runs and their exit statuses
 
 matrix_case(kinds
@@ -81,6 +82,7 @@ matrix_case(commands
   FILES commands.conf
   CONFIG commands.conf
   STRING "-C there log -n 2"
+  ENV VCS_COLOR=always VCS_TRAILER=x,y
   RUNS "0 -v commit -m x -t a -t b --cleanup=verb file1"
        "0 -C here log -n 3 --since=monday -v"
        "0 delete -N topic"
@@ -113,6 +115,8 @@ matrix_case(every
   CONFIG every.conf
   STRING "-m one -m two --tags=x"
   NO_C89 "the mode check initialises its arrays from run-time values"
+  # each run leaves some of the options that read these out
+  ENV FZ_FLAG=on FZ_INT=9 FZ_MANY=p,q FZ_COUNT=yes FZ_GB=5 FZ_RB=env
   RUNS "0 -M m --ga -s x -i 4 -c gree -w alpha -n 10 -o -O5 --dep 2 -I 1 -I 2 -e 3 -e 4 --from 1 -j 64 -R 0.5 F1"
        "0 -M m --gb=2 -r --rb=z -v -v --lls 5 --fls 2.5 --optlist --optlist=q -P two --detail"
        "1 -M m --ga --gb 1"

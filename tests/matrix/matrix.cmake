@@ -22,7 +22,7 @@ set(case_found FALSE)
 macro(matrix_case name)
   if("${name}" STREQUAL "${CASE}")
     cmake_parse_arguments(m "" "QSP;HEADER;SOURCE;PARSER;STRUCT;CONFIG;STRING;NO_C89"
-                          "ARGS;FILES;CFLAGS;RUNS" ${ARGN})
+                          "ARGS;FILES;CFLAGS;ENV;RUNS" ${ARGN})
     set(case_found TRUE)
   endif()
 endmacro()
@@ -111,9 +111,13 @@ function(build program)
 endfunction()
 
 # Runs `program` on the case's command lines (only the first with `first`),
-# each under the wrapper words that follow WRAP, and checks each exit status.
+# each under the wrapper words that follow WRAP and with the case's
+# environment variables, and checks each exit status.
 function(run program which)
   cmake_parse_arguments(r "" "" "WRAP" ${ARGN})
+  if(m_ENV)
+    set(r_WRAP ${CMAKE_COMMAND} -E env ${m_ENV} ${r_WRAP})
+  endif()
   set(runs ${m_RUNS})
   if(which STREQUAL "first")
     list(GET runs 0 runs)

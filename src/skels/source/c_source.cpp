@@ -683,6 +683,7 @@ check_modes(
 }
 $endif
 $[command_helpers]
+$[environment_functions]
 $endif
 $if(feat.has_ranges)
 $[value_ranges]
@@ -886,6 +887,7 @@ $endif
         } /* switch */
     } /* while */
 
+  $[read_environment]
   $[handle_group]
   $[multiple_fill_array]
 $if(feat.has_multiple_options)
@@ -1026,6 +1028,8 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"command_units", &self::command_units},
        {"error_helpers", &self::error_helpers},
        {"file_words", &self::file_words},
+       {"read_environment", &self::read_environment},
+       {"environment_functions", &self::environment_functions},
        {"names", &self::names, names_record()},
        {"file_name", &self::file_name},
        {"header_extension", &self::header_extension},

@@ -99,6 +99,11 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   // The tests and ranges of the parser's options with a tested range,
   // before its parse function (a block hole at the left margin).
   skel::callback value_ranges;
+  // The options' environment variables: the step of the parse function
+  // that reads them, and the functions it calls (the program's, for the
+  // whole file).  Each writes nothing when no option reads one.
+  skel::callback read_environment;
+  skel::callback environment_functions;
 
   static const skel::layout<c_source_gen_class> &layout();
 };

@@ -43,7 +43,7 @@ args_info->${var_name}_given += local_args_info.${var_name}_given;
 local_args_info.${var_name}_given = 0;)";
 
 const char *const file_save_text = R"(
-if (${given_field})
+if (${given_field}$if(flag_field) && ${flag_field} != ${flag_default}$endif)
 $if(orig_field == "0")
   write_into_file(outfile, "${long_name}", 0, 0 );
 $else
@@ -1201,7 +1201,9 @@ const skel::layout<file_save_gen_class> &file_save_gen_class::layout() {
       {{"orig_field", &file_save_gen_class::orig_field},
        {"given_field", &file_save_gen_class::given_field},
        {"long_name", &file_save_gen_class::long_name},
-       {"values_array", &file_save_gen_class::values_array}});
+       {"values_array", &file_save_gen_class::values_array},
+       {"flag_field", &file_save_gen_class::flag_field},
+       {"flag_default", &file_save_gen_class::flag_default}});
   return compiled;
 }
 

@@ -76,6 +76,12 @@ struct file_save_gen_class : skel::fragment<file_save_gen_class> {
   std::string given_field;
   std::string long_name;     // literal contents
   std::string values_array;  // accepted-value array, or "0"
+  // A flag that reads an environment variable may be given in its default
+  // state, which its line (a toggle) would not read back: its state field
+  // and its default ("0" or "1"), so that it is saved only when it differs;
+  // both empty for every other option.
+  std::string flag_field;
+  std::string flag_default;
 
   static const skel::layout<file_save_gen_class> &layout();
 };

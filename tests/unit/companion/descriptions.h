@@ -341,6 +341,29 @@ inline description command_elements() {
   return desc;
 }
 
+// Options that read environment variables: a number, a flag, a multiple
+// string, a hidden option without argument, one that reads none; and a
+// command with a variable of its own.
+inline description environment() {
+  description desc = described_in("fcp.qsp");
+  desc.package = "fcp";
+  desc.version = "1.0";
+  define(desc, "jobs", 'j', 3, ARG_INT, 0, "parallel jobs").env = "FCP_JOBS";
+  quillet_option &verbose = define(desc, "verbose", 'v', 4, ARG_FLAG, 0, "talk");
+  verbose.flag_default = false;
+  verbose.env = "FCP_VERBOSE";
+  multiple(define(desc, "exclude", 'x', 5, ARG_STRING, 0, "leave out")).env = "FCP_EXCLUDE";
+  quillet_option &dry_run = define(desc, "dry-run", 'n', 6, ARG_NO, 0, "copy nothing");
+  dry_run.hidden = true;
+  dry_run.env = "FCP_DRY_RUN";
+  define(desc, "quiet", 'q', 7, ARG_NO, 0, "say nothing");
+  finished(desc, {true, true, true, false});
+  add_command(desc, "sync", "copy what changed", 8, [](description &sync) {
+    define(sync, "delete", 'd', 9, ARG_NO, 0, "delete what is gone").env = "FCP_DELETE";
+  });
+  return desc;
+}
+
 }  // namespace companion_fixtures
 
 #endif

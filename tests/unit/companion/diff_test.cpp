@@ -331,6 +331,24 @@ const diff_case diff_cases[] = {
        if (!now) fast.depends_on = "in";
      },
      {"compatible old.qsp:4 new.qsp:4: option '--fast' no longer depends on '--in'"}},
+    {"EnvironmentVariableRemoved",
+     [](description &b, bool now) {
+       if (!now) define(b, "jobs", 'j', 3, ARG_INT).env = "FCP_JOBS";
+       else define(b, "jobs", 'j', 3, ARG_INT);
+     },
+     {"breaking old.qsp:3 new.qsp:3: environment variable 'FCP_JOBS' of '--jobs' was removed"}},
+    {"EnvironmentVariableRenamed",
+     [](description &b, bool now) {
+       define(b, "jobs", 'j', 3, ARG_INT).env = now ? "FCP_JOBS" : "JOBS";
+     },
+     {"breaking old.qsp:3 new.qsp:3: environment variable of '--jobs' changed from 'JOBS' to "
+      "'FCP_JOBS'"}},
+    {"EnvironmentVariableAdded",
+     [](description &b, bool now) {
+       quillet_option &jobs = define(b, "jobs", 'j', 3, ARG_INT);
+       if (now) jobs.env = "FCP_JOBS";
+     },
+     {"compatible old.qsp:3 new.qsp:3: environment variable 'FCP_JOBS' was added to '--jobs'"}},
     {"HelpTexts",
      [](description &b, bool now) {
        quillet_option &size = define(b, "size", 's', 3, ARG_INT);

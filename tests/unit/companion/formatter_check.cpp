@@ -59,7 +59,7 @@ std::vector<page> man_pages() {
                    "[FILES]\n.I ~/.rc\n[AUTHORS]\nA. Writer\n[SEE ALSO]\n.BR git (1)\n",
                    include, problem);
   for (const auto &named : std::vector<std::pair<std::string, std::function<description()>>>{
-           {"vcs", vcs}, {"commands", command_elements}}) {
+           {"vcs", vcs}, {"commands", command_elements}, {"environment", environment}}) {
     const description desc = named.second();
     std::vector<std::string> commands{""};
     for (const command_entry &command : desc.commands) commands.push_back(command.name);
@@ -97,6 +97,7 @@ std::vector<page> markdown_pages() {
     pages.push_back({"interleaved" + suffix, render_markdown(interleaved(), options)});
     pages.push_back({"vcs" + suffix, render_markdown(vcs(), options)});
     pages.push_back({"commands" + suffix, render_markdown(command_elements(), options)});
+    pages.push_back({"environment" + suffix, render_markdown(environment(), options)});
   }
   return pages;
 }

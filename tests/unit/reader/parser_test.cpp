@@ -165,7 +165,7 @@ TEST_F(Parser, OptionStatementFillsTheRecord) {
                   "default=\"a.out\" optional\n"
                   "option \"count\" - \"How many\"\n"
                   "  int details=\"more\" dependon=\"output\" argoptional\n"
-                  "  hidden values=\"1\" , \"3\" default=\"3\" multiple(2-5)\n"
+                  "  hidden values=\"1\" , \"3\" default=\"3\" multiple(2-5) env=\"P_COUNT\"\n"
                   "option \"one\" 1 \"d\" flag on\n"
                   "option \"quiet\" ? \"d\" flag off"),
             0)
@@ -183,6 +183,7 @@ TEST_F(Parser, OptionStatementFillsTheRecord) {
   EXPECT_TRUE(output.required_explicit);
   EXPECT_EQ(output.def_line, 2);
   EXPECT_EQ(output.def_file, nullptr);
+  EXPECT_FALSE(output.env);
 
   const quillet_option &count = option(1);
   EXPECT_EQ(count.short_name, 0);
@@ -198,6 +199,7 @@ TEST_F(Parser, OptionStatementFillsTheRecord) {
   EXPECT_TRUE(count.multiple);
   EXPECT_EQ(count.occurrences.min, 2u);
   EXPECT_EQ(count.occurrences.max, 5u);
+  EXPECT_EQ(count.env, "P_COUNT");
   EXPECT_FALSE(count.required_explicit);
   EXPECT_EQ(count.def_line, 3);
 

@@ -77,6 +77,8 @@ c_source_gen_class marked_source() {
       {&c_source_gen_class::multiple_list_functions, "multiple_list_functions", true},
       {&c_source_gen_class::conf_parser_functions, "conf_parser_functions", true},
       {&c_source_gen_class::string_parser_functions, "string_parser_functions", true},
+      {&c_source_gen_class::read_environment, "read_environment", true},
+      {&c_source_gen_class::environment_functions, "environment_functions", true},
   };
   for (const hole &h : holes) s.*(h.field) = mark(h.name, h.block);
   // A program without commands or detailed errors: their holes write
@@ -218,6 +220,7 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "\n<update_arg@0>\n",
       "\n<multiple_list_functions@0>\n",
       "static int\ncheck_modes(\n",
+      "\n<environment_functions@0>\n",
       "static int\ncmd_internal (\n",
       "  union generic_value multiple_default_value;\n\n  <list_def@2>\n  int error_occurred = 0;\n",
       "  package_name = (argc > 0 && argv[0]) ? argv[0] : (char *) CMD_PACKAGE;\n",
@@ -231,7 +234,7 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "          break;\n"
       "        case '?':\t/* Invalid option.  */\n",
       "        default:\t/* bug: option not considered.  */\n",
-      "    } /* while */\n\n  <handle_group@2>\n  <multiple_fill_array@2>\n\n"
+      "    } /* while */\n\n  <read_environment@2>\n  <handle_group@2>\n  <multiple_fill_array@2>\n\n"
       "  <update_multiple_given@2>\n  <check_modes@2>\n\n  if (check_required)\n",
       "      error_occurred += cmd_required2 (args_info, package_name, additional_error);\n",
       "    }\n\n  if ( error_occurred )\n    return (EXIT_FAILURE);\n",

@@ -406,7 +406,7 @@ std::vector<std::string> unlisted(const std::string &file, const std::string &te
 // type, enums, accepted values, multiple options with and without bounds
 // and defaults, optional arguments, dependencies, hidden options and
 // details (the full and detailed help), sections and text, groups with and
-// without members, modes, and "?" as a short name.
+// without members, modes, "?" as a short name, and environment variables.
 const char *const every_kind_header = R"(
 package "pk"
 version "1.0"
@@ -419,11 +419,11 @@ versiontext "Free text."
 const char *const every_kind_options = R"(
 section "Values" sectiondesc="single values"
 text "Some text."
-option "flag" f "a flag" flag off
+option "flag" f "a flag" flag off env="PK_FLAG"
 option "toggle" t "a flag that starts on" flag on
 option "bare" b "no argument" optional
 option "str" s "a string" string typestr="TEXT" default="s" optional
-option "int" i "an int" int default="-1" optional
+option "int" i "an int" int default="-1" optional env="PK_INT"
 option "short" S "a short" short optional
 option "long" l "a long" long default="0x10" optional
 option "float" F "a float" float optional
@@ -448,7 +448,7 @@ option "lds" - "long doubles" longdouble multiple default="1" optional
 option "lls" - "long longs" longlong multiple optional
 option "tags" T "enums" enum values="x","y" multiple default="x" optional
 option "picks" P "accepted list" string values="one","two" multiple optional
-option "count" v "counted" multiple optional
+option "count" v "counted" multiple optional env="PK_COUNT"
 option "optlist" - "optional-argument list" string argoptional multiple optional
 option "levels" - "ranged longs" long min="-5" multiple optional
 
@@ -459,7 +459,7 @@ groupoption "gc" - "group c" string multiple group="pick one"
 defgroup "unused"
 defmode "read mode" modedesc="reading"
 defmode "write"
-modeoption "ra" r "read a" mode="read mode" optional
+modeoption "ra" r "read a" mode="read mode" optional env="PK_RA"
 modeoption "wb" - "write b" int mode="write" required
 option "must" M "required" string required
 )";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/option.h"
+#include "model/operands.h"
 #include "model/option_index.h"
 
 using group_map = std::map<std::string, Group>;
@@ -74,6 +75,12 @@ struct description {
 
   // Speeds up the clash test of each option added while reading.
   option_name_index option_names;
+
+  // The "operands" statement: the arguments that are no options are
+  // collected, and counted; none when the statement is not given (the
+  // tool's --unamed-opts may still collect them).  Only a description
+  // without commands has one: a program with commands collects none itself.
+  std::optional<operands_statement> operands;
 };
 
 // One "command" statement: the command word, its help text (description

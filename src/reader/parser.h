@@ -68,6 +68,8 @@ class description_parser {
   void defgroup_statement();
   void defmode_statement();
   void option_statement(int keyword);
+  void operand_statement();
+  std::string operand_bound_text(int keyword);
 
   bool read_property(quillet_option &record);
   void property_done(int symbols);

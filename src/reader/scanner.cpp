@@ -71,6 +71,9 @@ const keyword keywords[] = {
     {"enum", TOK_ARGTYPE, ARG_ENUM},
     {"command", TOK_COMMAND, ARG_NO},
     {"commands", TOK_COMMANDS, ARG_NO},
+    {"operands", TOK_OPERANDS, ARG_NO},
+    {"min", TOK_MIN, ARG_NO},
+    {"max", TOK_MAX, ARG_NO},
 };
 
 // The keywords grouped by their first letter, so that each position is

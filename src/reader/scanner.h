@@ -52,6 +52,9 @@ enum quillet_token {
   TOK_SIZE,
   TOK_COMMAND,
   TOK_COMMANDS,
+  TOK_OPERANDS,
+  TOK_MIN,
+  TOK_MAX,
   // A byte no rule accepts: no grammar rule takes it, so the parser reports
   // a syntax error at it.
   TOK_INVALID_CHAR = 1000

@@ -636,6 +636,7 @@ ${names.parser_name}_required2 (struct ${names.struct_name} *args_info, const ch
   /* checks for dependences among options */
   $[handle_dependencies]
   $[command_required]
+  $[operands_check]
 
   return error_occurred;
 }
@@ -836,11 +837,13 @@ $endif
   $[check_modes]
   $[command_dispatch]
 $if(has_required_checks)
+$if(!operands_counted)
 
   if (check_required)
     {
       error_occurred += ${names.parser_name}_required2 (args_info, package_name, additional_error);
     }
+$endif
 $endif
 
   if ( error_occurred )
@@ -905,6 +908,12 @@ $endif
       args_info->inputs_num = inputs_num;
     }
 $endif
+$if(operands_counted)
+
+  /* the required checks count the operands, so they follow their collection */
+  if (check_required && ${names.parser_name}_required2 (args_info, package_name, additional_error))
+    return (EXIT_FAILURE);
+$endif
 
   return 0;
 $if(handle_unnamed)
@@ -965,6 +974,8 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"command_helpers", &self::command_helpers},
        {"command_dispatch", &self::command_dispatch},
        {"command_units", &self::command_units},
+       {"operands_counted", &self::operands_counted},
+       {"operands_check", &self::operands_check},
        {"names", &self::names, names_record()},
        {"file_name", &self::file_name},
        {"header_extension", &self::header_extension},

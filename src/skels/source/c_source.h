@@ -90,6 +90,10 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   skel::callback command_helpers;
   skel::callback command_dispatch;
   skel::callback command_units;
+  // The count check of the operands in _required2; the parse then runs
+  // its required checks once the operands are collected.
+  bool operands_counted = false;
+  skel::callback operands_check;
 
   static const skel::layout<c_source_gen_class> &layout();
 };

@@ -2,6 +2,9 @@
 
 #include <climits>
 
+#include "model/c_names_check.h"
+#include "model/description.h"
+
 std::string operand_count_text(const operands_statement &operands) {
   const std::string min = std::to_string(operands.min);
   if (!operands.max) return operands.min > 0 ? "at least " + min : std::string();
@@ -33,4 +36,24 @@ std::string operands_problem(const operands_statement &operands) {
     return "operands min=\"" + std::to_string(operands.min) + "\" is above max=\"" +
            std::to_string(*operands.max) + "\"";
   return std::string();
+}
+
+namespace {
+
+bool agrees(const description &desc, const maybe_text &unamed_opts, diagnostics &sink) {
+  if (!desc.operands || desc.operands->word == *unamed_opts) return true;
+  sink.report(description_place(desc, desc.operands->line, sink) + "operands word " +
+              quoted_text(desc.operands->word) + " differs from the word " +
+              quoted_text(*unamed_opts) + " of --unamed-opts");
+  return false;
+}
+
+}  // namespace
+
+bool operands_agree(const description &desc, const maybe_text &unamed_opts, diagnostics &sink) {
+  if (!unamed_opts) return true;
+  bool sound = agrees(desc, unamed_opts, sink);
+  for (const command_entry &command : desc.commands)
+    sound = agrees(command.desc, unamed_opts, sink) && sound;
+  return sound;
 }

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "model/option.h"
+#include "report/diagnostics.h"
+
+struct description;
 
 struct operands_statement {
   std::string word;  // as written (C escapes kept), never empty
@@ -37,5 +40,11 @@ std::optional<unsigned long long> operand_bound_of(const std::string &text);
 // Why the statement cannot stand as read, or empty: an empty word, a max of
 // 0, a min above the max.
 std::string operands_problem(const operands_statement &operands);
+
+// Whether every operands statement of `desc` (the program's, each
+// command's) names its operands as --unamed-opts does, when that option
+// gives a word (`unamed_opts`, C string contents); each that does not is
+// reported at its line.
+bool operands_agree(const description &desc, const maybe_text &unamed_opts, diagnostics &sink);
 
 #endif

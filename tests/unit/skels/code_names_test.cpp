@@ -415,6 +415,7 @@ defmode "write"
 modeoption "ra" r "read a" mode="read mode" optional
 modeoption "wb" - "write b" int mode="write" required
 option "must" M "required" string required
+operands "FILES" "the files" min="1" max="9"
 )";
 
 struct tool_run {

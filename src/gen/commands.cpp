@@ -7,6 +7,8 @@
 #include "skels/source/commands.h"
 #include "text/c_text.h"
 
+const char *const command_help_result = "-1";
+
 namespace {
 
 template <class Fragment>
@@ -136,6 +138,8 @@ void generate_command_dispatch(std::ostream &stream, unsigned indent,
   if (parts.commands.empty()) return;
   command_dispatch_gen_class dispatch;
   dispatch.program_parser = parts.names.parser_name;
+  dispatch.help_returns = parts.help_returns;
+  dispatch.help_result = command_help_result;
   command_branch_gen_class branch;
   branch.first = true;
   branch.program_parser = parts.names.parser_name;

@@ -25,7 +25,13 @@ struct command_parts {
   const description &program;
   const generated_names &names;
   std::vector<command_part> commands;
+  bool help_returns = false;  // --no-handle-help: a command's help option returns
 };
+
+// What a command's parse returns after a help option that the program
+// handles itself (--no-handle-help), as the program's parse returns at once
+// after its own: the program's parse then checks nothing that is required.
+extern const char *const command_help_result;
 
 void generate_command_enum(std::ostream &stream, unsigned indent, const command_parts &parts);
 void generate_command_members(std::ostream &stream, unsigned indent, const command_parts &parts);

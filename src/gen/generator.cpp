@@ -67,6 +67,7 @@ CmdlineParserCreator::CmdlineParserCreator(const description &desc,
       header_file_name_(create_filename(options.file_name, options.header_extension)),
       c_file_name_(create_filename(options.file_name, options.source_extension)),
       command_parts_{desc_, names_, {}} {
+  command_parts_.help_returns = options.no_handle_help;
   for (const command_entry &command : desc.commands) {
     commands_.push_back(std::make_unique<CmdlineParserCreator>(*this, command));
     const CmdlineParserCreator &parser = *commands_.back();

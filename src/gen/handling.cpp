@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "gen/commands.h"
 #include "gen/option_roles.h"
 #include "gen/unit_names.h"
 #include "model/internal_error.h"
@@ -49,6 +50,9 @@ std::string early_return_code(const gen_context &ctx) {
   skel::fragments lines;
   early_return_gen_class fragment;
   fragment.parser_name = ctx.names.parser_name;
+  // A command's parser scopes its names; the program's does not.
+  const bool command_parser = !ctx.names.scope_prefix.empty();
+  fragment.result = command_parser ? command_help_result : "0";
   fragment.free_list = true;
   for (const auto &option : ctx.desc.options) {
     if (!option->multiple || option->arg_type == ARG_NO) continue;

@@ -244,6 +244,15 @@ bool check_generation_inputs(const description &desc, const generator_options &o
   sound = check_include_name(options, sink) && sound;
   const help_views computed = views ? help_views() : compute_help_views(desc, options);
   sound = check_literal_lengths(desc, options, views ? *views : computed, sink) && sound;
+  // A command's parser works on a structure of its options: a command
+  // left without any (--no-help takes its --help away) would make an
+  // empty structure, which C does not have.
+  for (const command_entry &command : desc.commands) {
+    if (!command.desc.options.empty()) continue;
+    sink.report(description_place(desc, command.line, sink) + "command " +
+                quoted_text(command.name) + " has no option, so its structure would be empty");
+    sound = false;
+  }
   // A command's texts stand in literals of its own parser.
   for (const command_entry &command : desc.commands) {
     const generator_options command_options = command_generator_options(options, command);

@@ -9,8 +9,10 @@ std::string command_c_name(const std::string &name) { return variable_name(name)
 
 std::string command_name_problem(const description &desc, const std::string &name) {
   if (name.empty()) return "empty command name";
+  if (name[0] == '-')
+    return "command name " + quoted_text(name) + " starts with '-', as an option does";
   const std::string c_name = command_c_name(name);
-  if (name[0] == '-' || !is_c_identifier(c_name))
+  if (!is_c_identifier(c_name))
     return "command name " + quoted_text(name) +
            " is not a C identifier once '-' and '.' become '_'";
   const std::string upper = to_upper(c_name);

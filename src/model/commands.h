@@ -13,10 +13,10 @@ std::string command_c_name(const std::string &name);
 
 // Why `name` cannot name another command of `desc`, or empty when it can.
 // A command name is a word of the command line and a part of C names: it
-// is a C identifier once "-" becomes "_" (so it does not start with "-"),
-// it differs from every other command name also after that mapping and
-// after upper-casing, and it is not "none" in any case, whose enumerator
-// means "no command".
+// does not start with "-" (a word that does is an option), it is a C
+// identifier once "-" and "." become "_", it differs from every other
+// command name also after that mapping and after upper-casing, and it is
+// not "none" in any case, whose enumerator means "no command".
 std::string command_name_problem(const description &desc, const std::string &name);
 
 // The command of that exact name, or null.

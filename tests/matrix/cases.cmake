@@ -71,6 +71,33 @@ matrix_case(bare
   CFLAGS -DHAVE_CONFIG_H
   RUNS "0 -v" "0" "1 --help" "1 -x")
 
+# A program with commands, with every switch that adds a parser or code.
+matrix_case(commands
+  QSP commands.qsp
+  ARGS --conf-parser --string-parser --include-getopt --unamed-opts
+  HEADER cmdline.h SOURCE cmdline.c
+  FILES commands.conf
+  CONFIG commands.conf
+  STRING "-C there log -n 2"
+  RUNS "0 -v commit -m x -t a -t b --cleanup=verb file1"
+       "0 -C here log -n 3 --since=monday -v"
+       "0 delete -N topic"
+       "1 commit"
+       "1"
+       "1 comit"
+       "1 log --since=monday"
+       "1 delete -a -N x"
+       "1 commit -m x -t 1 -t 2 -t 3 -t 4"
+       "1 -m x commit"
+       "0 --help" "0 commit --full-help" "0 log --detailed-help" "0 --version")
+
+# An optional command that checks nothing, its help left to the program.
+matrix_case(optional-command
+  QSP optional-command.qsp
+  ARGS --no-handle-help --no-handle-error
+  HEADER cmdline.h SOURCE cmdline.c
+  RUNS "0 -v show -a -f long" "0" "0 show --help" "0 --help" "1 shw" "1 show -v")
+
 # Every feature and every switch at once: the fuzz targets' parser.
 matrix_case(every
   QSP ../fuzz/parser.qsp

@@ -170,7 +170,9 @@ ${program_parser}_nearest_command (const char *word)
 // are put back before the parse returns.  The program's
 // _init has initialised the command's member already, and the program's
 // _required2 checks the command's options as well, so the command's parse
-// does neither.
+// does neither.  A help option of the command that the program answers
+// itself ends the command's parse at once, as the program's own does, and
+// the program's parse returns then, checking nothing that is required.
 const char *const command_dispatch_text = R"(
 
 if (optind < argc)
@@ -201,6 +203,10 @@ if (optind < argc)
           fprintf (stderr, "%s: did you mean '%s'?\n", package_name, nearest);
         return (EXIT_FAILURE);
       }
+$if(help_returns)
+    if (command_result == ${help_result}) /* a help option of the command: the program's to answer */
+      return (error_occurred ? (EXIT_FAILURE) : 0);
+$endif
     if (command_result)
       return (EXIT_FAILURE);
   }
@@ -310,8 +316,9 @@ const skel::layout<command_dispatch_gen_class> &command_dispatch_gen_class::layo
   using T = command_dispatch_gen_class;
   static const skel::layout<T> compiled("command_dispatch", command_dispatch_text,
                                         {{"program_parser", &T::program_parser},
-                                         {"branches", &T::branches},
-                                         });
+                                         {"help_returns", &T::help_returns},
+                                         {"help_result", &T::help_result},
+                                         {"branches", &T::branches}});
   return compiled;
 }
 

@@ -110,6 +110,8 @@ struct command_helpers_gen_class : skel::fragment<command_helpers_gen_class> {
 // parse on the words after it, the unknown word.
 struct command_dispatch_gen_class : skel::fragment<command_dispatch_gen_class> {
   std::string program_parser;
+  bool help_returns = false;  // a command's help option may return help_result
+  std::string help_result;
   skel::fragments branches;  // command_branch_gen_class, one per command
 
   static const skel::layout<command_dispatch_gen_class> &layout();

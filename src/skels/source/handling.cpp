@@ -135,7 +135,7 @@ $if(free_list)
 free_list (&${list_name}, $if(string_list)1$else0$endif );
 $else
 ${parser_name}_free (&local_args_info);
-return 0;$endif)";
+return ${result};$endif)";
 
 }  // namespace
 
@@ -200,6 +200,7 @@ const skel::layout<early_return_gen_class> &early_return_gen_class::layout() {
       {{"free_list", &early_return_gen_class::free_list},
        {"list_name", &early_return_gen_class::list_name},
        {"string_list", &early_return_gen_class::string_list},
-       {"parser_name", &early_return_gen_class::parser_name}});
+       {"parser_name", &early_return_gen_class::parser_name},
+       {"result", &early_return_gen_class::result}});
   return compiled;
 }

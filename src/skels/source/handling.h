@@ -78,6 +78,7 @@ struct early_return_gen_class : skel::fragment<early_return_gen_class> {
   std::string list_name;     // the list variable
   bool string_list = false;  // the list's values are strings it owns
   std::string parser_name;
+  std::string result = "0";  // what the parse returns; a command's: gen/commands.h
 
   static const skel::layout<early_return_gen_class> &layout();
 };

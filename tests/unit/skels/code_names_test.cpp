@@ -20,6 +20,7 @@
 #include "gen/generator.h"
 #include "gen/name_check.h"
 #include "model/c_names.h"
+#include "model/commands.h"
 #include "model/finalise.h"
 #include "model/option_facts.h"
 #include "reader/read_description.h"
@@ -130,24 +131,30 @@ bool starts_declaration(const token &t) {
   return t.kind == token::identifier && specifiers.count(t.text) != 0;
 }
 
+// The argument structures and the parse functions of the file's parsers:
+// the program's, and each command's.
+struct parser_names {
+  std::set<std::string> structures;
+  std::set<std::string> parse_functions;
+};
+
 class declaration_reader {
  public:
-  declaration_reader(const std::vector<token> &tokens, const std::string &struct_name,
-                     const std::string &parse_function)
-      : t_(tokens), struct_name_(struct_name), parse_function_(parse_function) {}
+  declaration_reader(const std::vector<token> &tokens, const parser_names &parsers)
+      : t_(tokens), parsers_(parsers) {}
 
   std::vector<found_name> read() {
     file_scope(0, t_.size());
     return found_;
   }
-  bool read_parse_function() const { return read_parse_function_; }
+  // The parse functions whose locals were read.
+  const std::set<std::string> &read_parse_functions() const { return read_parse_functions_; }
 
  private:
   const std::vector<token> &t_;
-  const std::string struct_name_;
-  const std::string parse_function_;
+  const parser_names &parsers_;
   std::vector<found_name> found_;
-  bool read_parse_function_ = false;
+  std::set<std::string> read_parse_functions_;
 
   void add(std::size_t at, c_scope scope, bool used = false) {
     found_.push_back({t_[at].text, scope, used, t_[at].line});
@@ -191,7 +198,10 @@ class declaration_reader {
         if (initialiser) {
           uses(k, end);
         } else if (k > from && is(t_[k - 1], ")")) {
-          if (t_[function_name].text == parse_function_) parse_function(parameters, k, end);
+          if (parsers_.parse_functions.count(t_[function_name].text) != 0) {
+            read_parse_functions_.insert(t_[function_name].text);
+            parse_function(parameters, k, end);
+          }
         } else {
           std::size_t keyword = k - 1;
           if (t_[keyword].kind == token::identifier && !is_tag_keyword(t_[keyword])) --keyword;
@@ -199,7 +209,8 @@ class declaration_reader {
           if (is(t_[keyword], "enum")) {
             enumeration(k + 1, end - 1);
           } else {
-            const bool arguments = named && t_[keyword + 1].text == struct_name_;
+            const bool arguments =
+                named && parsers_.structures.count(t_[keyword + 1].text) != 0;
             members(k + 1, end - 1, arguments ? c_scope::member : c_scope::other_member);
           }
         }
@@ -244,7 +255,6 @@ class declaration_reader {
   // The parameters (the last identifier of each) and every local that a
   // declaration of the body declares, in nested blocks too.
   void parse_function(std::size_t parameters, std::size_t body, std::size_t end) {
-    read_parse_function_ = true;
     const std::size_t close = closing(parameters) - 1;
     std::size_t last = 0;
     for (std::size_t k = parameters + 1; k <= close; ++k) {
@@ -285,23 +295,15 @@ void add_made(name_sets &sets, const std::vector<made_name> &list, const name_pa
   for (const made_name &made : list) sets[made.scope].insert(make_name(made.pattern, parts));
 }
 
-// Every name the lists give for `desc` and the tool options.
-name_sets allowed_names(const description &desc, const generator_options &options) {
-  name_sets sets;
-  for (const fixed_name_list &list : fixed_code_names())
-    sets[list.scope].insert(list.names.begin(), list.names.end());
-  name_parts parts;
-  parts.parser = canonize_names(options.function_name);
-  parts.parser_upper = to_upper(parts.parser);
-  parts.structure = options.struct_name;
-  parts.guard = include_guard_name(strip_path(options.file_name));
+// The names the lists make from one parser's description and parts.
+void add_parser_names(name_sets &sets, const description &desc, name_parts parts) {
   add_made(sets, tool_made_names(), parts);
   for (const auto &option : desc.options) {
     parts.var = var_name_of(*option);
     add_made(sets, option_made_names(), parts);
     if (option->accepted_values)
       for (const std::string &value : option->accepted_values->values())
-        sets[c_scope::file].insert(enumerator_of(*option, value));
+        sets[c_scope::file].insert(enumerator_of(*option, value, parts.scope));
   }
   for (const auto &group : desc.groups) {
     parts.group = canonize_name(group.first);
@@ -311,7 +313,48 @@ name_sets allowed_names(const description &desc, const generator_options &option
     parts.mode = canonize_name(mode.first);
     add_made(sets, mode_made_names(), parts);
   }
+}
+
+// Every name the lists give for `desc` and the tool options: the program's
+// parser, whose names made for each command (${command}) are made for
+// every one of them, and each command's parser under its own names.
+name_sets allowed_names(const description &desc, const generator_options &options) {
+  name_sets sets;
+  for (const fixed_name_list &list : fixed_code_names())
+    sets[list.scope].insert(list.names.begin(), list.names.end());
+  name_parts parts;
+  parts.parser = canonize_names(options.function_name);
+  parts.parser_upper = to_upper(parts.parser);
+  parts.structure = options.struct_name;
+  parts.guard = include_guard_name(strip_path(options.file_name));
+  add_parser_names(sets, desc, parts);
+  for (const command_entry &command : desc.commands) {
+    name_parts program = parts;
+    program.command = command_c_name(command.name);
+    program.command_upper = to_upper(program.command);
+    add_made(sets, tool_made_names(), program);
+    name_parts own = program;
+    own.parser = parts.parser + "_" + program.command;
+    own.parser_upper = to_upper(own.parser);
+    own.structure = parts.structure + "_" + program.command;
+    own.scope = program.command + "_";
+    add_parser_names(sets, command.desc, own);
+  }
   return sets;
+}
+
+// The structures and parse functions of the program's parser and of each
+// command's.
+parser_names parsers_of(const description &desc, const generator_options &options) {
+  const std::string parser = canonize_names(options.function_name);
+  parser_names names;
+  names.structures.insert(options.struct_name);
+  names.parse_functions.insert(parser + "_internal");
+  for (const command_entry &command : desc.commands) {
+    names.structures.insert(options.struct_name + "_" + command_c_name(command.name));
+    names.parse_functions.insert(parser + "_" + command_c_name(command.name) + "_internal");
+  }
+  return names;
 }
 
 const char *scope_name(c_scope scope) {
@@ -329,16 +372,16 @@ const char *scope_name(c_scope scope) {
 // Each name of one generated file that the lists do not give, as
 // "<file>:<line>: <what> '<name>'"; `seen` collects what was found.
 std::vector<std::string> unlisted(const std::string &file, const std::string &text,
-                                  const name_sets &allowed, const generator_options &options,
+                                  const name_sets &allowed, const parser_names &parsers,
                                   std::map<c_scope, std::set<std::string>> &seen) {
   const lexed_file lexed = lex(text);
-  declaration_reader reader(lexed.tokens, options.struct_name,
-                            canonize_names(options.function_name) + "_internal");
+  declaration_reader reader(lexed.tokens, parsers);
   std::vector<found_name> names = reader.read();
   for (const token &define : lexed.defines)
     names.push_back({define.text, c_scope::macro, false, define.line});
   if (file.back() == 'c') {
-    EXPECT_TRUE(reader.read_parse_function()) << "no parse function read";
+    EXPECT_EQ(reader.read_parse_functions(), parsers.parse_functions)
+        << "not every parse function read";
   }
 
   std::vector<std::string> problems;
@@ -364,14 +407,16 @@ std::vector<std::string> unlisted(const std::string &file, const std::string &te
 // and defaults, optional arguments, dependencies, hidden options and
 // details (the full and detailed help), sections and text, groups with and
 // without members, modes, and "?" as a short name.
-const char *const every_kind = R"(
+const char *const every_kind_header = R"(
 package "pk"
 version "1.0"
 purpose "Every kind of option"
 usage "pk [OPTIONS]... [FILES]..."
 description "Every kind of option."
 versiontext "Free text."
+)";
 
+const char *const every_kind_options = R"(
 section "Values" sectiondesc="single values"
 text "Some text."
 option "flag" f "a flag" flag off
@@ -418,18 +463,48 @@ option "must" M "required" string required
 operands "FILES" "the files" min="1" max="9"
 )";
 
+// A program with commands: options, a group and a mode of its own, a
+// command holding every kind of option (and its own texts), and a second
+// command with names of the program's and a hidden option.
+const char *const program_with_commands = R"(
+package "pk"
+version "1.0"
+versiontext "Free text."
+purpose "A program with commands"
+option "flag" f "the program's flag" flag off
+option "color" c "the program's enum" enum values="red","blue" optional
+defgroup "pick one"
+groupoption "ga" - "group a" group="pick one"
+defmode "write"
+modeoption "wb" - "write b" int mode="write" optional
+command "every-kind" "every kind of option"
+purpose "Every kind of option"
+usage "pk every-kind [OPTIONS]... [FILES]..."
+description "Every kind of option."
+)";
+
+const char *const second_command = R"(
+command "plain" "a second command"
+option "flag" f "its flag" flag off
+option "secret" - "hidden" flag off hidden
+)";
+
 struct tool_run {
   const char *what;
-  bool with_code;  // --conf-parser, --string-parser, --include-getopt, --unamed-opts
+  bool with_code;      // --conf-parser, --string-parser, --include-getopt, --unamed-opts
+  bool with_commands;  // every kind of option in a command of a program
 };
 
 class GeneratedNamesTest : public testing::TestWithParam<tool_run> {};
 
 TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
+  const bool commands = GetParam().with_commands;
+  const std::string text =
+      commands ? std::string(program_with_commands) + every_kind_options + second_command
+               : std::string(every_kind_header) + every_kind_options;
   description desc;
   collected_diagnostics sink;
-  ASSERT_EQ(read_description(every_kind, std::string("every.qsp"), model_settings(), desc, sink),
-            0)
+  ASSERT_EQ(read_description(text, std::string("every.qsp"), model_settings(), desc, sink), 0)
       << sink.text();
   ASSERT_EQ(quillet_finalise_model(desc, model_settings(), sink), 0) << sink.text();
 
@@ -443,24 +518,40 @@ TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
 
   const CmdlineParserCreator generator(desc, options);
   const name_sets allowed = allowed_names(desc, options);
+  const parser_names parsers = parsers_of(desc, options);
   std::map<c_scope, std::set<std::string>> seen;
   for (const auto &file : {std::make_pair(std::string("every-cmd.h"), generator.header_text()),
                            std::make_pair(std::string("every-cmd.c"), generator.source_text())}) {
     const std::vector<std::string> unknown =
-        unlisted(file.first, file.second, allowed, options, seen);
+        unlisted(file.first, file.second, allowed, parsers, seen);
     EXPECT_TRUE(unknown.empty()) << "names in no list of skels/code_names.cpp:\n"
                                  << testing::PrintToString(unknown);
   }
 
   // The reader found the declarations of each kind, so that the lists were
-  // really compared with them.
-  const std::map<c_scope, const char *> samples = {
-      {c_scope::macro, "FIX_UNUSED"},           {c_scope::file, "my_parse_color_values"},
-      {c_scope::tag, "enum_color"},             {c_scope::member, "pick_one_group_counter"},
-      {c_scope::other_member, "check_ambiguity"}, {c_scope::parse_local, "long_options"}};
+  // really compared with them: in a program with commands, the names of
+  // the command that holds every kind of option.
+  const std::string scope = commands ? "every_kind_" : "";
+  const std::string parser = commands ? "my_parse_every_kind" : "my_parse";
+  const std::map<c_scope, std::string> samples = {
+      {c_scope::macro, "FIX_UNUSED"},
+      {c_scope::file, parser + "_color_values"},
+      {c_scope::tag, "enum_" + scope + "color"},
+      {c_scope::member, "pick_one_group_counter"},
+      {c_scope::other_member, "check_ambiguity"},
+      {c_scope::parse_local, "long_options"}};
   for (const auto &sample : samples)
     EXPECT_EQ(seen[sample.first].count(sample.second), 1u) << sample.second;
-  EXPECT_EQ(seen[c_scope::file].count("color_arg_PLUS_blue"), 1u);
+  EXPECT_EQ(seen[c_scope::file].count(scope + "color_arg_PLUS_blue"), 1u);
+  if (commands) {
+    EXPECT_EQ(seen[c_scope::member].count("every_kind_cmd"), 1u);
+    EXPECT_EQ(seen[c_scope::member].count("must_given"), 1u);
+    EXPECT_EQ(seen[c_scope::file].count("MY_PARSE_COMMAND_PLAIN"), 1u);
+    EXPECT_EQ(seen[c_scope::file].count("my_parse_plain_print_full_help"), 1u);
+    EXPECT_EQ(seen[c_scope::file].count("reset_group_every_kind_pick_one"), 1u);
+    EXPECT_EQ(seen[c_scope::parse_local].count("command_word"), 1u);
+    EXPECT_EQ(seen[c_scope::parse_local].count("read_mode_given"), 1u);
+  }
   if (GetParam().with_code) {
     EXPECT_EQ(seen[c_scope::member].count("inputs"), 1u);
     EXPECT_EQ(seen[c_scope::file].count("custom_getopt_long"), 1u);
@@ -469,8 +560,10 @@ TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolOptions, GeneratedNamesTest,
-                         testing::Values(tool_run{"plain", false},
-                                         tool_run{"every_code_option", true}),
+                         testing::Values(tool_run{"plain", false, false},
+                                         tool_run{"every_code_option", true, false},
+                                         tool_run{"commands", false, true},
+                                         tool_run{"commands_every_code_option", true, true}),
                          [](const testing::TestParamInfo<tool_run> &run) {
                            return std::string(run.param.what);
                          });

@@ -24,6 +24,7 @@ matrix_case(kinds
   RUNS "0 -r x -s hello --int=7 -c blue -I 1 -I 2 -m a -m b --lds=1e3 -v -vv FILE1 FILE2"
        "0 -r x --opt --optlist --optlist=z -T x -w al --dep 3 -s q --ldouble=1e-3 -L -5 --short=-2 -e 1 -e 2 -u 1 --from 9"
        "1 -r x --int=nope"
+       "1 -r x F1 F2 F3 F4 F5 F6"
        "1 -I 1 -c purple"
        "0 --help" "0 --full-help" "0 --detailed-help" "0 --version")
 
@@ -88,6 +89,7 @@ matrix_case(commands
        "1 log --since=monday"
        "1 delete -a -N x"
        "1 commit -m x -t 1 -t 2 -t 3 -t 4"
+       "1 commit -m x f1 f2 f3 f4"
        "1 -m x commit"
        "0 --help" "0 commit --full-help" "0 log --detailed-help" "0 --version")
 

@@ -164,6 +164,7 @@ class differ {
     compare_groups();
     compare_modes();
     compare_texts();
+    compare_operands();
   }
 
  private:
@@ -507,6 +508,59 @@ class differ {
     compare_text("usage text", old_.usage, new_.usage, false);
     compare_text("description", old_.description_text, new_.description_text, false);
     compare_text("version text", old_.versiontext, new_.versiontext, false);
+  }
+
+  // A change of the operands statement, at its lines.
+  void operands_change(bool breaking, std::string text) {
+    diff_change entry;
+    entry.breaking = breaking;
+    entry.old_where = description_position(old_);
+    entry.new_where = description_position(new_);
+    if (old_.operands) entry.old_where.line = old_.operands->line;
+    if (new_.operands) entry.new_where.line = new_.operands->line;
+    entry.text = scope_ + text;
+    report_.changes.push_back(std::move(entry));
+  }
+
+  // The number of operands a command line may give: a description without
+  // an operands statement refuses none.  A narrower range refuses command
+  // lines that passed; without the statement the parser no longer collects
+  // the operands the program reads.
+  void compare_operands() {
+    const std::optional<operands_statement> &o = old_.operands, &n = new_.operands;
+    if (!o && !n) return;
+    if (!n) {
+      operands_change(true, "operands " + name_of(o->word) + " were removed");
+      return;
+    }
+    const occurrences after = operand_range(*n);
+    if (!o) {
+      const bool bounded = has_count_bounds(*n);
+      operands_change(bounded, "operands " + name_of(n->word) + " were added" +
+                                   (bounded ? ", " + operand_count_text(*n) : std::string()));
+      return;
+    }
+    const occurrences before = operand_range(*o);
+    if (!(before == after))
+      operands_change(before.loses_to(after), "number of operands changed from " +
+                                                  operands_count(*o) + " to " +
+                                                  operands_count(*n));
+    if (o->word != n->word)
+      operands_change(false, "operands word changed from " + name_of(o->word) + " to " +
+                                 name_of(n->word));
+    if (o->help != n->help) operands_change(false, "help text of the operands changed");
+  }
+
+  static occurrences operand_range(const operands_statement &operands) {
+    occurrences range;
+    range.low = operands.min;
+    range.high = operands.max.value_or(occurrences::unbounded);
+    return range;
+  }
+
+  static std::string operands_count(const operands_statement &operands) {
+    const std::string count = operand_count_text(operands);
+    return count.empty() ? "any number" : count;
   }
 
   const description &old_;

@@ -146,6 +146,17 @@ void add_options(json_value &object, const description &desc) {
   object.add("groups", std::move(groups))
       .add("modes", std::move(modes))
       .add("options", std::move(option_array));
+  // Only a description with an operands statement has the key, so that a
+  // document without one stays as it was.
+  if (desc.operands) {
+    const operands_statement &operands = *desc.operands;
+    object.add("operands", json_value::object()
+                               .add("word", json_value::text(shown_text(operands.word)))
+                               .add("help", json_value::shown(operands.help))
+                               .add("min", json_value::raw(std::to_string(operands.min)))
+                               .add("max", count(operands.max))
+                               .add("line", json_value::raw(std::to_string(operands.line))));
+  }
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ class linter {
       check_help_line(option);
     }
     check_groups();
+    check_operands();
   }
 
  private:
@@ -272,6 +273,17 @@ class linter {
         warn(description_position(desc_), "empty-required-group",
              "group " + quoted(name, '\'') +
                  " is required but has no options, so every command line fails");
+  }
+
+  // A help text that shows nothing still makes the help's block of the
+  // operands, with the word alone in it.
+  void check_operands() {
+    if (!desc_.operands || !desc_.operands->help || !blank_text(*desc_.operands->help)) return;
+    source_position where = description_position(desc_);
+    where.line = desc_.operands->line;
+    warn(where, "blank-operands-help",
+         "operands " + quoted(desc_.operands->word, '\'') +
+             " have a blank help text, so the help lists the word alone");
   }
 
   const description &desc_;

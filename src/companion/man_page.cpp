@@ -299,7 +299,7 @@ void write_synopsis(roff_writer &page, const synopsis &lines) {
   // The words that end the first line: operands, or a command and its
   // arguments.
   std::vector<std::string> last;
-  if (!lines.operands.empty()) last.push_back("[" + italic(lines.operands) + "]...");
+  if (!lines.operands.empty()) last.push_back(operands_usage(lines, italic(lines.operands)));
   if (!lines.command.empty())
     last.push_back(italic(lines.command) + " [" + italic(lines.command_arguments) + "]...");
   if (!lines.options_word.empty()) {
@@ -513,6 +513,22 @@ void write_commands(roff_writer &page, const description &desc, const std::strin
   }
 }
 
+// The OPERANDS section of an operands statement with a help text: the
+// word, the text and the count allowed; false when there is none.
+bool write_operands(roff_writer &page, const description &desc) {
+  const std::optional<operands_reference> operands = operands_reference_of(desc);
+  if (!operands) return false;
+  page.heading(".SH OPERANDS");
+  page.tagged(italic(operands->word));
+  auto indented = [&] { page.indented_paragraph(); };
+  write_block(page, paragraphs_of(operands->help), indented, true);
+  if (!operands->count_fact.empty()) {
+    page.indented_paragraph();
+    page.text(roff_escape(operands->count_fact));
+  }
+  return true;
+}
+
 // The .TH line and the comment before it.
 void write_title(roff_writer &page, const std::string &program, const std::string &title,
                  const std::string &version, const man_options &options) {
@@ -582,6 +598,7 @@ std::string program_page(const description &desc, const man_options &options,
   if (!entries.empty()) page.heading(".SH OPTIONS");
   write_options(page, desc, entries);
   included.add("OPTIONS", !entries.empty());
+  included.add("OPERANDS", write_operands(page, desc));
 
   if (options.exit_status) write_exit_status(page, desc, options.exits);
   included.add("EXIT STATUS", options.exit_status);
@@ -623,6 +640,7 @@ std::string command_page(const description &desc, const command_entry &command,
   if (!entries.empty()) page.heading(".SH OPTIONS");
   write_options(page, command.desc, entries);
   included.add("OPTIONS", !entries.empty());
+  included.add("OPERANDS", write_operands(page, command.desc));
 
   if (options.exit_status) write_exit_status(page, command.desc, options.exits);
   included.add("EXIT STATUS", options.exit_status);

@@ -140,7 +140,7 @@ std::vector<std::string> synopsis_lines(const synopsis &lines) {
   for (std::size_t i = 0; i < lines.lines.size(); ++i) {
     std::string line = lines.program;
     for (const usage_item &item : lines.lines[i]) line += " " + usage_item_text(item);
-    if (i == 0 && !lines.operands.empty()) line += " [" + lines.operands + "]...";
+    if (i == 0 && !lines.operands.empty()) line += " " + operands_usage(lines, lines.operands);
     code.push_back(code_line(line));
   }
   return code;
@@ -241,6 +241,29 @@ void write_options(markdown_writer &doc, int level, const description &desc,
     }
 }
 
+// The operands of an operands statement with a help text, under a heading
+// of `level`: the word as the options' tags are, the text and the count.
+void write_operands(markdown_writer &doc, int level, const description &desc) {
+  const std::optional<operands_reference> operands = operands_reference_of(desc);
+  if (!operands) return;
+  doc.heading(level, "Operands");
+  const text_paragraphs help = paragraphs_of(operands->help);
+  block first{markdown_code(operands->word)};
+  std::size_t next = 0;
+  if (!help.empty()) {
+    const block lines = paragraph_block(help[0]);
+    if (!lines.empty()) {
+      first[0] += "\\";
+      first.insert(first.end(), lines.begin(), lines.end());
+    }
+    next = 1;
+  }
+  doc.item(first);
+  for (; next < help.size(); ++next) doc.add(paragraph_block(help[next]), "  ");
+  if (!operands->count_fact.empty())
+    doc.add({guard_line_start(markdown_escape(operands->count_fact))}, "  ");
+}
+
 // The environment variables of the options listed, under a heading of
 // `level`: the rule, then one item per variable.
 void write_environment(markdown_writer &doc, int level, const description &desc,
@@ -273,7 +296,7 @@ std::vector<std::string> command_synopsis(const std::string &program,
   const synopsis lines = build_synopsis(command.desc, reference);
   if (!lines.explicit_lines.empty()) return synopsis_lines(lines);
   std::string line = program + " " + command.name + " [OPTIONS]...";
-  if (!reference.operands.empty()) line += " [" + reference.operands + "]...";
+  if (!lines.operands.empty()) line += " " + operands_usage(lines, lines.operands);
   return {code_line(line)};
 }
 
@@ -307,6 +330,7 @@ void write_command(markdown_writer &doc, const std::string &program, const comma
   write_synopsis(doc, 3, command_synopsis(program, command, reference));
   write_description(doc, 3, desc);
   write_options(doc, 3, desc, reference);
+  write_operands(doc, 3, desc);
   write_environment(doc, 3, desc, reference);
 }
 
@@ -363,6 +387,7 @@ std::string render_markdown(const description &desc, const markdown_options &opt
   write_description(doc, 2, desc);
   write_command_list(doc, desc);
   write_options(doc, 2, desc, reference);
+  write_operands(doc, 2, desc);
   write_environment(doc, 2, desc, reference);
 
   const text_paragraphs version_text =

@@ -100,6 +100,18 @@ std::string shown_value(const std::string &written) {
 
 bool has_text(const maybe_text &text) { return text && !paragraphs_of(*text).empty(); }
 
+// The operands of a description without commands: its operands statement,
+// else the word of --unamed-opts.
+void set_operands(synopsis &result, const description &desc, const reference_options &options) {
+  if (!desc.operands) {
+    result.operands = options.operands;
+    return;
+  }
+  result.operands = one_line(desc.operands->word);
+  result.operands_required = desc.operands->min > 0;
+  result.single_operand = desc.operands->max == 1ull;
+}
+
 }  // namespace
 
 bool next_utf8(const std::string &text, std::size_t &at, unsigned &code_point) {
@@ -222,7 +234,7 @@ synopsis build_synopsis(const description &desc, const reference_options &option
     result.command_arguments = "ARGS";
     return result;
   }
-  result.operands = options.operands;
+  set_operands(result, desc, options);
   result.lines.push_back(
       items_of(desc.options, [](const quillet_option &option) { return !option.mode_name; }));
   for (const auto &mode : desc.modes) {
@@ -243,7 +255,23 @@ synopsis build_command_synopsis(const description &program, const command_entry 
     return result;
   }
   result.options_word = "OPTIONS";
-  result.operands = options.operands;
+  set_operands(result, command.desc, options);
+  return result;
+}
+
+std::string operands_usage(const synopsis &lines, const std::string &shown) {
+  if (lines.operands.empty()) return std::string();
+  return (lines.operands_required ? shown : "[" + shown + "]") +
+         (lines.single_operand ? "" : "...");
+}
+
+std::optional<operands_reference> operands_reference_of(const description &desc) {
+  if (!desc.operands || !desc.operands->help) return std::nullopt;
+  operands_reference result;
+  result.word = one_line(desc.operands->word);
+  result.help = *desc.operands->help;
+  const std::string count = operand_count_text(*desc.operands);
+  if (!count.empty()) result.count_fact = "Number: " + count + ".";
   return result;
 }
 

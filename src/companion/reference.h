@@ -7,6 +7,7 @@
 #define QUILLET_COMPANION_REFERENCE_H
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,11 @@ struct synopsis {
   // line's options; empty when the program takes none (a program with
   // commands takes none itself: its commands do).
   std::string operands;
+  // How the operands' word stands there (an operands statement's count):
+  // without brackets when at least one is required, without "..." when at
+  // most one is taken.
+  bool operands_required = false;
+  bool single_operand = false;
   // A program with commands and each of its commands: the word that stands
   // for the options ("OPTIONS", shown "[OPTIONS]...") on the one line of
   // their usage, as their help derives it; `lines` is then empty.
@@ -113,6 +119,22 @@ synopsis build_synopsis(const description &desc, const reference_options &option
 // word ("vcs commit").
 synopsis build_command_synopsis(const description &program, const command_entry &command,
                                 const reference_options &options);
+
+// The operands as the synopsis ends with them: `shown` (the word, marked
+// up by the renderer) in brackets unless required, "..." after it unless
+// single; empty when the synopsis has no operands.
+std::string operands_usage(const synopsis &lines, const std::string &shown);
+
+// What the pages say of an operands statement with a help text: the word
+// and the help text (written form), and the count allowed as a fact
+// ("Number: at least 1."; empty when any number is); none for a
+// description without such a statement.
+struct operands_reference {
+  std::string word;  // as shown, one line
+  std::string help;
+  std::string count_fact;
+};
+std::optional<operands_reference> operands_reference_of(const description &desc);
 
 // The name of a command's own page: the program name, "-", the command
 // ("vcs-commit").

@@ -13,6 +13,7 @@
 #include "gen/literal_length_check.h"
 #include "gen/literal_scan.h"
 #include "gen/name_check.h"
+#include "gen/operands.h"
 #include "gen/option_roles.h"
 #include "gen/output_file.h"
 #include "gen/ranges.h"
@@ -107,8 +108,16 @@ bool CmdlineParserCreator::uses_update_arg_anywhere() const {
   return false;
 }
 
+bool CmdlineParserCreator::collects_operands_anywhere() const {
+  if (collected_operands(desc_, options_)) return true;
+  for (const auto &command : commands_)
+    if (collected_operands(command->desc_, command->options_)) return true;
+  return false;
+}
+
 bool CmdlineParserCreator::has_required_checks() const {
-  if (features_.has_required || features_.has_dependencies || features_.has_multiple_options)
+  if (features_.has_required || features_.has_dependencies || features_.has_multiple_options ||
+      counts_operands(desc_, options_))
     return true;
   if (!desc_.commands.empty() && !desc_.command_optional) return true;
   for (const command_part &part : command_parts_.commands)
@@ -130,8 +139,7 @@ void CmdlineParserCreator::fill_header() {
   h.version_value = literal_or(desc_.version, options_.set_version, "VERSION");
   h.conf_parser = options_.conf_parser;
   h.string_parser = options_.string_parser;
-  // The operands of a program with commands are its commands' to collect.
-  h.handle_unnamed = options_.unamed_opts.has_value() && desc_.commands.empty();
+  h.handle_unnamed = collected_operands(desc_, options_).has_value();
   h.program_unit = program_ == nullptr;
   h.command_units = [this](std::ostream &stream, unsigned indent) {
     for (const auto &command : commands_) command->header_template().write(stream, indent);
@@ -169,9 +177,10 @@ void CmdlineParserCreator::fill_source() {
   // The strdup helper is written only where something calls it: the
   // collected unnamed options, the extra parsers, and update_arg with the
   // texts it stores.
-  s.gen_strdup = s.program_unit && (options_.unamed_opts || options_.conf_parser ||
+  s.gen_strdup = s.program_unit && (collects_operands_anywhere() || options_.conf_parser ||
                                     options_.string_parser || s.has_update_arg);
-  s.handle_unnamed = options_.unamed_opts.has_value() && desc_.commands.empty();
+  s.handle_unnamed = collected_operands(desc_, options_).has_value();
+  s.operands_counted = counts_operands(desc_, options_);
   // Only the program's parse reads the words of a configuration file.
   s.file_words = s.program_unit && options_.conf_parser && features_.detailed_errors;
   s.no_package = !(program_ ? program_->desc_ : desc_).package.has_value();
@@ -208,6 +217,7 @@ void CmdlineParserCreator::fill_source() {
       {&c_source_gen_class::string_parser_functions, ::generate_string_parser},
       {&c_source_gen_class::value_ranges, ::generate_value_ranges},
       {&c_source_gen_class::read_environment, ::generate_environment_step},
+      {&c_source_gen_class::operands_check, ::generate_operands_check},
   };
   for (const auto &entry : fillers) s.*entry.first = bind_filler(entry.second, ctx_);
   // The functions that every parser of the file shares, written for what

@@ -90,6 +90,8 @@ class CmdlineParserCreator {
   void fill_source();
   // Stores through update_arg (this parser, or one of its commands').
   bool uses_update_arg_anywhere() const;
+  // Collects operands (this parser, or one of its commands').
+  bool collects_operands_anywhere() const;
   // No output path is the input file, and the two are not one file; each
   // conflict is reported to `sink`.
   bool output_paths_sound(diagnostics &sink) const;

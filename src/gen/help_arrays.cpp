@@ -68,9 +68,12 @@ help_views compute_help_views(const description &desc, const generator_options &
   views.plain = view(false, false);
   views.full = view(true, false);
   views.detailed = view(true, true);
+  const std::vector<std::string> operands = generate_operand_help_lines(desc);
   const std::vector<std::string> commands = generate_command_help_lines(desc);
-  for (std::vector<std::string> *lines : {&views.plain, &views.full, &views.detailed})
+  for (std::vector<std::string> *lines : {&views.plain, &views.full, &views.detailed}) {
+    lines->insert(lines->end(), operands.begin(), operands.end());
     lines->insert(lines->end(), commands.begin(), commands.end());
+  }
   return views;
 }
 

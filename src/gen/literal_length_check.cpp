@@ -93,13 +93,18 @@ void check_help_view(length_checker &check, const description &desc,
     if (origins.empty())
       generate_help_option_list(desc.options, desc.groups, desc.modes, options.strict_hidden,
                                 options.show_required, show_hidden, show_details, &origins);
-    // The commands block follows the options' lines: an empty line, the
-    // heading, then one line per command.
+    // The operands block and the commands block follow the options' lines:
+    // each an empty line, the heading, then its lines.
+    const std::size_t operand_lines = generate_operand_help_lines(desc).size();
     const std::size_t command_lines = desc.commands.empty() ? 0 : desc.commands.size() + 2;
-    if (origins.size() + command_lines != lines.size()) QUILLET_INTERNAL_ERROR();
+    if (origins.size() + operand_lines + command_lines != lines.size()) QUILLET_INTERNAL_ERROR();
     int line = 0;
+    if (i >= origins.size() && i < origins.size() + operand_lines) {
+      check.characters(length, "the help line of the operands", desc.operands->line);
+      continue;
+    }
     if (i >= origins.size()) {
-      const command_entry &command = desc.commands[i - origins.size() - 2];
+      const command_entry &command = desc.commands[i - origins.size() - operand_lines - 2];
       check.characters(length, "the help line of command " + quoted_text(command.name),
                        command.line);
       continue;

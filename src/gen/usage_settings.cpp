@@ -1,5 +1,6 @@
 #include "gen/usage_settings.h"
 
+#include "gen/operands.h"
 #include "text/c_text.h"
 
 usage_settings usage_settings_of(const description &desc, const generator_options &options) {
@@ -10,9 +11,12 @@ usage_settings usage_settings_of(const description &desc, const generator_option
   settings.package =
       options.set_package ? c_string_contents(*options.set_package) : desc.package;
   settings.usage = desc.usage;
-  // The operands of a program with commands are its commands' to collect.
   settings.commands = !desc.commands.empty();
-  if (!settings.commands) settings.unamed_opts = options.unamed_opts;
+  if (const std::optional<operands_statement> operands = collected_operands(desc, options)) {
+    settings.unamed_opts = operands->word;
+    settings.operands_required = operands->min > 0;
+    settings.single_operand = operands->max == 1ull;
+  }
   settings.long_help = options.long_help;
   return settings;
 }

@@ -242,6 +242,18 @@ bool check_c_literals(const description &desc, diagnostics &sink,
     check.text(command.help, "the help text of command " + quoted_text(command.name),
                command.line);
 
+  if (desc.operands) {
+    const operands_statement &operands = *desc.operands;
+    check.text(operands.word, "the operands' word", operands.line);
+    check.text(operands.help, "the help text of the operands", operands.line);
+    // The generated parser compares the count, an unsigned int, with each.
+    const std::optional<unsigned long long> bounds[] = {operands.min, operands.max};
+    for (const std::optional<unsigned long long> &bound : bounds)
+      if (bound && *bound > UINT_MAX)
+        check.report(operands.line, "operands bound " + quoted_text(std::to_string(*bound)) +
+                                        " is above the range of unsigned int");
+  }
+
   for (const auto &record : desc.options) {
     const quillet_option &option = *record;
     const int line = option.def_line;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/option.h"
+#include "model/operands.h"
 #include "model/option_index.h"
 
 using group_map = std::map<std::string, Group>;
@@ -81,6 +82,11 @@ struct description {
   // line of a configuration file's word; "default" keeps the usual ones.
   bool detailed_errors = false;
   int errors_line = 0;  // of the statement; 0 when none was given
+  // The "operands" statement: the arguments that are no options are
+  // collected, and counted; none when the statement is not given (the
+  // tool's --unamed-opts may still collect them).  Only a description
+  // without commands has one: a program with commands collects none itself.
+  std::optional<operands_statement> operands;
 };
 
 // One "command" statement: the command word, its help text (description

@@ -12,6 +12,8 @@
 //               | ERRORS STRING
 //               | (OPTION | GROUPOPTION | MODEOPTION) STRING CHAR STRING
 //                 properties
+//               | OPERANDS STRING [STRING] bounds
+//   bounds      : (empty) | bounds (MIN | MAX) "=" STRING   (each at most once)
 //   sectiondesc : (empty) | SECTIONDESC "=" STRING     (likewise the others)
 //   requiredness: (empty) | YES | NO
 //   properties  : (empty) | properties property
@@ -46,6 +48,7 @@
 #include "model/c_names_check.h"
 #include "model/commands.h"
 #include "model/definitions.h"
+#include "model/operands.h"
 #include "model/validation.h"
 #include "model/value_range.h"
 #include "reader/yyerror.h"
@@ -157,6 +160,7 @@ int description_parser::parse() {
         program_statement();
         errors_statement();
         break;
+      case TOK_OPERANDS: operand_statement(); break;
       default: syntax_error();
     }
   }
@@ -268,6 +272,14 @@ void description_parser::command_statement() {
   const std::string problem = command_name_problem(desc_, name);
   if (!problem.empty()) {
     sink_.report(sink_.place(desc_.input_name.get(), line) + problem);
+    throw parse_stop{1};
+  }
+  // The words after the command word are the command's: the program's own
+  // operands statement could never take any.
+  if (desc_.commands.empty() && desc_.operands) {
+    sink_.report(sink_.place(desc_.input_name.get(), desc_.operands->line) +
+                 "a program with commands collects no operands: write the operands "
+                 "statement after the command that takes them");
     throw parse_stop{1};
   }
   command_entry command;
@@ -407,6 +419,64 @@ void description_parser::errors_statement() {
   }
   desc_.detailed_errors = style == "detailed";
   desc_.errors_line = line;
+}
+
+// operands STRING [STRING] [min "=" STRING] [max "=" STRING]: the words
+// that are no options, their help text and how many a command line gives.
+// The bounds may come in either order, each once.
+void description_parser::operand_statement() {
+  const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
+  shift();
+  operands_statement operands;
+  operands.line = line;
+  operands.word = shift_string();
+  if (peek() == TOK_STRING) {
+    operands.help = shift_string();
+    reduce(1);
+  } else {
+    reduce(0);
+  }
+  reduce(0);
+  bool min_given = false;
+  bool max_given = false;
+  while (peek() == TOK_MIN || peek() == TOK_MAX) {
+    bool &given = peek() == TOK_MIN ? min_given : max_given;
+    if (given) syntax_error();
+    given = true;
+    const bool is_min = peek() == TOK_MIN;
+    const std::string text = operand_bound_text(peek());
+    const std::optional<unsigned long long> bound = operand_bound_of(text);
+    if (!bound) {
+      sink_.report(sink_.place(desc_.input_name.get(), line) + "operands " +
+                   (is_min ? "min" : "max") + "=\"" + text + "\" is no count");
+      throw parse_stop{1};
+    }
+    if (is_min) {
+      operands.min = *bound;
+    } else {
+      operands.max = *bound;
+    }
+  }
+  reduce(4);
+  if (target_->operands) reject("operands redefined");
+  const std::string problem = operands_problem(operands);
+  if (!problem.empty()) {
+    sink_.report(sink_.place(desc_.input_name.get(), line) + problem);
+    throw parse_stop{1};
+  }
+  target_->operands = std::move(operands);
+}
+
+// (MIN | MAX) "=" STRING: the bound's text.
+std::string description_parser::operand_bound_text(int keyword) {
+  expect(keyword);
+  shift();
+  expect('=');
+  shift();
+  std::string text = shift_string();
+  reduce(3);
+  reduce(2);
+  return text;
 }
 
 // --- option properties ----------------------------------------------------

@@ -69,6 +69,8 @@ class description_parser {
   void defmode_statement();
   void option_statement(int keyword);
   void errors_statement();
+  void operand_statement();
+  std::string operand_bound_text(int keyword);
 
   bool read_property(quillet_option &record);
   void property_done(int symbols);

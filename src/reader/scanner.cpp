@@ -75,6 +75,7 @@ const keyword keywords[] = {
     {"min", TOK_MIN, ARG_NO},
     {"max", TOK_MAX, ARG_NO},
     {"env", TOK_ENV, ARG_NO},
+    {"operands", TOK_OPERANDS, ARG_NO},
 };
 
 // The keywords grouped by their first letter, so that each position is

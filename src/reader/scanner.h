@@ -56,6 +56,7 @@ enum quillet_token {
   TOK_MIN,
   TOK_MAX,
   TOK_ENV,
+  TOK_OPERANDS,
   // A byte no rule accepts: no grammar rule takes it, so the parser reports
   // a syntax error at it.
   TOK_INVALID_CHAR = 1000

@@ -11,6 +11,7 @@
 #include "skels/source/handling.h"
 #include "skels/source/help_arrays.h"
 #include "skels/source/input_parsers.h"
+#include "skels/source/operands.h"
 #include "skels/source/option_storage.h"
 #include "skels/source/ranges.h"
 #include "skels/source/storage.h"
@@ -78,6 +79,8 @@ const std::vector<registered_template> &all_templates() {
       {compiled_of<exit_failure_gen_class>},
       {compiled_of<config_file_parser_gen_class>},
       {compiled_of<string_parser_gen_class>},
+      // source/operands
+      {compiled_of<operands_check_gen_class>},
       // source/option_storage
       {compiled_of<free_string_gen_class>},
       {compiled_of<free_multiple_gen_class>},

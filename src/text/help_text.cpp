@@ -66,6 +66,29 @@ std::string registered_desc(const Registry &registry, const std::string &name,
   return copy.value_or("");
 }
 
+// The column where the text after a name ("  name") starts at the least:
+// two columns after it, as after an option's part.
+unsigned name_column(const std::string &name) {
+  return std::min(display_width(name) + 4, help_max_description_column);
+}
+
+// "  name" and its help text from `desc_column`, or from the next line
+// after a name of 30 columns or more.
+std::string named_help_line(const std::string &name, unsigned desc_column,
+                            const std::string &help) {
+  std::string line = "  " + name;
+  const unsigned part_width = display_width(line);
+  if (part_width < help_max_description_column && part_width < desc_column) {
+    line.append(desc_column - part_width, ' ');
+  } else {
+    line += "\\n" + std::string(help_max_description_column, ' ');
+    desc_column = help_max_description_column;
+  }
+  std::ostringstream text;
+  generate_help_desc_print(text, desc_column, help, std::nullopt, "", "", "");
+  return line + text.str();
+}
+
 }  // namespace
 
 std::string generate_wrapped_text(const maybe_text &text) {
@@ -191,23 +214,25 @@ std::vector<std::string> generate_command_help_lines(const description &desc) {
   // command name needs it, as an option's part would.
   unsigned desc_column = help_description_column(desc.options);
   for (const command_entry &command : desc.commands)
-    desc_column = std::max(desc_column, std::min(display_width(command.name) + 4,
-                                                 help_max_description_column));
+    desc_column = std::max(desc_column, name_column(command.name));
   lines.emplace_back();
   lines.emplace_back("Commands:");
-  for (const command_entry &command : desc.commands) {
-    std::string line = "  " + command.name;
-    unsigned column = desc_column;
-    const unsigned part_width = display_width(line);
-    if (part_width < help_max_description_column && part_width < desc_column) {
-      line.append(desc_column - part_width, ' ');
-    } else {
-      line += "\\n" + std::string(help_max_description_column, ' ');
-      column = help_max_description_column;
-    }
-    std::ostringstream text;
-    generate_help_desc_print(text, column, command.help, std::nullopt, "", "", "");
-    lines.push_back(line + text.str());
-  }
+  for (const command_entry &command : desc.commands)
+    lines.push_back(named_help_line(command.name, desc_column, command.help));
+  return lines;
+}
+
+std::vector<std::string> generate_operand_help_lines(const description &desc) {
+  std::vector<std::string> lines;
+  if (!desc.operands || !desc.operands->help) return lines;
+  const operands_statement &operands = *desc.operands;
+  std::string text = *operands.help;
+  const std::string count = operand_count_text(operands);
+  if (!count.empty()) text += "  (" + count + ")";
+  const unsigned desc_column =
+      std::max(help_description_column(desc.options), name_column(operands.word));
+  lines.emplace_back();
+  lines.emplace_back("Operands:");
+  lines.push_back(named_help_line(operands.word, desc_column, text));
   return lines;
 }

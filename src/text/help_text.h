@@ -78,4 +78,10 @@ std::vector<std::string> generate_help_option_list(
 // own after a name of 30 columns or more).  Empty without commands.
 std::vector<std::string> generate_command_help_lines(const description &desc);
 
+// The "Operands:" block of a description whose operands statement has a
+// help text, after an empty line: the operands' word and the help text,
+// followed by "  (at least 1)" or the like when the count is bounded,
+// aligned as the options' texts are.  Empty without such a statement.
+std::vector<std::string> generate_operand_help_lines(const description &desc);
+
 #endif

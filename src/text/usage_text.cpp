@@ -71,7 +71,11 @@ std::string generate_usage_string(const option_list &options,
   else
     text << " [OPTIONS]...";
   if (settings.commands) text << " COMMAND [ARGS]...";
-  if (settings.unamed_opts) text << " [" << *settings.unamed_opts << "]...";
+  if (settings.unamed_opts) {
+    const std::string &word = *settings.unamed_opts;
+    text << ' ' << (settings.operands_required ? word : "[" + word + "]")
+         << (settings.single_operand ? "" : "...");
+  }
   wrap_cstr(result, usage_column, 2, text.str());
 
   if (!settings.long_help) return result;

@@ -36,6 +36,8 @@ struct usage_settings {
   maybe_text package;      // shown first when set
   maybe_text usage;        // an explicit usage text replaces everything else
   maybe_text unamed_opts;  // the word for non-option arguments, when collected
+  bool operands_required = false;  // at least one: the word is not bracketed
+  bool single_operand = false;     // at most one: no "..." after the word
   bool long_help = false;  // list the options instead of " [OPTIONS]..."
   bool commands = false;   // " COMMAND [ARGS]..." after the options
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/finalise.h"
+#include "model/operands.h"
 #include "model/settings.h"
 #include "reader/read_description.h"
 #include "text/c_text.h"
@@ -90,6 +91,16 @@ step_outcome merge_description_args(const description &desc, quillet_args_info &
   return go_on;
 }
 
+// An operands statement and --unamed-opts (of the command line or the args
+// text) may both be given only when they name the operands alike.
+step_outcome check_operands_word(const description &desc, const quillet_args_info &args_info,
+                                 diagnostics &sink) {
+  maybe_text unamed_opts;
+  if (args_info.unamed_opts_given) unamed_opts = c_string_contents(args_info.unamed_opts_arg);
+  if (!operands_agree(desc, unamed_opts, sink)) return status_failure;
+  return go_on;
+}
+
 // Completes the description with the merged tool options.
 step_outcome finalise_model(description &desc, const quillet_args_info &args_info,
                             diagnostics &sink) {
@@ -119,6 +130,7 @@ int load_description(quillet_args_info &args_info, description &desc, diagnostic
   if (step_outcome end = read_input_text(args_info, text)) return *end;
   if (step_outcome end = read_whole_description(text, args_info, desc, sink)) return *end;
   if (step_outcome end = merge_description_args(desc, args_info, sink)) return *end;
+  if (step_outcome end = check_operands_word(desc, args_info, sink)) return *end;
   if (step_outcome end = finalise_model(desc, args_info, sink)) return *end;
   apply_identity_overrides(desc, args_info);
   return 0;

@@ -51,6 +51,7 @@ void print_help_preview(const description &desc, const generator_options &option
        generate_help_option_list(desc.options, desc.groups, desc.modes, options.strict_hidden,
                                  options.show_required, full_help, detailed_help))
     output_formatted_string(line);
+  for (const std::string &line : generate_operand_help_lines(desc)) output_formatted_string(line);
   for (const std::string &line : generate_command_help_lines(desc)) output_formatted_string(line);
   std::fflush(stdout);
 }

@@ -27,6 +27,7 @@ matrix_case(kinds
        "1 -r x --int=nope"
        "1 -r x -j 65"
        "1 -r x -R 0.5,nan"
+       "1 -r x F1 F2 F3 F4 F5 F6"
        "1 -I 1 -c purple"
        "0 --help" "0 --full-help" "0 --detailed-help" "0 --version")
 
@@ -93,6 +94,7 @@ matrix_case(commands
        "1 log -n 0"
        "1 delete -a -N x"
        "1 commit -m x -t 1 -t 2 -t 3 -t 4"
+       "1 commit -m x f1 f2 f3 f4"
        "1 -m x commit"
        "0 --help" "0 commit --full-help" "0 log --detailed-help" "0 --version")
 

@@ -636,6 +636,7 @@ ${names.parser_name}_required2 (struct ${names.struct_name} *args_info, const ch
   /* checks for dependences among options */
   $[handle_dependencies]
   $[command_required]
+  $[operands_check]
 
   return error_occurred;
 }
@@ -897,11 +898,13 @@ $endif
   $[check_modes]
   $[command_dispatch]
 $if(has_required_checks)
+$if(!operands_counted)
 
   if (check_required)
     {
       error_occurred += ${names.parser_name}_required2 (args_info, package_name, additional_error);
     }
+$endif
 $endif
 
   if ( error_occurred )
@@ -965,6 +968,12 @@ $endif
       args_info->inputs = inputs;
       args_info->inputs_num = inputs_num;
     }
+$endif
+$if(operands_counted)
+
+  /* the required checks count the operands, so they follow their collection */
+  if (check_required && ${names.parser_name}_required2 (args_info, package_name, additional_error))
+    return (EXIT_FAILURE);
 $endif
 
   return 0;
@@ -1030,6 +1039,8 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"file_words", &self::file_words},
        {"read_environment", &self::read_environment},
        {"environment_functions", &self::environment_functions},
+       {"operands_counted", &self::operands_counted},
+       {"operands_check", &self::operands_check},
        {"names", &self::names, names_record()},
        {"file_name", &self::file_name},
        {"header_extension", &self::header_extension},

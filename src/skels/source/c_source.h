@@ -104,6 +104,10 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   // whole file).  Each writes nothing when no option reads one.
   skel::callback read_environment;
   skel::callback environment_functions;
+  // The count check of the operands in _required2; the parse then runs
+  // its required checks once the operands are collected.
+  bool operands_counted = false;
+  skel::callback operands_check;
 
   static const skel::layout<c_source_gen_class> &layout();
 };

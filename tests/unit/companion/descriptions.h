@@ -5,6 +5,7 @@
 #define QUILLET_TESTS_COMPANION_DESCRIPTIONS_H
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -360,6 +361,47 @@ inline description environment() {
   finished(desc, {true, true, true, false});
   add_command(desc, "sync", "copy what changed", 8, [](description &sync) {
     define(sync, "delete", 'd', 9, ARG_NO, 0, "delete what is gone").env = "FCP_DELETE";
+  });
+  return desc;
+}
+
+// Operands with a count: the program's, whose word and help text hold
+// markup and whose text has two paragraphs, and a program with commands
+// whose commands each have their own (one without a help text, at most
+// one).
+inline operands_statement operands_of(const char *word, const char *help,
+                                      unsigned long long min,
+                                      std::optional<unsigned long long> max, int line) {
+  operands_statement operands;
+  operands.word = word;
+  if (help) operands.help = help;
+  operands.min = min;
+  operands.max = max;
+  operands.line = line;
+  return operands;
+}
+
+inline description counted_operands() {
+  description desc = described_in("fcp.qsp");
+  desc.package = "fcp";
+  desc.version = "1.0";
+  define(desc, "jobs", 'j', 4, ARG_INT, 0, "copies at a time");
+  desc.operands = operands_of("<SOURCE*>", ".the files to *copy*\n\n'the last \\\\fB may be a "
+                              "directory", 1, 3, 5);
+  finished(desc);
+  return desc;
+}
+
+inline description command_operands() {
+  description desc = described_in("vcs.qsp");
+  desc.package = "vcs";
+  desc.version = "1.0";
+  finished(desc);
+  add_command(desc, "add", "add files", 4, [](description &add) {
+    add.operands = operands_of("FILE", "the files to add", 1, std::nullopt, 5);
+  });
+  add_command(desc, "show", "show one revision", 6, [](description &show) {
+    show.operands = operands_of("REVISION", nullptr, 0, 1, 7);
   });
   return desc;
 }

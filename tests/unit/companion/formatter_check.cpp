@@ -37,7 +37,8 @@ std::vector<page> man_pages() {
   std::vector<page> pages;
   const std::vector<std::pair<std::string, std::function<description()>>> descriptions = {
       {"sample", sample}, {"tool", tool}, {"every_element", every_element}, {"hostile", hostile},
-      {"degenerate", degenerate}, {"interleaved", interleaved}};
+      {"degenerate", degenerate}, {"interleaved", interleaved},
+      {"counted_operands", counted_operands}};
   for (const auto &named : descriptions)
     for (bool all : {false, true}) {
       man_options options;
@@ -59,7 +60,8 @@ std::vector<page> man_pages() {
                    "[FILES]\n.I ~/.rc\n[AUTHORS]\nA. Writer\n[SEE ALSO]\n.BR git (1)\n",
                    include, problem);
   for (const auto &named : std::vector<std::pair<std::string, std::function<description()>>>{
-           {"vcs", vcs}, {"commands", command_elements}, {"environment", environment}}) {
+           {"vcs", vcs}, {"commands", command_elements}, {"environment", environment},
+           {"command_operands", command_operands}}) {
     const description desc = named.second();
     std::vector<std::string> commands{""};
     for (const command_entry &command : desc.commands) commands.push_back(command.name);
@@ -98,6 +100,8 @@ std::vector<page> markdown_pages() {
     pages.push_back({"vcs" + suffix, render_markdown(vcs(), options)});
     pages.push_back({"commands" + suffix, render_markdown(command_elements(), options)});
     pages.push_back({"environment" + suffix, render_markdown(environment(), options)});
+    pages.push_back({"counted_operands" + suffix, render_markdown(counted_operands(), options)});
+    pages.push_back({"command_operands" + suffix, render_markdown(command_operands(), options)});
   }
   return pages;
 }

@@ -79,6 +79,7 @@ c_source_gen_class marked_source() {
       {&c_source_gen_class::string_parser_functions, "string_parser_functions", true},
       {&c_source_gen_class::read_environment, "read_environment", true},
       {&c_source_gen_class::environment_functions, "environment_functions", true},
+      {&c_source_gen_class::operands_check, "operands_check", true},
   };
   for (const hole &h : holes) s.*(h.field) = mark(h.name, h.block);
   // A program without commands or detailed errors: their holes write
@@ -214,8 +215,8 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "static int\ncmd_required2 (struct args *args_info, const char *prog_name, "
       "const char *additional_error)\n{\n",
       "  /* checks for required options */\n  <handle_required@2>\n\n"
-      "  /* checks for dependences among options */\n  <handle_dependencies@2>\n\n"
-      "  return error_occurred;\n}\n",
+      "  /* checks for dependences among options */\n  <handle_dependencies@2>\n"
+      "  <operands_check@2>\n\n  return error_occurred;\n}\n",
       "\nstatic char *package_name = 0;\n",
       "\n<update_arg@0>\n",
       "\n<multiple_list_functions@0>\n",
@@ -313,6 +314,14 @@ TEST(CSourceTest, EachConditionSwitchesItsItems) {
        {"  args_info->inputs = 0;\n  args_info->inputs_num = 0;\n}\n",
         "      i = optind;\n      while (i < argc)\n        if (argv[i++] == argv[0]) {\n",
         "          if (found_prog_name && argv[optind] == argv[0])\n", "no_memory:\n"}},
+      {"counted operands: the required checks follow their collection",
+       [](c_source_gen_class &s) {
+         s.has_required_checks = s.handle_unnamed = s.operands_counted = true;
+       },
+       {"      args_info->inputs_num = inputs_num;\n    }\n\n"
+        "  /* the required checks count the operands, so they follow their collection */\n"
+        "  if (check_required && cmd_required2 (args_info, package_name, additional_error))\n"
+        "    return (EXIT_FAILURE);\n\n  return 0;\n"}},
       {"the generic '?' case",
        [](c_source_gen_class &s) { s.feat.has_question_mark = false; },
        {"        case '?':\t/* Invalid option.  */\n"
@@ -391,3 +400,19 @@ TEST(CSourceTest, HelpArraysTakeOneOfThreeShapes) {
 }
 
 }  // namespace
+
+// The parse checks the required options once: after the operands are
+// collected when it counts them, before otherwise.
+TEST(CSourceTest, CountedOperandsMoveTheRequiredChecks) {
+  const char *const early = "  if (check_required)\n    {\n      error_occurred += cmd_required2";
+  const char *const late = "  if (check_required && cmd_required2";
+  c_source_gen_class s = marked_source();
+  s.has_required_checks = s.handle_unnamed = true;
+  const std::string before = render(s);
+  s.operands_counted = true;
+  const std::string after = render(s);
+  EXPECT_TRUE(contains(before, early));
+  EXPECT_FALSE(contains(before, late));
+  EXPECT_FALSE(contains(after, early));
+  EXPECT_TRUE(contains(after, late));
+}

@@ -462,6 +462,7 @@ defmode "write"
 modeoption "ra" r "read a" mode="read mode" optional env="PK_RA"
 modeoption "wb" - "write b" int mode="write" required
 option "must" M "required" string required
+operands "FILES" "the files" min="1" max="9"
 )";
 
 // A program with commands: options, a group and a mode of its own, a

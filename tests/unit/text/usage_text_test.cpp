@@ -47,16 +47,22 @@ TEST(UsageString, ShortForm) {
   add(options, "help", 'h');
   struct {
     maybe_text package, unamed;
+    bool required, single;  // the operands' count: at least one, at most one
     std::string expected;
   } cases[] = {
-      {std::string("sample"), std::nullopt, "sample [OPTIONS]..."},
-      {std::nullopt, std::nullopt, " [OPTIONS]..."},
-      {std::string("sample"), std::string("FILES"), "sample [OPTIONS]... [FILES]..."},
+      {std::string("sample"), std::nullopt, false, false, "sample [OPTIONS]..."},
+      {std::nullopt, std::nullopt, false, false, " [OPTIONS]..."},
+      {std::string("sample"), std::string("FILES"), false, false, "sample [OPTIONS]... [FILES]..."},
+      {std::string("cp"), std::string("SOURCE"), true, false, "cp [OPTIONS]... SOURCE..."},
+      {std::string("cat"), std::string("FILE"), false, true, "cat [OPTIONS]... [FILE]"},
+      {std::string("rmdir"), std::string("DIR"), true, true, "rmdir [OPTIONS]... DIR"},
   };
   for (const auto &c : cases) {
     usage_settings settings;
     settings.package = c.package;
     settings.unamed_opts = c.unamed;
+    settings.operands_required = c.required;
+    settings.single_operand = c.single;
     EXPECT_EQ(usage(options, settings), c.expected);
   }
 }

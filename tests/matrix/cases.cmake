@@ -16,7 +16,9 @@
 #     [CFLAGS <flag>...]            for every compilation of the case
 #     [NO_C89 <reason>]             C90 cannot compile this case
 #     [ENV <NAME>=<VALUE>...]       set for every run of the program
-#     RUNS "<status> <argument>..." ...)   the program's runs and their exit statuses
+#     RUNS "<status> [<NAME>=<VALUE>...] <argument>..." ...)
+#                                   the program's runs, their exit statuses and
+#                                   the environment variables of each run
 
 matrix_case(kinds
   QSP kinds.qsp
@@ -141,3 +143,31 @@ matrix_case(detailed
        "1 --verbsoe" "1 copy --mdoe=fast" "1 copy -m fsat" "1 copy --jobs=many"
        "1 -l x" "1 --colour=nevr" "1 lsit"
        "0 --help" "0 copy --help" "0 --version")
+
+# Ranges, environment variables, counted operands and detailed messages, in
+# the program and in its commands; each run sets the variables it reads.
+matrix_case(all
+  QSP all.qsp
+  ARGS --conf-parser --string-parser --include-getopt
+  HEADER cmdline.h SOURCE cmdline.c
+  FILES all.conf
+  CONFIG all.conf
+  STRING "-r 1.5"
+  RUNS "0 -j 64 -v copy -R 0,60 -m safe a b"
+       "0 FCP_JOBS=8 FCP_VERBOSE=no FCP_RETRY=1,2 FCP_SYNC=yes FCP_MODE=fast copy a"
+       "0 FCP_DEPTH=-1 check -d 100 x y"
+       "0 FCP_DEPTH=-1 check x y"
+       "0 FCP_JOBS= FCP_COLOUR=never FCP_DEPTH=deep"
+       # out of range, on the command line and from the environment
+       "1 -j 65" "1 -r nan" "1 copy -R 61 a" "1 check -d 101 x y"
+       "1 FCP_JOBS=0" "1 FCP_RETRY=1,-1 copy a"
+       # bad values of variables
+       "1 FCP_JOBS=many" "1 FCP_VERBOSE=maybe" "1 FCP_SYNC=2 copy a"
+       "1 FCP_DEPTH=deep check x y" "1 FCP_MODE=fsat copy a"
+       "1 FCP_RETRY=1,2,3,4 copy a"
+       # operands counted
+       "1 copy" "1 copy a b c d e" "1 check x"
+       # mistyped options, values and commands, with their hints
+       "1 --jbos=2" "1 copy --mdoe=fast a" "1 copy -m sfae a" "1 --colour=nevr"
+       "1 chek x y"
+       "0 --help" "0 copy --help" "0 check --help" "0 --version")

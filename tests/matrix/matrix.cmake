@@ -112,12 +112,10 @@ endfunction()
 
 # Runs `program` on the case's command lines (only the first with `first`),
 # each under the wrapper words that follow WRAP and with the case's
-# environment variables, and checks each exit status.
+# environment variables and the run's own (its NAME=VALUE words before the
+# arguments, as in a shell), and checks each exit status.
 function(run program which)
   cmake_parse_arguments(r "" "" "WRAP" ${ARGN})
-  if(m_ENV)
-    set(r_WRAP ${CMAKE_COMMAND} -E env ${m_ENV} ${r_WRAP})
-  endif()
   set(runs ${m_RUNS})
   if(which STREQUAL "first")
     list(GET runs 0 runs)
@@ -126,7 +124,22 @@ function(run program which)
     separate_arguments(words UNIX_COMMAND "${line}")
     list(GET words 0 expected)
     list(REMOVE_AT words 0)
-    execute_process(COMMAND ${r_WRAP} ${WORK}/${program} ${words}
+    set(run_env ${m_ENV})
+    list(LENGTH words count)
+    while(count GREATER 0)
+      list(GET words 0 word)
+      if(NOT word MATCHES "^[A-Za-z_][A-Za-z0-9_]*=")
+        break()
+      endif()
+      list(APPEND run_env "${word}")
+      list(REMOVE_AT words 0)
+      list(LENGTH words count)
+    endwhile()
+    set(wrap ${r_WRAP})
+    if(run_env)
+      set(wrap ${CMAKE_COMMAND} -E env ${run_env} ${r_WRAP})
+    endif()
+    execute_process(COMMAND ${wrap} ${WORK}/${program} ${words}
                     WORKING_DIRECTORY ${WORK}
                     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
     if(NOT status STREQUAL expected OR err MATCHES "Sanitizer|runtime error:")

@@ -66,6 +66,20 @@ std::string registered_desc(const Registry &registry, const std::string &name,
   return copy.value_or("");
 }
 
+// Pads the part before a help text (an option's part, "  name") to
+// `desc_column`, where the text starts; a part of 32 columns or more, or
+// one that reaches the column, puts the text on the next line, which starts
+// at column 32 (then `desc_column`).
+void pad_to_description(std::string &line, unsigned &desc_column) {
+  const unsigned part_width = display_width(line);
+  if (part_width < help_max_description_column && part_width < desc_column) {
+    line.append(desc_column - part_width, ' ');
+  } else {
+    line += "\\n" + std::string(help_max_description_column, ' ');
+    desc_column = help_max_description_column;
+  }
+}
+
 // The column where the text after a name ("  name") starts at the least:
 // two columns after it, as after an option's part.
 unsigned name_column(const std::string &name) {
@@ -77,13 +91,7 @@ unsigned name_column(const std::string &name) {
 std::string named_help_line(const std::string &name, unsigned desc_column,
                             const std::string &help) {
   std::string line = "  " + name;
-  const unsigned part_width = display_width(line);
-  if (part_width < help_max_description_column && part_width < desc_column) {
-    line.append(desc_column - part_width, ' ');
-  } else {
-    line += "\\n" + std::string(help_max_description_column, ' ');
-    desc_column = help_max_description_column;
-  }
+  pad_to_description(line, desc_column);
   std::ostringstream text;
   generate_help_desc_print(text, desc_column, help, std::nullopt, "", "", "");
   return line + text.str();
@@ -131,13 +139,7 @@ std::string generate_help_option_line(const quillet_option &option,
                                       unsigned desc_column,
                                       const std::string &show_required) {
   std::string line = option_part(option);
-  const unsigned part_width = display_width(line);
-  if (part_width < help_max_description_column && part_width < desc_column) {
-    line.append(desc_column - part_width, ' ');
-  } else {
-    line += "\\n" + std::string(help_max_description_column, ' ');
-    desc_column = help_max_description_column;
-  }
+  pad_to_description(line, desc_column);
 
   maybe_text default_text;
   if (option.arg_type == ARG_FLAG)

@@ -82,6 +82,11 @@ struct description {
   // line of a configuration file's word; "default" keeps the usual ones.
   bool detailed_errors = false;
   int errors_line = 0;  // of the statement; 0 when none was given
+  // The "gettext" statement (the program's): the generated parser passes
+  // every text it prints through the C library's translation in this domain
+  // (the program's default domain when empty); none without the statement.
+  maybe_text gettext_domain;
+  int gettext_line = 0;  // of the statement; 0 when none was given
   // The "operands" statement: the arguments that are no options are
   // collected, and counted; none when the statement is not given (the
   // tool's --unamed-opts may still collect them).  Only a description

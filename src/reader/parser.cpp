@@ -9,7 +9,7 @@
 //               | SECTION STRING sectiondesc
 //               | DEFGROUP STRING groupdesc requiredness
 //               | DEFMODE STRING modedesc
-//               | ERRORS STRING
+//               | ERRORS STRING | GETTEXT STRING
 //               | (OPTION | GROUPOPTION | MODEOPTION) STRING CHAR STRING
 //                 properties
 //               | OPERANDS STRING [STRING] bounds
@@ -161,6 +161,10 @@ int description_parser::parse() {
         errors_statement();
         break;
       case TOK_OPERANDS: operand_statement(); break;
+      case TOK_GETTEXT:
+        program_statement();
+        gettext_statement();
+        break;
       default: syntax_error();
     }
   }
@@ -419,6 +423,28 @@ void description_parser::errors_statement() {
   }
   desc_.detailed_errors = style == "detailed";
   desc_.errors_line = line;
+}
+
+// gettext STRING: the generated parser's texts are translated in the
+// domain named (the program's default domain when empty).  The domain is
+// written into a C string and names the catalogue's file, so it is a plain
+// name: no quote, backslash, slash or control character.
+void description_parser::gettext_statement() {
+  const int line = scanner_.quillet_count_line();  // of the keyword, the lookahead
+  shift();
+  std::string domain = shift_string();
+  reduce(2);
+  if (desc_.gettext_line != 0) reject("gettext redefined");
+  for (unsigned char c : domain) {
+    if (c < 0x20 || c == 0x7f || c == '"' || c == '\\' || c == '/') {
+      sink_.report(sink_.place(desc_.input_name.get(), line) + "the gettext domain " +
+                   quoted_text(domain) +
+                   " is no plain name (no quote, backslash, slash or control character)");
+      throw parse_stop{1};
+    }
+  }
+  desc_.gettext_domain = std::move(domain);
+  desc_.gettext_line = line;
 }
 
 // operands STRING [STRING] [min "=" STRING] [max "=" STRING]: the words

@@ -69,6 +69,7 @@ class description_parser {
   void defmode_statement();
   void option_statement(int keyword);
   void errors_statement();
+  void gettext_statement();
   void operand_statement();
   std::string operand_bound_text(int keyword);
 

@@ -76,6 +76,7 @@ const keyword keywords[] = {
     {"max", TOK_MAX, ARG_NO},
     {"env", TOK_ENV, ARG_NO},
     {"operands", TOK_OPERANDS, ARG_NO},
+    {"gettext", TOK_GETTEXT, ARG_NO},
 };
 
 // The keywords grouped by their first letter, so that each position is

@@ -57,6 +57,7 @@ enum quillet_token {
   TOK_MAX,
   TOK_ENV,
   TOK_OPERANDS,
+  TOK_GETTEXT,
   // A byte no rule accepts: no grammar rule takes it, so the parser reports
   // a syntax error at it.
   TOK_INVALID_CHAR = 1000

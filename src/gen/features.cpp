@@ -54,6 +54,7 @@ features compute_features(const description &desc, const generator_options &opti
   bool typed_multiple_not_string = false;
   add_features(f, typed_multiple_not_string, desc, options);
   f.detailed_errors = desc.detailed_errors;
+  f.translated = desc.gettext_domain.has_value();
   return finish(f, typed_multiple_not_string, options);
 }
 
@@ -61,6 +62,7 @@ features compute_command_features(const description &program, const description 
                                   const generator_options &options) {
   features f = compute_features(command, options);
   f.detailed_errors = program.detailed_errors;
+  f.translated = program.gettext_domain.has_value();
   return f;
 }
 
@@ -71,5 +73,6 @@ features compute_file_features(const description &desc, const generator_options 
   for (const command_entry &command : desc.commands)
     add_features(f, typed_multiple_not_string, command.desc, options);
   f.detailed_errors = desc.detailed_errors;
+  f.translated = desc.gettext_domain.has_value();
   return finish(f, typed_multiple_not_string, options);
 }

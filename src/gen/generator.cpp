@@ -184,6 +184,9 @@ void CmdlineParserCreator::fill_source() {
   // Only the program's parse reads the words of a configuration file.
   s.file_words = s.program_unit && options_.conf_parser && features_.detailed_errors;
   s.no_package = !(program_ ? program_->desc_ : desc_).package.has_value();
+  const description &program_desc = program_ ? program_->desc_ : desc_;
+  s.gettext_domain = literal_text(program_desc.gettext_domain.value_or(""));
+  s.default_gettext_domain = s.gettext_domain.empty();
   s.purpose = literal_text(generate_purpose());
   s.description = literal_text(generate_description());
   s.version_text = literal_text(generate_versiontext());

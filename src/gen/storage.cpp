@@ -243,7 +243,9 @@ void generate_multiple_token_functions(std::ostream &stream, unsigned indent,
 void generate_check_multiple_occurrences(std::ostream &stream, unsigned indent,
                                          const gen_context &ctx) {
   if (!ctx.feat.has_multiple_options) return;
-  write_lines(stream, indent, check_multiple_occurrences_gen_class());
+  check_multiple_occurrences_gen_class check;
+  check.feat = ctx.feat;
+  write_lines(stream, indent, check);
 }
 
 // Written where the source's condition asks for it: when some parser of the

@@ -35,6 +35,7 @@ const skel::record<features> &features_record() {
       {"has_long_only", &F::has_long_only},
       {"detailed_errors", &F::detailed_errors},
       {"has_ranges", &F::has_ranges},
+      {"translated", &F::translated},
       {"has_arg_flag", has_arg<ARG_FLAG>},
       {"has_arg_string", has_arg<ARG_STRING>},
       {"has_arg_int", has_arg<ARG_INT>},

@@ -31,7 +31,8 @@ struct features {
   bool has_question_mark = false;  // some option's short name is '?'
   bool has_long_only = false;      // some option has no short name
   bool detailed_errors = false;    // the program's errors "detailed" (every parser of the file)
-  bool has_ranges = false;         // some option's range needs a test of its values
+  bool has_ranges = false;
+  bool translated = false;         // the program's gettext statement (every parser of the file)         // some option's range needs a test of its values
   // Per argument-type code: some option, and some multiple option, has it.
   // Templates read them as has_arg_<name> and multiple_arg_<name>, with the
   // names of arg_types_names (has_arg_longdouble, multiple_arg_string).

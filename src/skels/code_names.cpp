@@ -35,6 +35,8 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         // getopt.h and errno.h
         "getopt", "getopt_long", "getopt_long_only", "optarg", "optind", "opterr", "optopt",
         "errno",
+        // libintl.h, with translation support
+        "gettext", "dgettext",
         // the program's entry
         "main"}},
       // Types of the C library; in C++ they collide with tags as well.
@@ -75,6 +77,8 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "add_node", "get_multiple_arg_token", "get_multiple_arg_token_next",
         "check_multiple_option_occurrences", "update_arg", "update_multiple_arg_temp",
         "within_two_edits",
+        "quillet_translated", "quillet_translated_format", "quillet_next_conversion",
+        "quillet_same_conversions",
         "env_switch_state", "env_value_rejected",
         "free_list", "update_multiple_arg", "check_modes", "package_name", "read_int_or_short", "cmd_line_list",
         "cmd_line_list_tmp", "push_cmd_line", "config_file_depth", "config_file_includes",

@@ -49,6 +49,120 @@ $if(!include_getopt)
 $endif
 #include "${file_name}.${header_extension}"
 
+$if(feat.translated)
+#if defined ENABLE_NLS && ENABLE_NLS
+#include <libintl.h>
+#endif
+
+/* A text in the language of the user's locale: its translation in the
+   program's catalogue, or the text itself.  An empty text is never looked
+   up, since the catalogue gives its header for it. */
+static const char *
+quillet_translated (const char *text)
+{
+#if defined ENABLE_NLS && ENABLE_NLS
+  if (text[0] != '\0')
+$if(default_gettext_domain)
+    return gettext (text);
+$else
+    return dgettext ("${gettext_domain}", text);
+$endif
+#endif
+  return text;
+}
+
+#if defined ENABLE_NLS && ENABLE_NLS
+/* The next conversion of a format at or after `format`: its argument
+   number (given as "%n$$", else 0), where its specification starts after
+   that number, and its length up to and with the conversion letter.
+   Returns the text after it, or 0 when the format holds no more. */
+static const char *
+quillet_next_conversion (const char *format, int *number, const char **spec, size_t *length)
+{
+  const char *p;
+  int n = 0;
+  for (;;)
+    {
+      format = strchr (format, '%');
+      if (!format)
+        return 0;
+      if (format[1] != '%')
+        break;
+      format += 2;
+    }
+  p = ++format;
+  while (*p >= '0' && *p <= '9' && n < 10000)
+    n = n * 10 + (*p++ - '0');
+  if (*p == '$$' && p != format)
+    format = p + 1;
+  else
+    n = 0;
+  *number = n;
+  *spec = format;
+  p = format + strspn (format, "-+ #0'123456789.*$$hlLqjzt");
+  if (*p != '\0')
+    ++p;
+  *length = (size_t) (p - format);
+  return p;
+}
+
+/* Whether a translated format takes the arguments of the original: the
+   same conversions, each for the same argument ("%n$$" lets a translation
+   take them in another order). */
+static int
+quillet_same_conversions (const char *original, const char *translation)
+{
+  const char *o = original;
+  const char *t = translation;
+  const char *o_spec;
+  const char *t_spec;
+  size_t o_length, t_length;
+  int o_number, t_number;
+  int o_count = 0, t_count = 0;
+  while ((t = quillet_next_conversion (t, &t_number, &t_spec, &t_length)) != 0)
+    ++t_count;
+  while ((o = quillet_next_conversion (o, &o_number, &o_spec, &o_length)) != 0)
+    {
+      int found = 0;
+      int t_index = 0;
+      ++o_count;
+      if (!o_number)
+        o_number = o_count;
+      t = translation;
+      while (!found && (t = quillet_next_conversion (t, &t_number, &t_spec, &t_length)) != 0)
+        {
+          ++t_index;
+          if (!t_number)
+            t_number = t_index;
+          found = t_number == o_number && t_length == o_length
+                  && memcmp (t_spec, o_spec, o_length) == 0;
+        }
+      if (!found)
+        return 0;
+    }
+  return o_count == t_count;
+}
+#endif
+
+#if defined __GNUC__
+static const char *quillet_translated_format (const char *format) __attribute__ ((__format_arg__ (1)));
+#endif
+
+/* A format in the language of the user's locale, when its translation takes
+   the same arguments; the original otherwise, so that no translation can
+   make the program read arguments it was not given. */
+static const char *
+quillet_translated_format (const char *format)
+{
+#if defined ENABLE_NLS && ENABLE_NLS
+  const char *translation = quillet_translated (format);
+  if (translation != format && quillet_same_conversions (format, translation))
+    return translation;
+#endif
+  return format;
+}
+
+$endif
 $endif
 const char *${names.struct_name}_purpose = "${purpose}";
 
@@ -220,7 +334,7 @@ ${names.parser_name}_print_version (void)
      ${names.version_macro_name});
 
   if (strlen(${names.struct_name}_versiontext) > 0)
-    printf("\n%s\n", ${names.struct_name}_versiontext);
+    printf("\n%s\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_versiontext$if(feat.translated))$endif);
 }
 
 $endif
@@ -230,15 +344,15 @@ ${names.helper_prefix}print_help_common(void)
   ${names.program_parser}_print_version ();
 
   if (strlen(${names.struct_name}_purpose) > 0)
-    printf("\n%s\n", ${names.struct_name}_purpose);
+    printf("\n%s\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_purpose$if(feat.translated))$endif);
 
   if (strlen(${names.struct_name}_usage) > 0)
-    printf("\n%s\n", ${names.struct_name}_usage);
+    printf("\n%s\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_usage$if(feat.translated))$endif);
 
   printf("\n");
 
   if (strlen(${names.struct_name}_description) > 0)
-    printf("%s\n\n", ${names.struct_name}_description);
+    printf("%s\n\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_description$if(feat.translated))$endif);
 }
 
 void
@@ -438,7 +552,7 @@ $endif
     return;
   }
   if (strchr(arg, '\n') || (strchr(arg, '"') && strchr(arg, '\''))) {
-    fprintf(stderr, "%s: the value of option `--%s' cannot be saved (a line break, or both kinds of quotes)\n", ${names.package_macro_name}, opt);
+    fprintf(stderr, $if(feat.translated)quillet_translated_format ($endif"%s: the value of option `--%s' cannot be saved (a line break, or both kinds of quotes)\n"$if(feat.translated))$endif, ${names.package_macro_name}, opt);
     save_failed = 1;
     return;
   }
@@ -460,7 +574,7 @@ $endif
   if (comment)
     length += strlen(comment) + 3;
   if (length > (size_t) (CONFIG_FILE_LINE_SIZE - 1)) {
-    fprintf(stderr, "%s: the value of option `--%s' cannot be saved (its line would be longer than %d characters)\n", ${names.package_macro_name}, opt, (int) (CONFIG_FILE_LINE_SIZE - 1));
+    fprintf(stderr, $if(feat.translated)quillet_translated_format ($endif"%s: the value of option `--%s' cannot be saved (its line would be longer than %d characters)\n"$if(feat.translated))$endif, ${names.package_macro_name}, opt, (int) (CONFIG_FILE_LINE_SIZE - 1));
     save_failed = 1;
     return;
   }
@@ -500,7 +614,7 @@ ${names.parser_name}_dump(FILE *outfile, struct ${names.struct_name} *args_info)
 {
   if (!outfile)
     {
-      fprintf (stderr, "%s: cannot dump options to stream\n", ${names.package_macro_name});
+      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: cannot dump options to stream\n"$if(feat.translated))$endif, ${names.package_macro_name});
       return EXIT_FAILURE;
     }
 
@@ -508,7 +622,7 @@ ${names.parser_name}_dump(FILE *outfile, struct ${names.struct_name} *args_info)
   ${file_save_loop}
   if (ferror (outfile))
     {
-      fprintf (stderr, "%s: error writing the options\n", ${names.package_macro_name});
+      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: error writing the options\n"$if(feat.translated))$endif, ${names.package_macro_name});
       return EXIT_FAILURE;
     }
 
@@ -525,14 +639,14 @@ ${names.parser_name}_file_save(const char *filename, struct ${names.struct_name}
 
   if (!outfile)
     {
-      fprintf (stderr, "%s: cannot open file for writing: %s\n", ${names.package_macro_name}, filename);
+      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: cannot open file for writing: %s\n"$if(feat.translated))$endif, ${names.package_macro_name}, filename);
       return EXIT_FAILURE;
     }
 
   i = ${names.parser_name}_dump(outfile, args_info);
   if (fclose (outfile) != 0)
     {
-      fprintf (stderr, "%s: error writing file: %s\n", ${names.package_macro_name}, filename);
+      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: error writing file: %s\n"$if(feat.translated))$endif, ${names.package_macro_name}, filename);
       i = EXIT_FAILURE;
     }
 
@@ -671,7 +785,7 @@ check_modes(
       while (given2[j] >= 0) {
         if (given2[j]) {
           ++errors;
-          fprintf(stderr, "%s: option %s conflicts with option %s\n",
+          fprintf(stderr, $if(feat.translated)quillet_translated_format ($endif"%s: option %s conflicts with option %s\n"$if(feat.translated))$endif,
                   package_name, options1[i], options2[j]);
         }
         ++j;
@@ -855,7 +969,7 @@ $endif
               const char *nearest = mistyped_long_option (argv[optind - 1], long_options);
 
               if (nearest)
-                fprintf (stderr, "%s: did you mean '--%s'?\n", package_name, nearest);
+                fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: did you mean '--%s'?\n"$if(feat.translated))$endif, package_name, nearest);
             }
           goto failure;
         }
@@ -883,7 +997,7 @@ $if(!feat.has_question_mark)
 
 $endif
         default:	/* bug: option not considered.  */
-          fprintf (stderr, "%s: option unknown: %c%s\n", ${names.package_macro_name}, c, (additional_error ? additional_error : ""));
+          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: option unknown: %c%s\n"$if(feat.translated))$endif, ${names.package_macro_name}, c, (additional_error ? additional_error : ""));
           abort ();
         } /* switch */
     } /* while */
@@ -980,7 +1094,7 @@ $endif
 $if(handle_unnamed)
 
 no_memory:
-  fprintf (stderr, "%s: not enough memory to store the unnamed options%s\n", package_name, (additional_error ? additional_error : ""));
+  fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: not enough memory to store the unnamed options%s\n"$if(feat.translated))$endif, package_name, (additional_error ? additional_error : ""));
   return (EXIT_FAILURE);
 $endif
 
@@ -1063,6 +1177,8 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"has_update_arg", &self::has_update_arg},
        {"include_getopt", &self::include_getopt},
        {"no_package", &self::no_package},
+       {"gettext_domain", &self::gettext_domain},
+       {"default_gettext_domain", &self::default_gettext_domain},
        {"check_modes", &self::check_modes},
        {"clear_arg", &self::clear_arg},
        {"custom_getopt", &self::custom_getopt},

@@ -43,6 +43,10 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   bool has_update_arg = false;  // some option branch stores through update_arg
   bool include_getopt = false;
   bool no_package = false;
+  // The program's gettext domain, as written into a literal; the program's
+  // default domain when empty (read only when feat.translated).
+  std::string gettext_domain;
+  bool default_gettext_domain = false;  // the domain is empty
 
   skel::callback check_modes;
   skel::callback clear_arg;

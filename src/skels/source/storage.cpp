@@ -255,7 +255,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
               /* specific occurrences */
               if (option_given != min)
                 {
-                  fprintf (stderr, "%s: %s option occurrences must be %u\n",
+                  fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s option occurrences must be %u\n"$if(feat.translated))$endif,
                     prog_name, option_desc, min);
                   error_occurred = 1;
                 }
@@ -263,7 +263,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           else if (option_given < min || option_given > max)
             {
               /* range occurrences */
-              fprintf (stderr, "%s: %s option occurrences must be between %u and %u\n",
+              fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s option occurrences must be between %u and %u\n"$if(feat.translated))$endif,
                 prog_name, option_desc, min, max);
               error_occurred = 1;
             }
@@ -273,7 +273,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at least check */
           if (option_given < min)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at least %u\n",
+              fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s option occurrences must be at least %u\n"$if(feat.translated))$endif,
                 prog_name, option_desc, min);
               error_occurred = 1;
             }
@@ -283,7 +283,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at most check */
           if (option_given > max)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at most %u\n",
+              fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s option occurrences must be at most %u\n"$if(feat.translated))$endif,
                 prog_name, option_desc, max);
               error_occurred = 1;
             }
@@ -411,11 +411,11 @@ $endif
       && (*prev_given || (check_ambiguity && field_given && *field_given)))
     {
       if (short_opt != '-')
-        fprintf (stderr, "%s: `--%s' (`-%c') option given more than once%s\n",
+        fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: `--%s' (`-%c') option given more than once%s\n"$if(feat.translated))$endif,
                  package_name, long_opt, short_opt,
                  (additional_error ? additional_error : ""));
       else
-        fprintf (stderr, "%s: `--%s' option given more than once%s\n",
+        fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: `--%s' option given more than once%s\n"$if(feat.translated))$endif,
                  package_name, long_opt,
                  (additional_error ? additional_error : ""));
       return 1; /* failure */
@@ -431,12 +431,12 @@ $if(feat.has_values)
       if (found < 0)
         {
           if (short_opt != '-')
-            fprintf (stderr, "%s: %s argument, \"%s\", for option `--%s' (`-%c')%s\n",
+            fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s argument, \"%s\", for option `--%s' (`-%c')%s\n"$if(feat.translated))$endif,
                      package_name, (found == -2) ? "ambiguous" : "invalid",
                      (checked ? checked : "(null)"), long_opt, short_opt,
                      (additional_error ? additional_error : ""));
           else
-            fprintf (stderr, "%s: %s argument, \"%s\", for option `--%s'%s\n",
+            fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s argument, \"%s\", for option `--%s'%s\n"$if(feat.translated))$endif,
                      package_name, (found == -2) ? "ambiguous" : "invalid",
                      (checked ? checked : "(null)"), long_opt,
                      (additional_error ? additional_error : ""));
@@ -446,7 +446,7 @@ $if(feat.detailed_errors)
               const char *nearest = nearest_value (checked, possible_values);
 
               if (nearest)
-                fprintf (stderr, "%s: did you mean '%s'?\n", package_name, nearest);
+                fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: did you mean '%s'?\n"$if(feat.translated))$endif, package_name, nearest);
             }
 $endif
           return 1; /* failure */
@@ -595,7 +595,7 @@ $if(feat.has_arg_string)
         char *copy = quillet_strdup (val);
         if (!copy)
           {
-            fprintf (stderr, "%s: out of memory\n", package_name);
+            fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
             return 1; /* failure */
           }
         if (!no_free && *((char **)field))
@@ -614,10 +614,10 @@ $if(has_numeric)
   if (stop_char && (stop_char == val || *stop_char != '\0' || out_of_range))
     {
 $if(feat.detailed_errors)
-      fprintf (stderr, "%s: invalid numeric value for option `--%s': %s%s\n", package_name,
+      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: invalid numeric value for option `--%s': %s%s\n"$if(feat.translated))$endif, package_name,
                long_opt, val, (additional_error ? additional_error : ""));
 $else
-      fprintf (stderr, "%s: invalid numeric value: %s\n", package_name, val);
+      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: invalid numeric value: %s\n"$if(feat.translated))$endif, package_name, val);
 $endif
       return 1; /* failure */
     }
@@ -628,11 +628,11 @@ $if(feat.has_ranges)
   if (range && stop_char && ! range->holds (field))
     {
       if (short_opt != '-')
-        fprintf (stderr, "%s: argument \"%s\" for option `--%s' (`-%c') is out of range (%s)%s\n",
+        fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (%s)%s\n"$if(feat.translated))$endif,
                  package_name, val, long_opt, short_opt, range->bounds,
                  (additional_error ? additional_error : ""));
       else
-        fprintf (stderr, "%s: argument \"%s\" for option `--%s' is out of range (%s)%s\n",
+        fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: argument \"%s\" for option `--%s' is out of range (%s)%s\n"$if(feat.translated))$endif,
                  package_name, val, long_opt, range->bounds,
                  (additional_error ? additional_error : ""));
       return 1; /* failure */
@@ -656,7 +656,7 @@ $endif
             char *copy = quillet_strdup (value);
             if (!copy)
               {
-                fprintf (stderr, "%s: out of memory\n", package_name);
+                fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
                 return 1; /* failure */
               }
             if (*orig_field)
@@ -710,13 +710,13 @@ $endif
     {
       if ((val || from_default) && !multi_token)
         {
-          fprintf (stderr, "%s: out of memory\n", package_name);
+          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
           return 1; /* failure */
         }
       if (add_node (list))
         {
           free (multi_token);
-          fprintf (stderr, "%s: out of memory\n", package_name);
+          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
           return 1; /* failure */
         }
       node = &list->nodes[list->count - 1];
@@ -916,7 +916,7 @@ $endif
       if (!grown)
         {
           free_list (list, $if(feat.multiple_arg_string)(arg_type == ARG_STRING)$else0$endif);
-          fprintf (stderr, "%s: out of memory\n", package_name);
+          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
           return 1; /* failure */
         }
 
@@ -1132,7 +1132,7 @@ $endif
         }
       if (failed)
         {
-          fprintf (stderr, "%s: out of memory\n", package_name);
+          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
           return 1; /* failure */
         }
     }
@@ -1240,7 +1240,8 @@ const skel::layout<multiple_arg_token_gen_class> &multiple_arg_token_gen_class::
 const skel::layout<check_multiple_occurrences_gen_class>
     &check_multiple_occurrences_gen_class::layout() {
   static const skel::layout<check_multiple_occurrences_gen_class> compiled(
-      "check_multiple_occurrences", check_multiple_occurrences_text, {});
+      "check_multiple_occurrences", check_multiple_occurrences_text,
+      {{"feat", &check_multiple_occurrences_gen_class::feat, features_record()}});
   return compiled;
 }
 

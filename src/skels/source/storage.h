@@ -123,6 +123,7 @@ struct multiple_arg_token_gen_class : skel::fragment<multiple_arg_token_gen_clas
 // The generated check_multiple_option_occurrences: whether a multiple
 // option's count lies within its bounds.
 struct check_multiple_occurrences_gen_class : skel::fragment<check_multiple_occurrences_gen_class> {
+  features feat;  // its translated member
   static const skel::layout<check_multiple_occurrences_gen_class> &layout();
 };
 

@@ -69,6 +69,18 @@ matrix_case(noexit
        "1 --nope"
        "0 --help" "0 --version")
 
+# The same translated parser built with translation support and without.
+matrix_case(translated
+  QSP translated.qsp
+  HEADER cmdline.h SOURCE cmdline.c
+  CFLAGS -DENABLE_NLS=1
+  RUNS "0 -u -k 2 -t red" "1 -u -d" "1 -u -k x" "1 -u -t red -t red -t blue" "0 --help" "0 --version")
+
+matrix_case(translated-off
+  QSP translated.qsp
+  HEADER cmdline.h SOURCE cmdline.c
+  RUNS "0 -d -t g" "1 -u -k x" "0 --help")
+
 matrix_case(bare
   QSP bare.qsp
   ARGS --no-help --no-version --gen-version -F bare

@@ -68,7 +68,9 @@ void generate_handle_required(std::ostream &stream, unsigned indent, const gen_c
     check.prog_name_expr = "prog_name";
     if (option->required) {
       check.occurrence_check = false;
-      check.descriptor = in_format(descriptor_of(*option));
+      check.translated = ctx.feat.translated;
+      check.descriptor = check.translated ? literal_text(descriptor_of(*option))
+                                          : in_format(descriptor_of(*option));
       checks.add(check);
     }
     if (option->multiple) {
@@ -96,8 +98,10 @@ void generate_handle_dependencies(std::ostream &stream, unsigned indent, const g
     if (!option->depends_on) continue;
     dependant_option_gen_class check;
     check.dep_var = var_name_of(option_named(ctx.desc, *option->depends_on));
-    check.dep_name = in_format(*option->depends_on);
-    check.descriptor = in_format(descriptor_of(*option));
+    check.translated = ctx.feat.translated;
+    const auto placed = check.translated ? literal_text : in_format;
+    check.dep_name = placed(*option->depends_on);
+    check.descriptor = placed(descriptor_of(*option));
     check.var_name = var_name_of(*option);
     check.prog_name_expr = "prog_name";
     checks.add(check);

@@ -2,8 +2,9 @@
 
 namespace {
 
-// In the message the descriptor is part of the format; in the occurrence
-// check it is an argument.
+// In the message the descriptor is part of the format, unless the message
+// is translated (a catalogue holds the format without option names); in the
+// occurrence check it is an argument.
 const char *const required_option_text = R"(
 $if(occurrence_check)
 if (${mode_condition}check_multiple_option_occurrences(${prog_name_expr}, args_info->${var_name}_given, args_info->${var_name}_min, args_info->${var_name}_max, "${descriptor}"))
@@ -11,7 +12,11 @@ if (${mode_condition}check_multiple_option_occurrences(${prog_name_expr}, args_i
 $else
 if (${mode_condition}! args_info->${var_name}_given)
   {
+$if(translated)
+    fprintf (stderr, quillet_translated_format ("%s: %s option required%s\n"), ${prog_name_expr}, "${descriptor}", (additional_error ? additional_error : ""));
+$else
     fprintf (stderr, "%s: ${descriptor} option required%s\n", ${prog_name_expr}, (additional_error ? additional_error : ""));
+$endif
     error_occurred = 1;
   }
 $endif
@@ -29,7 +34,11 @@ if (args_info->${group_var}_group_counter ${comparison})
 const char *const dependant_option_text = R"(
 if (args_info->${var_name}_given && ! args_info->${dep_var}_given)
   {
+$if(translated)
+    fprintf (stderr, quillet_translated_format ("%s: %s option depends on option '%s'%s\n"), ${prog_name_expr}, "${descriptor}", "${dep_name}", (additional_error ? additional_error : ""));
+$else
     fprintf (stderr, "%s: ${descriptor} option depends on option '${dep_name}'%s\n", ${prog_name_expr}, (additional_error ? additional_error : ""));
+$endif
     error_occurred = 1;
   }
 )";
@@ -67,6 +76,7 @@ const skel::layout<required_option_gen_class> &required_option_gen_class::layout
   static const skel::layout<required_option_gen_class> compiled(
       "required_option", required_option_text,
       {{"occurrence_check", &required_option_gen_class::occurrence_check},
+       {"translated", &required_option_gen_class::translated},
        {"mode_condition", &required_option_gen_class::mode_condition},
        {"descriptor", &required_option_gen_class::descriptor},
        {"var_name", &required_option_gen_class::var_name},
@@ -89,6 +99,7 @@ const skel::layout<dependant_option_gen_class> &dependant_option_gen_class::layo
   static const skel::layout<dependant_option_gen_class> compiled(
       "dependant_option", dependant_option_text,
       {{"dep_var", &dependant_option_gen_class::dep_var},
+       {"translated", &dependant_option_gen_class::translated},
        {"dep_name", &dependant_option_gen_class::dep_name},
        {"descriptor", &dependant_option_gen_class::descriptor},
        {"var_name", &dependant_option_gen_class::var_name},

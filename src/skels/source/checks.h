@@ -16,8 +16,9 @@
 // Each check ends with an empty line.
 struct required_option_gen_class : skel::fragment<required_option_gen_class> {
   bool occurrence_check = false;  // the bounds of a multiple option
+  bool translated = false;        // the message is translated: the descriptor is an argument
   std::string mode_condition;     // "args_info-><mode>_mode_counter && " or empty
-  std::string descriptor;         // "'--long' ('-s')", ready for its place
+  std::string descriptor;         // "'--long' ('-s')", ready for its place (a format or a literal)
   std::string var_name;
   std::string prog_name_expr;
 
@@ -38,8 +39,9 @@ struct group_option_gen_class : skel::fragment<group_option_gen_class> {
 
 // One dependency check: an option given without the option it needs.
 struct dependant_option_gen_class : skel::fragment<dependant_option_gen_class> {
+  bool translated = false;  // the message is translated: the names are arguments
   std::string dep_var;     // variable name of the option depended upon
-  std::string dep_name;    // its long name as written, ready for a format
+  std::string dep_name;    // its long name as written, ready for its place (a format or a literal)
   std::string descriptor;  // "'--long' ('-s')" of the dependent option, ready for a format
   std::string var_name;
   std::string prog_name_expr;

@@ -33,10 +33,11 @@ std::string loop_prog_name(const gen_context &ctx) {
 }
 
 group_option_gen_class group_check(const std::string &group, bool required, const char *comparison,
-                                   const std::string &prog_name) {
+                                   const std::string &prog_name, bool translated) {
   group_option_gen_class check;
   check.comparison = comparison;
-  check.group_label = in_format(group);
+  check.translated = translated;
+  check.group_label = translated ? literal_text(group) : in_format(group);
   check.group_var = canonize_name(group);
   check.required_text = required ? "One" : "At most one";
   check.prog_name_expr = prog_name;
@@ -80,7 +81,7 @@ void generate_handle_required(std::ostream &stream, unsigned indent, const gen_c
     }
   }
   for (const auto &group : ctx.desc.groups)
-    if (group.second.required) checks.add(group_check(group.first, true, "== 0", "prog_name"));
+    if (group.second.required) checks.add(group_check(group.first, true, "== 0", "prog_name", ctx.feat.translated));
   checks.write(stream, indent);
 }
 
@@ -88,7 +89,8 @@ void generate_handle_group(std::ostream &stream, unsigned indent, const gen_cont
   const std::string prog_name = loop_prog_name(ctx);
   skel::fragments checks;
   for (const auto &group : ctx.desc.groups)
-    checks.add(group_check(group.first, group.second.required, "> 1", prog_name));
+    checks.add(group_check(group.first, group.second.required, "> 1", prog_name,
+                           ctx.feat.translated));
   checks.write_lines(stream, indent);
 }
 

@@ -26,7 +26,11 @@ $endif
 const char *const group_option_text = R"(
 if (args_info->${group_var}_group_counter ${comparison})
   {
+$if(translated)
+    fprintf (stderr, quillet_translated_format ("%s: %d options of group %s were given. ${required_text} is required%s.\n"), ${prog_name_expr}, args_info->${group_var}_group_counter, "${group_label}", (additional_error ? additional_error : ""));
+$else
     fprintf (stderr, "%s: %d options of group ${group_label} were given. ${required_text} is required%s.\n", ${prog_name_expr}, args_info->${group_var}_group_counter, (additional_error ? additional_error : ""));
+$endif
     error_occurred = 1;
   }
 )";
@@ -88,6 +92,7 @@ const skel::layout<group_option_gen_class> &group_option_gen_class::layout() {
   static const skel::layout<group_option_gen_class> compiled(
       "group_option", group_option_text,
       {{"comparison", &group_option_gen_class::comparison},
+       {"translated", &group_option_gen_class::translated},
        {"group_label", &group_option_gen_class::group_label},
        {"group_var", &group_option_gen_class::group_var},
        {"required_text", &group_option_gen_class::required_text},

@@ -29,7 +29,8 @@ struct required_option_gen_class : skel::fragment<required_option_gen_class> {
 // required group.
 struct group_option_gen_class : skel::fragment<group_option_gen_class> {
   std::string comparison;     // "> 1" or "== 0"
-  std::string group_label;    // the group's name as written, ready for a format
+  bool translated = false;    // the message is translated: the label is an argument
+  std::string group_label;    // the group's name as written, ready for its place (a format or a literal)
   std::string group_var;      // the group's counter name
   std::string required_text;  // "One" or "At most one"
   std::string prog_name_expr;

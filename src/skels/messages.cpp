@@ -1,0 +1,91 @@
+#include "skels/messages.h"
+
+const std::vector<fixed_message> &fixed_messages() {
+  static const std::vector<fixed_message> messages = {
+      // The help views: the automatic options and the words around the texts.
+      {"Print help and exit", false},
+      {"Print help, including hidden options, and exit", false},
+      {"Print help, including all details and hidden options, and exit", false},
+      {"Print version and exit", false},
+      {"Usage: ", false},
+      {"[OPTIONS]...", false},
+      {"COMMAND [ARGS]...", false},
+      {"Commands:", false},
+      {"Operands:", false},
+      {"Group", false},
+      {"Mode", false},
+      {"possible values=", false},
+      {"default=", false},
+      {"env=", false},
+      {"on", false},
+      {"off", false},
+      // Saving the options into a file.
+      {"%s: the value of option `--%s' cannot be saved (a line break, or both kinds of "
+       "quotes)\n", true},
+      {"%s: the value of option `--%s' cannot be saved (its line would be longer than %d "
+       "characters)\n", true},
+      {"%s: cannot dump options to stream\n", true},
+      {"%s: error writing the options\n", true},
+      {"%s: cannot open file for writing: %s\n", true},
+      {"%s: error writing file: %s\n", true},
+      // The command line.
+      {"%s: option %s conflicts with option %s\n", true},
+      {"%s: did you mean '--%s'?\n", true},
+      {"%s: option unknown: %c%s\n", true},
+      {"%s: not enough memory to store the unnamed options%s\n", true},
+      {"%s: %s option required%s\n", true},
+      {"%s: %d options of group %s were given. %s is required%s.\n", true},
+      {"%s: %s option depends on option '%s'%s\n", true},
+      {"%s: a command is required: %s%s\n", true},
+      {"%s: unknown command '%s'%s\n", true},
+      {"%s: did you mean '%s'?\n", true},
+      {"%s: %s %s expected, %u given%s\n", true},
+      // The embedded getopt.
+      {"%s: option `%s' is ambiguous\n", true},
+      {"%s: unrecognized option `--%s'\n", true},
+      {"%s: option `--%s' doesn't allow an argument\n", true},
+      {"%s: option `%s' requires an argument\n", true},
+      {"%s: invalid option -- %c\n", true},
+      {"%s: option requires an argument -- %c\n", true},
+      // Environment variables.
+      {"%s: invalid value ", true},
+      {"\"%s\" ", true},
+      {"of environment variable %s for option `--%s'", true},
+      {" (`-%c')", true},
+      {": expected 1, yes, on, true, 0, no, off or false", false},
+      // Detailed messages.
+      {"%s: option '%.*s' %s%s\n", true},
+      {"takes no value", false},
+      {"requires a value", false},
+      {"%s: option '%.*s' is ambiguous; possibilities:", true},
+      {"%s: unknown option '%.*s'%s\n", true},
+      {"%s: option '%c' requires a value%s\n", true},
+      {"%s: unknown option '%c'%s\n", true},
+      // Configuration files.
+      {"%s: Error opening configuration file '%s'\n", true},
+      {"%s:%s:%d: Line too long in configuration file\n", true},
+      {"%s:%s:%d: unterminated string in configuration file\n", true},
+      {"%s:%s:%d: include requires a filename argument.\n", true},
+      {"%s:%s:%d: includes nested too deeply in configuration file\n", true},
+      {"%s:%s:%d: too many includes in configuration file\n", true},
+      {"%s:%s:%d: malformed string in configuration file\n", true},
+      {"%s: Error reading configuration file '%s'\n", true},
+      // Values and occurrences.
+      {"%s: %s option occurrences must be %u\n", true},
+      {"%s: %s option occurrences must be between %u and %u\n", true},
+      {"%s: %s option occurrences must be at least %u\n", true},
+      {"%s: %s option occurrences must be at most %u\n", true},
+      {"%s: `--%s' (`-%c') option given more than once%s\n", true},
+      {"%s: `--%s' option given more than once%s\n", true},
+      {"%s: %s argument, \"%s\", for option `--%s' (`-%c')%s\n", true},
+      {"%s: %s argument, \"%s\", for option `--%s'%s\n", true},
+      {"ambiguous", false},
+      {"invalid", false},
+      {"%s: out of memory\n", true},
+      {"%s: invalid numeric value for option `--%s': %s%s\n", true},
+      {"%s: invalid numeric value: %s\n", true},
+      {"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (%s)%s\n", true},
+      {"%s: argument \"%s\" for option `--%s' is out of range (%s)%s\n", true},
+  };
+  return messages;
+}

@@ -138,12 +138,7 @@ std::string po_string(const std::string &keyword, const std::string &text) {
   return out;
 }
 
-std::string pot_date(std::time_t when) {
-  std::tm moment{};
-  char buffer[32] = "";
-  if (gmtime_r(&when, &moment)) std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M+0000", &moment);
-  return buffer;
-}
+std::string pot_date(std::time_t when) { return utc_text(when, "%Y-%m-%d %H:%M+0000"); }
 
 std::optional<std::string> pot_date_of_epoch(const std::string &seconds) {
   // The same values name a day of a manual page.

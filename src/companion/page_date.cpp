@@ -7,12 +7,14 @@ constexpr unsigned long long last_second = 253402300799ULL;
 
 }  // namespace
 
-std::string page_date(std::time_t now) {
-  std::tm day{};
+std::string utc_text(std::time_t when, const char *format) {
+  std::tm moment{};
   char buffer[32] = "";
-  if (gmtime_r(&now, &day)) std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &day);
+  if (gmtime_r(&when, &moment)) std::strftime(buffer, sizeof buffer, format, &moment);
   return buffer;
 }
+
+std::string page_date(std::time_t now) { return utc_text(now, "%Y-%m-%d"); }
 
 std::optional<std::string> page_date_of_epoch(const std::string &seconds) {
   if (seconds.empty()) return std::nullopt;

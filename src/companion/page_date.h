@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+// The moment `when` in UTC as strftime writes it with `format` (at most 31
+// characters); empty when the moment has no broken-down time.
+std::string utc_text(std::time_t when, const char *format);
+
 // The day of `now`.
 std::string page_date(std::time_t now);
 

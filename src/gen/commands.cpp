@@ -23,6 +23,24 @@ void write_one(std::ostream &stream, unsigned indent, const Fragment &fragment) 
 // and ".", which need no escape in either.
 std::string command_word(const command_entry &command) { return literal_text(command.name); }
 
+// The command is none, and each command's member is initialised (_init) or
+// freed (release) by the command's function of that suffix.
+void write_member_calls(std::ostream &stream, unsigned indent, const command_parts &parts,
+                        const char *suffix) {
+  if (parts.commands.empty()) return;
+  skel::fragments lines;
+  command_none_gen_class none;
+  none.none_enumerator = no_command_enumerator(parts.names);
+  lines.add(none);
+  command_call_gen_class call;
+  for (const command_part &part : parts.commands) {
+    call.function = part.names.parser_name + suffix;
+    call.member = command_member_name(*part.command);
+    lines.add(call);
+  }
+  lines.write_lines(stream, indent);
+}
+
 }  // namespace
 
 void generate_command_enum(std::ostream &stream, unsigned indent, const command_parts &parts) {
@@ -64,24 +82,6 @@ void generate_command_prototypes(std::ostream &stream, unsigned indent,
     prototypes.struct_name = part.names.struct_name;
     prototypes.has_required_checks = part.has_required_checks;
     lines.add(prototypes);
-  }
-  lines.write_lines(stream, indent);
-}
-
-// The command is none, and each command's member is initialised (_init) or
-// freed (release) by the command's function of that suffix.
-void write_member_calls(std::ostream &stream, unsigned indent, const command_parts &parts,
-                        const char *suffix) {
-  if (parts.commands.empty()) return;
-  skel::fragments lines;
-  command_none_gen_class none;
-  none.none_enumerator = no_command_enumerator(parts.names);
-  lines.add(none);
-  command_call_gen_class call;
-  for (const command_part &part : parts.commands) {
-    call.function = part.names.parser_name + suffix;
-    call.member = command_member_name(*part.command);
-    lines.add(call);
   }
   lines.write_lines(stream, indent);
 }

@@ -69,8 +69,6 @@ class CmdlineParserCreator {
   std::string source_output_path() const;
 
   const features &get_features() const { return features_; }
-  // What the whole file uses: the program's and its commands' features.
-  const features &file_features() const { return file_features_; }
   // The parsers of the commands, in the order of the commands.
   const std::vector<std::unique_ptr<CmdlineParserCreator>> &command_parsers() const {
     return commands_;
@@ -103,12 +101,14 @@ class CmdlineParserCreator {
   const command_entry *command_ = nullptr;
   const generator_options options_;
   const features features_;
+  // What the functions every parser of the file shares are written for:
+  // the whole file's features in the program's parser, none in a
+  // command's, which writes none of them (its own code reads the file's
+  // through ctx_.file_feat).
   const features file_features_;
   const generated_names names_;
   const gen_context ctx_;
-  // What the functions every parser of the file shares are written for:
-  // the file's features (all false in a command's parser, which writes
-  // none of them).
+  // The context of the fillers of those shared functions.
   const gen_context file_ctx_;
   const mode_option_map mode_options_;
   const std::string header_file_name_;

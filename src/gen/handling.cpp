@@ -94,7 +94,8 @@ generic_option_gen_class ordinary_fields(const quillet_option &option, const gen
   fields.multiple = option.multiple;
   fields.list_name = option.multiple ? var + "_list" : "args_info";
   fields.has_short = with_short;
-  fields.range = range_argument(option, ctx);
+  const std::string range = range_argument(option, ctx);
+  fields.range = range.empty() ? range : ", " + range;
   return fields;
 }
 

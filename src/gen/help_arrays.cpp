@@ -61,19 +61,13 @@ std::size_t mapped_help_entries(const std::vector<std::string> &short_list) {
 
 help_views compute_help_views(const description &desc, const generator_options &options) {
   const auto view = [&](bool show_hidden, bool show_details) {
-    return generate_help_option_list(desc.options, desc.groups, desc.modes, options.strict_hidden,
-                                     options.show_required, show_hidden, show_details);
+    return generate_help_view(desc, options.strict_hidden, options.show_required, show_hidden,
+                              show_details);
   };
   help_views views;
   views.plain = view(false, false);
   views.full = view(true, false);
   views.detailed = view(true, true);
-  const std::vector<std::string> operands = generate_operand_help_lines(desc);
-  const std::vector<std::string> commands = generate_command_help_lines(desc);
-  for (std::vector<std::string> *lines : {&views.plain, &views.full, &views.detailed}) {
-    lines->insert(lines->end(), operands.begin(), operands.end());
-    lines->insert(lines->end(), commands.begin(), commands.end());
-  }
   return views;
 }
 

@@ -115,28 +115,32 @@ name_parts command_parts_of(const name_parts &program, const command_entry &comm
 // shares with it: first within the command (its description's names and
 // those made from its parser's names), then, when each parser is sound,
 // the names every parser of the file sees, across all of them.
+// `program_names` are the program's description's names, `made_origins`
+// the origins of the program's made names: the three tool options', then
+// one per command.
 bool check_command_names(const description &desc, const generator_options &options,
-                         const name_parts &program_parts, diagnostics &sink) {
+                         const name_parts &program_parts,
+                         const description_c_names &program_names,
+                         const std::vector<const c_name_origin *> &made_origins,
+                         diagnostics &sink) {
   if (desc.commands.empty()) return true;
-  std::deque<c_name_origin> origins;
-  std::vector<const c_name_origin *> command_origins;
-  for (const command_entry &command : desc.commands) {
-    origins.push_back(command_origin(desc, command, sink));
-    command_origins.push_back(&origins.back());
-  }
+  std::deque<description_c_names> command_names;
   bool sound = true;
   for (std::size_t i = 0; i < desc.commands.size(); ++i) {
     const command_entry &command = desc.commands[i];
     const name_parts parts = command_parts_of(program_parts, command);
-    if (!check_c_names(command.desc, sink, parts.scope)) {
-      sound = false;
-      continue;
-    }
-    const description_c_names names(command.desc, sink, parts.scope);
+    command_names.emplace_back(command.desc, sink, parts.scope);
+    const description_c_names &names = command_names.back();
+    // As check_c_names checks the program's description.
+    names.report_problems(sink);
     c_name_table table;
     add_generated_code_names(table);
     names.add_to(table);
-    const c_name_origin *by_command = command_origins[i];
+    if (!table.report_collisions(sink, false) || !names.sound()) {
+      sound = false;
+      continue;
+    }
+    const c_name_origin *by_command = made_origins[3 + i];
     add_made_names(table, command.desc, options, unit_kind::command, parts, names,
                    {by_command, by_command, by_command}, false);
     sound = table.report_collisions(sink, true) && sound;
@@ -144,25 +148,17 @@ bool check_command_names(const description &desc, const generator_options &optio
   if (!sound) return false;
 
   // Across the parsers: the program's and each command's shared names.
-  const c_name_origin func = tool_origin("--func-name");
-  const c_name_origin structure = tool_origin("--arg-struct-name");
-  const c_name_origin file = tool_origin("--file-name");
-  std::vector<const c_name_origin *> program_origins = {&func, &structure, &file};
-  program_origins.insert(program_origins.end(), command_origins.begin(), command_origins.end());
   c_name_table table;
-  const description_c_names program_names(desc, sink);
   program_names.add_shared_to(table);
   add_made_names(table, desc, options, unit_kind::program, program_parts, program_names,
-                 program_origins, true);
-  std::deque<description_c_names> command_names;
+                 made_origins, true);
   for (std::size_t i = 0; i < desc.commands.size(); ++i) {
     const command_entry &command = desc.commands[i];
-    const name_parts parts = command_parts_of(program_parts, command);
-    command_names.emplace_back(command.desc, sink, parts.scope);
-    command_names.back().add_shared_to(table);
-    const c_name_origin *by_command = command_origins[i];
-    add_made_names(table, command.desc, options, unit_kind::command, parts,
-                   command_names.back(), {by_command, by_command, by_command}, true);
+    const c_name_origin *by_command = made_origins[3 + i];
+    command_names[i].add_shared_to(table);
+    add_made_names(table, command.desc, options, unit_kind::command,
+                   command_parts_of(program_parts, command), command_names[i],
+                   {by_command, by_command, by_command}, true);
   }
   return table.report_collisions(sink, false);
 }
@@ -220,7 +216,7 @@ bool check_tool_names(const description &desc, const generator_options &options,
   add_made_names(table, desc, options, unit_kind::program, parts, description_names,
                  made_origins, false, parser_sound, structure_sound);
   if (!table.report_collisions(sink, true) || !sound) return false;
-  return check_command_names(desc, options, parts, sink);
+  return check_command_names(desc, options, parts, description_names, made_origins, sink);
 }
 
 bool check_include_name(const generator_options &options, diagnostics &sink) {

@@ -20,6 +20,7 @@
 #include "companion/man_page.h"
 #include "companion/markdown.h"
 #include "companion/page_date.h"
+#include "companion/pot.h"
 #include "qsp/model_options.h"
 
 namespace {
@@ -283,4 +284,29 @@ int run_diff(const qsp_args_diff &args) {
     }
   }
   return status;
+}
+
+int run_pot(const qsp_args_pot &args) {
+  const char *const command = "qsp pot";
+  int status = 1;
+  if (!operands_are(args, 1, command, "one description file")) return status;
+  // The creation date: the moment SOURCE_DATE_EPOCH names, else now.
+  pot_options pot;
+  pot.path = args.inputs[0];
+  const char *epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch) {
+    pot.creation_date = pot_date(std::time(nullptr));
+  } else if (std::optional<std::string> date = pot_date_of_epoch(epoch)) {
+    pot.creation_date = *date;
+  } else {
+    std::fprintf(stderr, "%s: SOURCE_DATE_EPOCH='%s' is no date: it must be a number of "
+                         "seconds since 1970-01-01 in decimal digits, up to the year 9999\n",
+                 command, epoch);
+    return status;
+  }
+  return with_description(command, args, args.inputs[0],
+                          [&pot](const description &desc, const quillet_args_info &,
+                                 const model_options &, int &) -> std::optional<std::string> {
+                            return render_pot(desc, pot);
+                          });
 }

@@ -11,5 +11,6 @@ int run_json(const qsp_args_json &args);
 int run_completion(const qsp_args_completion &args);
 int run_lint(const qsp_args_lint &args);
 int run_diff(const qsp_args_diff &args);
+int run_pot(const qsp_args_pot &args);
 
 #endif

@@ -1,6 +1,7 @@
 // qsp: the companion of quillet.  It reads a description as quillet does and
 // writes what else can be made of it: a manual page, Markdown, JSON, shell
-// completions, warnings, and a compatibility report of two versions.
+// completions, warnings, a compatibility report of two versions and a PO
+// template of its texts.
 #include "qsp/commands.h"
 #include "qsp/qsp_cmdline.h"
 
@@ -15,6 +16,7 @@ int run_command(const qsp_args &args) {
     case QSP_PARSER_COMMAND_LINT: return run_lint(args.lint_cmd);
     case QSP_PARSER_COMMAND_DIFF: return run_diff(args.diff_cmd);
     case QSP_PARSER_COMMAND_JSON: return run_json(args.json_cmd);
+    case QSP_PARSER_COMMAND_POT: return run_pot(args.pot_cmd);
     default: return 1;
   }
 }

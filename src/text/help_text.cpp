@@ -238,3 +238,14 @@ std::vector<std::string> generate_operand_help_lines(const description &desc) {
   lines.push_back(named_help_line(operands.word, desc_column, text));
   return lines;
 }
+
+std::vector<std::string> generate_help_view(const description &desc, bool strict_hidden,
+                                            const std::string &show_required, bool show_hidden,
+                                            bool show_details) {
+  std::vector<std::string> lines =
+      generate_help_option_list(desc.options, desc.groups, desc.modes, strict_hidden,
+                                show_required, show_hidden, show_details);
+  for (const auto &block : {generate_operand_help_lines(desc), generate_command_help_lines(desc)})
+    lines.insert(lines.end(), block.begin(), block.end());
+  return lines;
+}

@@ -84,4 +84,11 @@ std::vector<std::string> generate_command_help_lines(const description &desc);
 // aligned as the options' texts are.  Empty without such a statement.
 std::vector<std::string> generate_operand_help_lines(const description &desc);
 
+// Every line of one help view of `desc`: the options' lines
+// (generate_help_option_list), then the operands' block and the commands'
+// block.
+std::vector<std::string> generate_help_view(const description &desc, bool strict_hidden,
+                                            const std::string &show_required, bool show_hidden,
+                                            bool show_details);
+
 #endif

@@ -47,11 +47,9 @@ void print_help_preview(const description &desc, const generator_options &option
     output_formatted_string(generate_wrapped_text(desc.description_text));
     std::putchar('\n');
   }
-  for (const std::string &line :
-       generate_help_option_list(desc.options, desc.groups, desc.modes, options.strict_hidden,
-                                 options.show_required, full_help, detailed_help))
+  for (const std::string &line : generate_help_view(desc, options.strict_hidden,
+                                                    options.show_required, full_help,
+                                                    detailed_help))
     output_formatted_string(line);
-  for (const std::string &line : generate_operand_help_lines(desc)) output_formatted_string(line);
-  for (const std::string &line : generate_command_help_lines(desc)) output_formatted_string(line);
   std::fflush(stdout);
 }

@@ -29,22 +29,14 @@ $if(multiple)
     if (update_multiple_arg_temp (&${var_name}_list,
         &(local_args_info.${var_name}_given), env_value, ${values_array}, ${default_value}, ${arg_type},
         "${long_name}", '${short_opt}',
-$if(range)
-        additional_error, ${range}))
-$else
-        additional_error))
-$endif
+        additional_error${range}))
 $else
     if (update_arg ((void *)&(args_info->${var_name}_arg),
         &(args_info->${var_name}_orig), &(args_info->${var_name}_given),
         &(local_args_info.${var_name}_given), env_value, ${values_array}, ${default_value}, ${arg_type},
         check_ambiguity, override, 0, 0,
         "${long_name}", '${short_opt}',
-$if(range)
-        additional_error, ${range}))
-$else
-        additional_error))
-$endif
+        additional_error${range}))
 $endif
       {
         env_value_rejected ("${variable}", 0, "${long_name}", '${short_opt}');

@@ -37,8 +37,9 @@ struct environment_option_gen_class : skel::fragment<environment_option_gen_clas
   std::string values_array;  // the accepted-value array, or "0"
   std::string default_value;  // the default as a literal, or "0"
   std::string arg_type;       // the type constant
-  // The range argument of the conversion call, as the option's own branch
-  // passes it (empty when no parser of the file tests a range).
+  // The range argument of the conversion call after its comma, as the
+  // option's own branch passes it (empty when no parser of the file tests
+  // a range).
   std::string range;
   // " && ! <counter>" for the counters of what excludes the option: its
   // group's, or those of the other modes.

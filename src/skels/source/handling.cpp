@@ -44,11 +44,7 @@ $if(has_type)
   if (update_multiple_arg_temp(&${list_name}, 
       &(local_args_info.${var_name}_given), optarg, ${values_array}, ${default_value}, ${arg_type},
       "${long_name}", '${short_opt}',
-$if(range)
-      additional_error, ${range}))
-$else
-      additional_error))
-$endif
+      additional_error${range}))
     goto failure;
 $else
   local_args_info.${var_name}_given++;
@@ -73,11 +69,7 @@ $if(arg_type == "ARG_FLAG")
   if (update_arg((void *)&(args_info->${var_name}_flag), 0, &(args_info->${var_name}_given),
       &(local_args_info.${var_name}_given), optarg, 0, 0, ${arg_type},
       check_ambiguity, override, 1, 0, "${long_name}", '${short_opt}',
-$if(range)
-      additional_error, ${range}))
-$else
-      additional_error))
-$endif
+      additional_error${range}))
     goto failure;
 $else
   if (update_arg($if(has_type) (void *)&(args_info->${var_name}_arg)$else 0 $endif, 
@@ -85,11 +77,7 @@ $else
       &(local_args_info.${var_name}_given), optarg, ${values_array}, ${default_value}, ${arg_type},
       check_ambiguity, override, 0, 0,
       "${long_name}", '${short_opt}',
-$if(range)
-      additional_error, ${range}))
-$else
-      additional_error))
-$endif
+      additional_error${range}))
     goto failure;
 $endif
 $if(in_group)

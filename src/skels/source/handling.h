@@ -43,8 +43,8 @@ struct generic_option_gen_class : skel::fragment<generic_option_gen_class> {
   std::string short_opt;     // the short name, or "-" when there is none
   std::string list_name;     // the temporary list of a multiple option
   std::string option_index;  // the index of the option's entry in long_options
-  // The range argument of update_arg ("&<range>" or "0"); empty where the
-  // file's update_arg takes none.
+  // The range argument of update_arg after its comma (", &<range>" or
+  // ", 0"); empty where the file's update_arg takes none.
   std::string range;
 
   static const skel::layout<generic_option_gen_class> &layout();

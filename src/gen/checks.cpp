@@ -33,11 +33,11 @@ std::string loop_prog_name(const gen_context &ctx) {
 }
 
 group_option_gen_class group_check(const std::string &group, bool required, const char *comparison,
-                                   const std::string &prog_name, bool translated) {
+                                   const std::string &prog_name, const features &feat) {
   group_option_gen_class check;
   check.comparison = comparison;
-  check.translated = translated;
-  check.group_label = translated ? literal_text(group) : in_format(group);
+  check.feat = feat;
+  check.group_label = feat.translated ? literal_text(group) : in_format(group);
   check.group_var = canonize_name(group);
   check.required_text = required ? "One" : "At most one";
   check.prog_name_expr = prog_name;
@@ -67,11 +67,11 @@ void generate_handle_required(std::ostream &stream, unsigned indent, const gen_c
                           : std::string();
     check.var_name = var_name_of(*option);
     check.prog_name_expr = "prog_name";
+    check.feat = ctx.feat;
     if (option->required) {
       check.occurrence_check = false;
-      check.translated = ctx.feat.translated;
-      check.descriptor = check.translated ? literal_text(descriptor_of(*option))
-                                          : in_format(descriptor_of(*option));
+      check.descriptor = ctx.feat.translated ? literal_text(descriptor_of(*option))
+                                             : in_format(descriptor_of(*option));
       checks.add(check);
     }
     if (option->multiple) {
@@ -81,7 +81,7 @@ void generate_handle_required(std::ostream &stream, unsigned indent, const gen_c
     }
   }
   for (const auto &group : ctx.desc.groups)
-    if (group.second.required) checks.add(group_check(group.first, true, "== 0", "prog_name", ctx.feat.translated));
+    if (group.second.required) checks.add(group_check(group.first, true, "== 0", "prog_name", ctx.feat));
   checks.write(stream, indent);
 }
 
@@ -89,8 +89,7 @@ void generate_handle_group(std::ostream &stream, unsigned indent, const gen_cont
   const std::string prog_name = loop_prog_name(ctx);
   skel::fragments checks;
   for (const auto &group : ctx.desc.groups)
-    checks.add(group_check(group.first, group.second.required, "> 1", prog_name,
-                           ctx.feat.translated));
+    checks.add(group_check(group.first, group.second.required, "> 1", prog_name, ctx.feat));
   checks.write_lines(stream, indent);
 }
 
@@ -100,8 +99,8 @@ void generate_handle_dependencies(std::ostream &stream, unsigned indent, const g
     if (!option->depends_on) continue;
     dependant_option_gen_class check;
     check.dep_var = var_name_of(option_named(ctx.desc, *option->depends_on));
-    check.translated = ctx.feat.translated;
-    const auto placed = check.translated ? literal_text : in_format;
+    check.feat = ctx.feat;
+    const auto placed = ctx.feat.translated ? literal_text : in_format;
     check.dep_name = placed(*option->depends_on);
     check.descriptor = placed(descriptor_of(*option));
     check.var_name = var_name_of(*option);

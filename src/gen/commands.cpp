@@ -101,9 +101,11 @@ void generate_command_required(std::ostream &stream, unsigned indent,
   command_required_gen_class required;
   required.command_required = !parts.program.command_optional;
   required.none_enumerator = no_command_enumerator(parts.names);
+  required.feat = parts.feat;
   for (const command_part &part : parts.commands) {
     if (!required.command_list.empty()) required.command_list += ", ";
-    required.command_list += format_text(command_word(*part.command));
+    const std::string word = command_word(*part.command);
+    required.command_list += parts.feat.translated ? word : format_text(word);
   }
   command_required_case_gen_class one;
   for (const command_part &part : parts.commands) {
@@ -135,6 +137,7 @@ void generate_command_dispatch(std::ostream &stream, unsigned indent,
                                const command_parts &parts) {
   if (parts.commands.empty()) return;
   command_dispatch_gen_class dispatch;
+  dispatch.feat = parts.feat;
   dispatch.program_parser = parts.names.parser_name;
   dispatch.help_returns = parts.help_returns;
   dispatch.help_result = command_help_result;

@@ -24,6 +24,7 @@ struct command_part {
 struct command_parts {
   const description &program;
   const generated_names &names;
+  features feat;  // the program's
   std::vector<command_part> commands;
   bool help_returns = false;  // --no-handle-help: a command's help option returns
 };

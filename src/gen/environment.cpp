@@ -85,6 +85,7 @@ void generate_environment_functions(std::ostream &stream, unsigned indent,
     scan(command.desc, any, switches);
   if (!any) return;
   environment_functions_gen_class functions;
+  functions.feat = file_ctx.feat;
   functions.switch_state = switches;
   skel::fragments lines;
   lines.add(functions);

@@ -42,7 +42,7 @@ edit_distance_gen_class edit_distance_of(const description &program) {
 void generate_error_helpers(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   if (!ctx.feat.detailed_errors) return;
   error_helpers_gen_class helpers;
-  helpers.has_values = ctx.feat.has_values;
+  helpers.feat = ctx.feat;
   helpers.conf_parser = ctx.options.conf_parser;
   helpers.name_size = std::to_string(longest_compared_name(ctx.desc) + 3);
   skel::fragments lines;

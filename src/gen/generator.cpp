@@ -69,7 +69,7 @@ CmdlineParserCreator::CmdlineParserCreator(const description &desc,
       mode_options_(build_mode_option_map(desc.options)),
       header_file_name_(create_filename(options.file_name, options.header_extension)),
       c_file_name_(create_filename(options.file_name, options.source_extension)),
-      command_parts_{desc_, names_, {}} {
+      command_parts_{desc_, names_, features_, {}} {
   command_parts_.help_returns = options.no_handle_help;
   for (const command_entry &command : desc.commands) {
     commands_.push_back(std::make_unique<CmdlineParserCreator>(*this, command));
@@ -95,7 +95,7 @@ CmdlineParserCreator::CmdlineParserCreator(const CmdlineParserCreator &program,
       mode_options_(build_mode_option_map(command.desc.options)),
       header_file_name_(program.header_file_name_),
       c_file_name_(program.c_file_name_),
-      command_parts_{desc_, names_, {}} {
+      command_parts_{desc_, names_, features_, {}} {
   help_views_ = compute_help_views(ctx_);
   fill_header();
   fill_source();

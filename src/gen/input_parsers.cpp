@@ -24,7 +24,7 @@ void generate_config_file_parser(std::ostream &stream, unsigned indent, const ge
   // required argument.
   parser.optstring = generate_getopt_string(ctx);
   parser.final_return = final_return_text(ctx);
-  parser.detailed_errors = ctx.feat.detailed_errors;
+  parser.feat = ctx.feat;
   generate_config_words(stream, indent, ctx);
   parser.write(stream, indent);
 }

@@ -26,6 +26,8 @@ void generate_operands_check(std::ostream &stream, unsigned indent, const gen_co
   if (operands->min > 0) check.min = std::to_string(operands->min);
   if (operands->max) check.max = std::to_string(*operands->max);
   check.count_text = operand_count_text(*operands);
+  check.feat = ctx.feat;
+  check.exactly = operands->max && operands->min == *operands->max;
   check.word = literal_text(operands->word);
   skel::fragments lines;
   lines.add(check);

@@ -47,6 +47,9 @@ void generate_value_ranges(std::ostream &stream, unsigned indent, const gen_cont
     range.min = bound_expression(option.min_value, type, true);
     range.max = bound_expression(option.max_value, type, false);
     range.bounds = literal_text(value_range_text(option));
+    range.translated = ctx.feat.translated;
+    if (option.min_value) range.min_text = literal_text(*option.min_value);
+    if (option.max_value) range.max_text = literal_text(*option.max_value);
     ranges.add(range);
   }
   ranges.write_lines(stream, indent);

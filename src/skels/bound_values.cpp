@@ -12,6 +12,32 @@ bool multiple_arg(const features &f) {
   return f.has_multiple_arg_type[type];
 }
 
+// The calls that pass a fixed text of a translated parser through its
+// catalogue at print time (the functions of the source's frame): a
+// template writes ${feat.tr_format}"..."${feat.tr_end} around a printf
+// format and ${feat.tr_text}"..."${feat.tr_end} around a text printed as
+// an argument; without the gettext statement the three are empty and the
+// literal stands alone, as it always has.
+const std::string &no_call() {
+  static const std::string none;
+  return none;
+}
+
+const std::string &format_call(const features &f) {
+  static const std::string call = "quillet_translated_format (";
+  return f.translated ? call : no_call();
+}
+
+const std::string &text_call(const features &f) {
+  static const std::string call = "quillet_translated (";
+  return f.translated ? call : no_call();
+}
+
+const std::string &call_end(const features &f) {
+  static const std::string end = ")";
+  return f.translated ? end : no_call();
+}
+
 }  // namespace
 
 const skel::record<features> &features_record() {
@@ -36,6 +62,9 @@ const skel::record<features> &features_record() {
       {"detailed_errors", &F::detailed_errors},
       {"has_ranges", &F::has_ranges},
       {"translated", &F::translated},
+      {"tr_format", format_call},
+      {"tr_text", text_call},
+      {"tr_end", call_end},
       {"has_arg_flag", has_arg<ARG_FLAG>},
       {"has_arg_string", has_arg<ARG_STRING>},
       {"has_arg_int", has_arg<ARG_INT>},

@@ -31,8 +31,12 @@ struct features {
   bool has_question_mark = false;  // some option's short name is '?'
   bool has_long_only = false;      // some option has no short name
   bool detailed_errors = false;    // the program's errors "detailed" (every parser of the file)
-  bool has_ranges = false;
-  bool translated = false;         // the program's gettext statement (every parser of the file)         // some option's range needs a test of its values
+  bool has_ranges = false;         // some option's range needs a test of its values
+  // The program's gettext statement (every parser of the file).  Templates
+  // also read the calls it puts around the fixed texts they print:
+  // tr_format and tr_text open the call of a format and of a text, tr_end
+  // closes it (all three empty without the statement).
+  bool translated = false;
   // Per argument-type code: some option, and some multiple option, has it.
   // Templates read them as has_arg_<name> and multiple_arg_<name>, with the
   // names of arg_types_names (has_arg_longdouble, multiple_arg_string).

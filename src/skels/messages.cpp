@@ -36,18 +36,16 @@ const std::vector<fixed_message> &fixed_messages() {
       {"%s: option unknown: %c%s\n", true},
       {"%s: not enough memory to store the unnamed options%s\n", true},
       {"%s: %s option required%s\n", true},
-      {"%s: %d options of group %s were given. %s is required%s.\n", true},
+      {"%s: %d options of group %s were given. One is required%s.\n", true},
+      {"%s: %d options of group %s were given. At most one is required%s.\n", true},
       {"%s: %s option depends on option '%s'%s\n", true},
       {"%s: a command is required: %s%s\n", true},
       {"%s: unknown command '%s'%s\n", true},
       {"%s: did you mean '%s'?\n", true},
-      {"%s: %s %s expected, %u given%s\n", true},
-      {"One", false},
-      {"At most one", false},
-      {"at least %s", true},
-      {"at most %s", true},
-      {"exactly %s", true},
-      {"between %s and %s", true},
+      {"%s: at least %s %s expected, %u given%s\n", true},
+      {"%s: at most %s %s expected, %u given%s\n", true},
+      {"%s: exactly %s %s expected, %u given%s\n", true},
+      {"%s: between %s and %s %s expected, %u given%s\n", true},
       // The embedded getopt.
       {"%s: option `%s' is ambiguous\n", true},
       {"%s: unrecognized option `--%s'\n", true},
@@ -56,11 +54,12 @@ const std::vector<fixed_message> &fixed_messages() {
       {"%s: invalid option -- %c\n", true},
       {"%s: option requires an argument -- %c\n", true},
       // Environment variables.
-      {"%s: invalid value ", true},
-      {"\"%s\" ", true},
-      {"of environment variable %s for option `--%s'", true},
-      {" (`-%c')", true},
-      {": expected 1, yes, on, true, 0, no, off or false", false},
+      {"%s: invalid value \"%s\" of environment variable %s for option `--%s' (`-%c'): "
+       "expected 1, yes, on, true, 0, no, off or false\n", true},
+      {"%s: invalid value \"%s\" of environment variable %s for option `--%s': expected 1, "
+       "yes, on, true, 0, no, off or false\n", true},
+      {"%s: invalid value of environment variable %s for option `--%s' (`-%c')\n", true},
+      {"%s: invalid value of environment variable %s for option `--%s'\n", true},
       // Detailed messages.
       {"%s: option '%.*s' %s%s\n", true},
       {"takes no value", false},
@@ -78,6 +77,7 @@ const std::vector<fixed_message> &fixed_messages() {
       {"%s:%s:%d: too many includes in configuration file\n", true},
       {"%s:%s:%d: malformed string in configuration file\n", true},
       {"%s: Error reading configuration file '%s'\n", true},
+      {" in configuration file ", false},
       // Values and occurrences.
       {"%s: %s option occurrences must be %u\n", true},
       {"%s: %s option occurrences must be between %u and %u\n", true},
@@ -92,8 +92,13 @@ const std::vector<fixed_message> &fixed_messages() {
       {"%s: out of memory\n", true},
       {"%s: invalid numeric value for option `--%s': %s%s\n", true},
       {"%s: invalid numeric value: %s\n", true},
-      {"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (%s)%s\n", true},
-      {"%s: argument \"%s\" for option `--%s' is out of range (%s)%s\n", true},
+      {"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (min=%s max=%s)%s\n",
+       true},
+      {"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (min=%s)%s\n", true},
+      {"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (max=%s)%s\n", true},
+      {"%s: argument \"%s\" for option `--%s' is out of range (min=%s max=%s)%s\n", true},
+      {"%s: argument \"%s\" for option `--%s' is out of range (min=%s)%s\n", true},
+      {"%s: argument \"%s\" for option `--%s' is out of range (max=%s)%s\n", true},
   };
   return messages;
 }

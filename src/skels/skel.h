@@ -184,6 +184,14 @@ class field {
     e.flag = compute;
     entries_.push_back(std::move(e));
   }
+  // A text computed from the object, for a text that follows from its
+  // other values (a call's name that a flag decides).  The text outlives
+  // the call: a member of the object, or a constant.
+  field(const char *name, const std::string &(*compute)(const T &)) {
+    entry e{name, field_kind::text, {}, {}, {}, {}};
+    e.text = compute;
+    entries_.push_back(std::move(e));
+  }
   field(const char *name, skel::callback T::*member) {
     entry e{name, field_kind::function, {}, {}, {}, {}};
     e.call = [member](const T &object) -> const callback & { return object.*member; };

@@ -552,7 +552,7 @@ $endif
     return;
   }
   if (strchr(arg, '\n') || (strchr(arg, '"') && strchr(arg, '\''))) {
-    fprintf(stderr, $if(feat.translated)quillet_translated_format ($endif"%s: the value of option `--%s' cannot be saved (a line break, or both kinds of quotes)\n"$if(feat.translated))$endif, ${names.package_macro_name}, opt);
+    fprintf(stderr, ${feat.tr_format}"%s: the value of option `--%s' cannot be saved (a line break, or both kinds of quotes)\n"${feat.tr_end}, ${names.package_macro_name}, opt);
     save_failed = 1;
     return;
   }
@@ -574,7 +574,7 @@ $endif
   if (comment)
     length += strlen(comment) + 3;
   if (length > (size_t) (CONFIG_FILE_LINE_SIZE - 1)) {
-    fprintf(stderr, $if(feat.translated)quillet_translated_format ($endif"%s: the value of option `--%s' cannot be saved (its line would be longer than %d characters)\n"$if(feat.translated))$endif, ${names.package_macro_name}, opt, (int) (CONFIG_FILE_LINE_SIZE - 1));
+    fprintf(stderr, ${feat.tr_format}"%s: the value of option `--%s' cannot be saved (its line would be longer than %d characters)\n"${feat.tr_end}, ${names.package_macro_name}, opt, (int) (CONFIG_FILE_LINE_SIZE - 1));
     save_failed = 1;
     return;
   }
@@ -614,7 +614,7 @@ ${names.parser_name}_dump(FILE *outfile, struct ${names.struct_name} *args_info)
 {
   if (!outfile)
     {
-      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: cannot dump options to stream\n"$if(feat.translated))$endif, ${names.package_macro_name});
+      fprintf (stderr, ${feat.tr_format}"%s: cannot dump options to stream\n"${feat.tr_end}, ${names.package_macro_name});
       return EXIT_FAILURE;
     }
 
@@ -622,7 +622,7 @@ ${names.parser_name}_dump(FILE *outfile, struct ${names.struct_name} *args_info)
   ${file_save_loop}
   if (ferror (outfile))
     {
-      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: error writing the options\n"$if(feat.translated))$endif, ${names.package_macro_name});
+      fprintf (stderr, ${feat.tr_format}"%s: error writing the options\n"${feat.tr_end}, ${names.package_macro_name});
       return EXIT_FAILURE;
     }
 
@@ -639,14 +639,14 @@ ${names.parser_name}_file_save(const char *filename, struct ${names.struct_name}
 
   if (!outfile)
     {
-      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: cannot open file for writing: %s\n"$if(feat.translated))$endif, ${names.package_macro_name}, filename);
+      fprintf (stderr, ${feat.tr_format}"%s: cannot open file for writing: %s\n"${feat.tr_end}, ${names.package_macro_name}, filename);
       return EXIT_FAILURE;
     }
 
   i = ${names.parser_name}_dump(outfile, args_info);
   if (fclose (outfile) != 0)
     {
-      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: error writing file: %s\n"$if(feat.translated))$endif, ${names.package_macro_name}, filename);
+      fprintf (stderr, ${feat.tr_format}"%s: error writing file: %s\n"${feat.tr_end}, ${names.package_macro_name}, filename);
       i = EXIT_FAILURE;
     }
 
@@ -785,7 +785,7 @@ check_modes(
       while (given2[j] >= 0) {
         if (given2[j]) {
           ++errors;
-          fprintf(stderr, $if(feat.translated)quillet_translated_format ($endif"%s: option %s conflicts with option %s\n"$if(feat.translated))$endif,
+          fprintf(stderr, ${feat.tr_format}"%s: option %s conflicts with option %s\n"${feat.tr_end},
                   package_name, options1[i], options2[j]);
         }
         ++j;
@@ -969,7 +969,7 @@ $endif
               const char *nearest = mistyped_long_option (argv[optind - 1], long_options);
 
               if (nearest)
-                fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: did you mean '--%s'?\n"$if(feat.translated))$endif, package_name, nearest);
+                fprintf (stderr, ${feat.tr_format}"%s: did you mean '--%s'?\n"${feat.tr_end}, package_name, nearest);
             }
           goto failure;
         }
@@ -997,7 +997,7 @@ $if(!feat.has_question_mark)
 
 $endif
         default:	/* bug: option not considered.  */
-          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: option unknown: %c%s\n"$if(feat.translated))$endif, ${names.package_macro_name}, c, (additional_error ? additional_error : ""));
+          fprintf (stderr, ${feat.tr_format}"%s: option unknown: %c%s\n"${feat.tr_end}, ${names.package_macro_name}, c, (additional_error ? additional_error : ""));
           abort ();
         } /* switch */
     } /* while */
@@ -1094,7 +1094,7 @@ $endif
 $if(handle_unnamed)
 
 no_memory:
-  fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: not enough memory to store the unnamed options%s\n"$if(feat.translated))$endif, package_name, (additional_error ? additional_error : ""));
+  fprintf (stderr, ${feat.tr_format}"%s: not enough memory to store the unnamed options%s\n"${feat.tr_end}, package_name, (additional_error ? additional_error : ""));
   return (EXIT_FAILURE);
 $endif
 

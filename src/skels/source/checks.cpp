@@ -12,8 +12,8 @@ if (${mode_condition}check_multiple_option_occurrences(${prog_name_expr}, args_i
 $else
 if (${mode_condition}! args_info->${var_name}_given)
   {
-$if(translated)
-    fprintf (stderr, quillet_translated_format ("%s: %s option required%s\n"), ${prog_name_expr}, "${descriptor}", (additional_error ? additional_error : ""));
+$if(feat.translated)
+    fprintf (stderr, ${feat.tr_format}"%s: %s option required%s\n"${feat.tr_end}, ${prog_name_expr}, "${descriptor}", (additional_error ? additional_error : ""));
 $else
     fprintf (stderr, "%s: ${descriptor} option required%s\n", ${prog_name_expr}, (additional_error ? additional_error : ""));
 $endif
@@ -26,8 +26,8 @@ $endif
 const char *const group_option_text = R"(
 if (args_info->${group_var}_group_counter ${comparison})
   {
-$if(translated)
-    fprintf (stderr, quillet_translated_format ("%s: %d options of group %s were given. ${required_text} is required%s.\n"), ${prog_name_expr}, args_info->${group_var}_group_counter, "${group_label}", (additional_error ? additional_error : ""));
+$if(feat.translated)
+    fprintf (stderr, ${feat.tr_format}"%s: %d options of group %s were given. ${required_text} is required%s.\n"${feat.tr_end}, ${prog_name_expr}, args_info->${group_var}_group_counter, "${group_label}", (additional_error ? additional_error : ""));
 $else
     fprintf (stderr, "%s: %d options of group ${group_label} were given. ${required_text} is required%s.\n", ${prog_name_expr}, args_info->${group_var}_group_counter, (additional_error ? additional_error : ""));
 $endif
@@ -38,8 +38,8 @@ $endif
 const char *const dependant_option_text = R"(
 if (args_info->${var_name}_given && ! args_info->${dep_var}_given)
   {
-$if(translated)
-    fprintf (stderr, quillet_translated_format ("%s: %s option depends on option '%s'%s\n"), ${prog_name_expr}, "${descriptor}", "${dep_name}", (additional_error ? additional_error : ""));
+$if(feat.translated)
+    fprintf (stderr, ${feat.tr_format}"%s: %s option depends on option '%s'%s\n"${feat.tr_end}, ${prog_name_expr}, "${descriptor}", "${dep_name}", (additional_error ? additional_error : ""));
 $else
     fprintf (stderr, "%s: ${descriptor} option depends on option '${dep_name}'%s\n", ${prog_name_expr}, (additional_error ? additional_error : ""));
 $endif
@@ -80,7 +80,7 @@ const skel::layout<required_option_gen_class> &required_option_gen_class::layout
   static const skel::layout<required_option_gen_class> compiled(
       "required_option", required_option_text,
       {{"occurrence_check", &required_option_gen_class::occurrence_check},
-       {"translated", &required_option_gen_class::translated},
+       {"feat", &required_option_gen_class::feat, features_record()},
        {"mode_condition", &required_option_gen_class::mode_condition},
        {"descriptor", &required_option_gen_class::descriptor},
        {"var_name", &required_option_gen_class::var_name},
@@ -92,7 +92,7 @@ const skel::layout<group_option_gen_class> &group_option_gen_class::layout() {
   static const skel::layout<group_option_gen_class> compiled(
       "group_option", group_option_text,
       {{"comparison", &group_option_gen_class::comparison},
-       {"translated", &group_option_gen_class::translated},
+       {"feat", &group_option_gen_class::feat, features_record()},
        {"group_label", &group_option_gen_class::group_label},
        {"group_var", &group_option_gen_class::group_var},
        {"required_text", &group_option_gen_class::required_text},
@@ -104,7 +104,7 @@ const skel::layout<dependant_option_gen_class> &dependant_option_gen_class::layo
   static const skel::layout<dependant_option_gen_class> compiled(
       "dependant_option", dependant_option_text,
       {{"dep_var", &dependant_option_gen_class::dep_var},
-       {"translated", &dependant_option_gen_class::translated},
+       {"feat", &dependant_option_gen_class::feat, features_record()},
        {"dep_name", &dependant_option_gen_class::dep_name},
        {"descriptor", &dependant_option_gen_class::descriptor},
        {"var_name", &dependant_option_gen_class::var_name},

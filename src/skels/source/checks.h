@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // One check of _required2 for one option: that a required option was given,
@@ -16,7 +17,7 @@
 // Each check ends with an empty line.
 struct required_option_gen_class : skel::fragment<required_option_gen_class> {
   bool occurrence_check = false;  // the bounds of a multiple option
-  bool translated = false;        // the message is translated: the descriptor is an argument
+  features feat;                  // translated: the descriptor is an argument of the message
   std::string mode_condition;     // "args_info-><mode>_mode_counter && " or empty
   std::string descriptor;         // "'--long' ('-s')", ready for its place (a format or a literal)
   std::string var_name;
@@ -29,7 +30,7 @@ struct required_option_gen_class : skel::fragment<required_option_gen_class> {
 // required group.
 struct group_option_gen_class : skel::fragment<group_option_gen_class> {
   std::string comparison;     // "> 1" or "== 0"
-  bool translated = false;    // the message is translated: the label is an argument
+  features feat;             // translated: the label is an argument of the message
   std::string group_label;    // the group's name as written, ready for its place (a format or a literal)
   std::string group_var;      // the group's counter name
   std::string required_text;  // "One" or "At most one"
@@ -40,7 +41,7 @@ struct group_option_gen_class : skel::fragment<group_option_gen_class> {
 
 // One dependency check: an option given without the option it needs.
 struct dependant_option_gen_class : skel::fragment<dependant_option_gen_class> {
-  bool translated = false;  // the message is translated: the names are arguments
+  features feat;           // translated: the names are arguments of the message
   std::string dep_var;     // variable name of the option depended upon
   std::string dep_name;    // its long name as written, ready for its place (a format or a literal)
   std::string descriptor;  // "'--long' ('-s')" of the dependent option, ready for a format

@@ -48,7 +48,11 @@ $if(command_required)
 
 if (args_info->command == ${none_enumerator})
   {
+$if(feat.translated)
+    fprintf (stderr, ${feat.tr_format}"%s: a command is required: %s%s\n"${feat.tr_end}, prog_name, "${command_list}", (additional_error ? additional_error : ""));
+$else
     fprintf (stderr, "%s: a command is required: ${command_list}%s\n", prog_name, (additional_error ? additional_error : ""));
+$endif
     error_occurred = 1;
   }
 $endif
@@ -156,9 +160,9 @@ if (optind < argc)
       {
         const char *nearest = ${program_parser}_nearest_command (command_word);
 
-        fprintf (stderr, "%s: unknown command '%s'%s\n", package_name, command_word, (additional_error ? additional_error : ""));
+        fprintf (stderr, ${feat.tr_format}"%s: unknown command '%s'%s\n"${feat.tr_end}, package_name, command_word, (additional_error ? additional_error : ""));
         if (nearest)
-          fprintf (stderr, "%s: did you mean '%s'?\n", package_name, nearest);
+          fprintf (stderr, ${feat.tr_format}"%s: did you mean '%s'?\n"${feat.tr_end}, package_name, nearest);
         return (EXIT_FAILURE);
       }
 $if(help_returns)
@@ -243,7 +247,8 @@ const skel::layout<command_none_gen_class> &command_none_gen_class::layout() {
 const skel::layout<command_required_gen_class> &command_required_gen_class::layout() {
   using T = command_required_gen_class;
   static const skel::layout<T> compiled("command_required", command_required_text,
-                                        {{"command_required", &T::command_required},
+                                        {{"feat", &T::feat, features_record()},
+                                         {"command_required", &T::command_required},
                                          {"none_enumerator", &T::none_enumerator},
                                          {"command_list", &T::command_list},
                                          {"cases", &T::cases}});
@@ -273,7 +278,8 @@ const skel::layout<command_helpers_gen_class> &command_helpers_gen_class::layout
 const skel::layout<command_dispatch_gen_class> &command_dispatch_gen_class::layout() {
   using T = command_dispatch_gen_class;
   static const skel::layout<T> compiled("command_dispatch", command_dispatch_text,
-                                        {{"program_parser", &T::program_parser},
+                                        {{"feat", &T::feat, features_record()},
+                                         {"program_parser", &T::program_parser},
                                          {"help_returns", &T::help_returns},
                                          {"help_result", &T::help_result},
                                          {"branches", &T::branches}});

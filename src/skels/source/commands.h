@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // The enumeration of the commands (header).
@@ -78,9 +79,10 @@ struct command_none_gen_class : skel::fragment<command_none_gen_class> {
 // given (unless a command is optional), and the checks of the command
 // given, one case for each command with checks of its own.
 struct command_required_gen_class : skel::fragment<command_required_gen_class> {
+  features feat;  // translated: the list is an argument of the message
   bool command_required = true;
   std::string none_enumerator;
-  std::string command_list;  // "commit, log", ready for a format
+  std::string command_list;  // "commit, log", ready for its place (a format or a literal)
   skel::fragments cases;     // command_required_case_gen_class
 
   static const skel::layout<command_required_gen_class> &layout();
@@ -109,6 +111,7 @@ struct command_helpers_gen_class : skel::fragment<command_helpers_gen_class> {
 // The dispatch after the program's options: the command word, the command's
 // parse on the words after it, the unknown word.
 struct command_dispatch_gen_class : skel::fragment<command_dispatch_gen_class> {
+  features feat;
   std::string program_parser;
   bool help_returns = false;  // a command's help option may return help_result
   std::string help_result;

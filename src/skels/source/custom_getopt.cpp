@@ -283,7 +283,7 @@ check_long_opt (int argc, char **argv, const char *optstring,
   if (ambig && !exact)
     {
       if (print_errors)
-        fprintf (stderr, "%s: option `%s' is ambiguous\n",
+        fprintf (stderr, ${feat.tr_format}"%s: option `%s' is ambiguous\n"${feat.tr_end},
                  argv[0], argv[d->custom_optind]);
       d->nextchar = 0;
       d->custom_optind++;
@@ -294,7 +294,7 @@ check_long_opt (int argc, char **argv, const char *optstring,
   if (pfound == 0)
     {
       if (print_errors)
-        fprintf (stderr, "%s: unrecognized option `--%s'\n",
+        fprintf (stderr, ${feat.tr_format}"%s: unrecognized option `--%s'\n"${feat.tr_end},
                  argv[0], d->nextchar);
       d->nextchar = 0;
       d->custom_optind++;
@@ -310,7 +310,7 @@ check_long_opt (int argc, char **argv, const char *optstring,
       if (pfound->has_arg == no_argument)
         {
           if (print_errors)
-            fprintf (stderr, "%s: option `--%s' doesn't allow an argument\n",
+            fprintf (stderr, ${feat.tr_format}"%s: option `--%s' doesn't allow an argument\n"${feat.tr_end},
                      argv[0], pfound->name);
           d->custom_optopt = pfound->val;
           return '?';
@@ -323,7 +323,7 @@ check_long_opt (int argc, char **argv, const char *optstring,
       if (d->custom_optind >= argc)
         {
           if (print_errors)
-            fprintf (stderr, "%s: option `%s' requires an argument\n",
+            fprintf (stderr, ${feat.tr_format}"%s: option `%s' requires an argument\n"${feat.tr_end},
                      argv[0], argv[d->custom_optind - 1]);
           d->custom_optopt = pfound->val;
           return optstring[0] == ':' ? ':' : '?';
@@ -358,7 +358,7 @@ check_short_opt (int argc, char **argv, const char *optstring,
   if (temp == 0 || c == ':')
     {
       if (print_errors)
-        fprintf (stderr, "%s: invalid option -- %c\n", argv[0], c);
+        fprintf (stderr, ${feat.tr_format}"%s: invalid option -- %c\n"${feat.tr_end}, argv[0], c);
       d->custom_optopt = c;
       return '?';
     }
@@ -383,7 +383,7 @@ check_short_opt (int argc, char **argv, const char *optstring,
       else if (d->custom_optind >= argc)
         {
           if (print_errors)
-            fprintf (stderr, "%s: option requires an argument -- %c\n",
+            fprintf (stderr, ${feat.tr_format}"%s: option requires an argument -- %c\n"${feat.tr_end},
                      argv[0], c);
           d->custom_optopt = c;
           d->nextchar = 0;
@@ -490,6 +490,7 @@ custom_getopt_long (int argc, char **argv, const char *optstring,
 const skel::layout<custom_getopt_gen_gen_class> &custom_getopt_gen_gen_class::layout() {
   static const skel::layout<custom_getopt_gen_gen_class> compiled(
       "custom_getopt_gen", custom_getopt_gen_text,
-      {{"in_order", &custom_getopt_gen_gen_class::in_order}});
+      {{"in_order", &custom_getopt_gen_gen_class::in_order},
+       {"feat", &custom_getopt_gen_gen_class::feat, features_record()}});
   return compiled;
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // The command-line scanner that a generated source carries itself when it is
@@ -18,6 +19,8 @@ struct custom_getopt_gen_gen_class : skel::fragment<custom_getopt_gen_gen_class>
   // The scan in order that a short-option string beginning with "+" asks
   // for; without it "+" is an option character and the scan always permutes.
   bool in_order = false;
+  // translated: its messages pass through the program's catalogue.
+  features feat;
 
   static const skel::layout<custom_getopt_gen_gen_class> &layout();
 };

@@ -127,6 +127,21 @@ static void
 env_value_rejected (const char *variable, const char *value,
                     const char *long_opt, char short_opt)
 {
+$if(feat.translated)
+  /* one message for each case, so that a translation orders its parts */
+  if (value && short_opt != '-')
+    fprintf (stderr, ${feat.tr_format}"%s: invalid value \"%s\" of environment variable %s for option `--%s' (`-%c'): expected 1, yes, on, true, 0, no, off or false\n"${feat.tr_end},
+             package_name, value, variable, long_opt, short_opt);
+  else if (value)
+    fprintf (stderr, ${feat.tr_format}"%s: invalid value \"%s\" of environment variable %s for option `--%s': expected 1, yes, on, true, 0, no, off or false\n"${feat.tr_end},
+             package_name, value, variable, long_opt);
+  else if (short_opt != '-')
+    fprintf (stderr, ${feat.tr_format}"%s: invalid value of environment variable %s for option `--%s' (`-%c')\n"${feat.tr_end},
+             package_name, variable, long_opt, short_opt);
+  else
+    fprintf (stderr, ${feat.tr_format}"%s: invalid value of environment variable %s for option `--%s'\n"${feat.tr_end},
+             package_name, variable, long_opt);
+$else
   fprintf (stderr, "%s: invalid value ", package_name);
   if (value)
     fprintf (stderr, "\"%s\" ", value);
@@ -136,6 +151,7 @@ env_value_rejected (const char *variable, const char *value,
   if (value)
     fprintf (stderr, ": expected 1, yes, on, true, 0, no, off or false");
   fprintf (stderr, "\n");
+$endif
 }
 )text";
 
@@ -182,6 +198,7 @@ const skel::layout<environment_counted_gen_class> &environment_counted_gen_class
 const skel::layout<environment_functions_gen_class> &environment_functions_gen_class::layout() {
   using T = environment_functions_gen_class;
   static const skel::layout<T> compiled("environment_functions", environment_functions_text,
-                                        {{"switch_state", &T::switch_state}});
+                                        {{"feat", &T::feat, features_record()},
+                                         {"switch_state", &T::switch_state}});
   return compiled;
 }

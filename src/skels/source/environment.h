@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // The step of a parse function that reads the environment: the block that
@@ -66,6 +67,7 @@ struct environment_counted_gen_class : skel::fragment<environment_counted_gen_cl
 // state of a switch (when some flag or option without argument reads a
 // variable) and the report of a value an option does not take.
 struct environment_functions_gen_class : skel::fragment<environment_functions_gen_class> {
+  features feat;
   bool switch_state = false;
 
   static const skel::layout<environment_functions_gen_class> &layout();

@@ -108,7 +108,7 @@ mistyped_long_option (const char *word, const struct option *options)
 
   return nearest;
 }
-$if(has_values)
+$if(feat.has_values)
 
 /* The one accepted value of VALUES within two edits of VALUE, or 0 when
    none is or several are.  */
@@ -166,11 +166,11 @@ report_config_word (const char *word, int reported, const char *optstring,
       int i;
 
       if (reported != 0)
-        fprintf (stderr, "%s: option '%.*s' %s%s\n", package_name, (int) length, name,
-                 (name[length] == '=' ? "takes no value" : "requires a value"), additional);
+        fprintf (stderr, ${feat.tr_format}"%s: option '%.*s' %s%s\n"${feat.tr_end}, package_name, (int) length, name,
+                 (name[length] == '=' ? ${feat.tr_text}"takes no value"${feat.tr_end} : ${feat.tr_text}"requires a value"${feat.tr_end}), additional);
       else if (begins_long_option (name, length, options))
         {
-          fprintf (stderr, "%s: option '%.*s' is ambiguous; possibilities:", package_name,
+          fprintf (stderr, ${feat.tr_format}"%s: option '%.*s' is ambiguous; possibilities:"${feat.tr_end}, package_name,
                    (int) length, name);
           for (i = 0; options[i].name; ++i)
             if (strncmp (options[i].name, name, length) == 0)
@@ -179,11 +179,11 @@ report_config_word (const char *word, int reported, const char *optstring,
         }
       else
         {
-          fprintf (stderr, "%s: unknown option '%.*s'%s\n", package_name, (int) length, name,
+          fprintf (stderr, ${feat.tr_format}"%s: unknown option '%.*s'%s\n"${feat.tr_end}, package_name, (int) length, name,
                    additional);
           nearest = mistyped_long_option (word, options);
           if (nearest)
-            fprintf (stderr, "%s: did you mean '%s'?\n", package_name, nearest);
+            fprintf (stderr, ${feat.tr_format}"%s: did you mean '%s'?\n"${feat.tr_end}, package_name, nearest);
         }
     }
   else
@@ -191,10 +191,10 @@ report_config_word (const char *word, int reported, const char *optstring,
       const char *letter = strchr (optstring, reported);
 
       if (reported != ':' && letter && letter[1] == ':')
-        fprintf (stderr, "%s: option '%c' requires a value%s\n", package_name, reported,
+        fprintf (stderr, ${feat.tr_format}"%s: option '%c' requires a value%s\n"${feat.tr_end}, package_name, reported,
                  additional);
       else
-        fprintf (stderr, "%s: unknown option '%c'%s\n", package_name, reported, additional);
+        fprintf (stderr, ${feat.tr_format}"%s: unknown option '%c'%s\n"${feat.tr_end}, package_name, reported, additional);
     }
 }
 $endif
@@ -271,7 +271,7 @@ const skel::layout<edit_distance_gen_class> &edit_distance_gen_class::layout() {
 const skel::layout<error_helpers_gen_class> &error_helpers_gen_class::layout() {
   using T = error_helpers_gen_class;
   static const skel::layout<T> compiled("error_helpers", error_helpers_text,
-                                        {{"has_values", &T::has_values},
+                                        {{"feat", &T::feat, features_record()},
                                          {"conf_parser", &T::conf_parser},
                                          {"name_size", &T::name_size}});
   return compiled;

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // within_two_edits: whether a word is at most two edits from a name.
@@ -26,7 +27,7 @@ struct edit_distance_gen_class : skel::fragment<edit_distance_gen_class> {
 // and with the configuration-file parser the records of the file's words
 // and the messages about them.
 struct error_helpers_gen_class : skel::fragment<error_helpers_gen_class> {
-  bool has_values = false;   // some option of the file has accepted values
+  features feat;             // has_values: some option has accepted values
   bool conf_parser = false;  // the file has the configuration-file parser
   std::string name_size;     // room for a name two longer than the longest, and its end
 

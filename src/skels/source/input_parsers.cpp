@@ -18,7 +18,7 @@ return result;)";
 // of the generated source.  push_cmd_line, which adds a word to the
 // synthetic command line, comes with the line list in the frame.
 const char *const config_file_parser_text = R"(
-#define ADDITIONAL_ERROR " in configuration file "
+#define ADDITIONAL_ERROR ${feat.tr_text}" in configuration file "${feat.tr_end}
 
 #define CONFIG_FILE_LINE_BUFFER_SIZE (CONFIG_FILE_LINE_SIZE+3)
 /* 3 is for "--" and "=" */
@@ -47,7 +47,7 @@ _${parser_name}_configfile (const char *filename, int *my_argc)
   FILE *file;
   char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
   char linebuf[CONFIG_FILE_LINE_SIZE];
-$if(detailed_errors)
+$if(feat.detailed_errors)
   char written[CONFIG_FILE_LINE_SIZE];
 $endif
   int line_num = 0;
@@ -55,7 +55,7 @@ $endif
 
   if ((file = fopen (filename, "r")) == 0)
     {
-      fprintf (stderr, "%s: Error opening configuration file '%s'\n",
+      fprintf (stderr, ${feat.tr_format}"%s: Error opening configuration file '%s'\n"${feat.tr_end},
                ${package_macro_name}, filename);
       return EXIT_FAILURE;
     }
@@ -82,7 +82,7 @@ $endif
           c = getc (file);
           if (c != EOF && c != '\n')
             {
-              fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
+              fprintf (stderr, ${feat.tr_format}"%s:%s:%d: Line too long in configuration file\n"${feat.tr_end},
                        ${package_macro_name}, filename, line_num);
               result = EXIT_FAILURE;
               break;
@@ -95,7 +95,7 @@ $endif
       at = linebuf + strspn (linebuf, " \t\r\n");
       if (*at == '\0' || *at == '#')
         continue; /* an empty line or a comment */
-$if(detailed_errors)
+$if(feat.detailed_errors)
 
       /* the line as written, without the blanks around it, for the
          messages about its words */
@@ -134,7 +134,7 @@ $endif
               char *close = strchr (arg + 1, *arg);
               if (!close)
                 {
-                  fprintf (stderr, "%s:%s:%d: unterminated string in configuration file\n",
+                  fprintf (stderr, ${feat.tr_format}"%s:%s:%d: unterminated string in configuration file\n"${feat.tr_end},
                            ${package_macro_name}, filename, line_num);
                   result = EXIT_FAILURE;
                   break;
@@ -162,7 +162,7 @@ $endif
           int included;
           if (*arg == '\0')
             {
-              fprintf (stderr, "%s:%s:%d: include requires a filename argument.\n",
+              fprintf (stderr, ${feat.tr_format}"%s:%s:%d: include requires a filename argument.\n"${feat.tr_end},
                        ${package_macro_name}, filename, line_num);
               continue;
             }
@@ -170,14 +170,14 @@ $endif
              that include this one stop reading too.  */
           if (config_file_depth >= CONFIG_FILE_INCLUDE_DEPTH)
             {
-              fprintf (stderr, "%s:%s:%d: includes nested too deeply in configuration file\n",
+              fprintf (stderr, ${feat.tr_format}"%s:%s:%d: includes nested too deeply in configuration file\n"${feat.tr_end},
                        ${package_macro_name}, filename, line_num);
               result = -1;
               break;
             }
           if (config_file_includes >= CONFIG_FILE_INCLUDE_MAX)
             {
-              fprintf (stderr, "%s:%s:%d: too many includes in configuration file\n",
+              fprintf (stderr, ${feat.tr_format}"%s:%s:%d: too many includes in configuration file\n"${feat.tr_end},
                        ${package_macro_name}, filename, line_num);
               result = -1;
               break;
@@ -207,7 +207,7 @@ $endif
           my_argv[0] = '-';
           my_argv[1] = *name;
           my_argv[2] = '\0';
-$if(detailed_errors)
+$if(feat.detailed_errors)
           if (push_config_word (my_argv, filename, line_num, written) != 0
               || push_config_word ("", filename, line_num, written) != 0)
 $else
@@ -230,7 +230,7 @@ $endif
         strcat (my_argv, "=");
       strcat (my_argv, arg);
 
-$if(detailed_errors)
+$if(feat.detailed_errors)
       if (push_config_word (my_argv, filename, line_num, written) != 0)
 $else
       if (push_cmd_line (my_argv) != 0)
@@ -243,7 +243,7 @@ $endif
       continue;
 
     malformed:
-      fprintf (stderr, "%s:%s:%d: malformed string in configuration file\n",
+      fprintf (stderr, ${feat.tr_format}"%s:%s:%d: malformed string in configuration file\n"${feat.tr_end},
                ${package_macro_name}, filename, line_num);
       result = EXIT_FAILURE;
       break;
@@ -251,7 +251,7 @@ $endif
 
   if (ferror (file))
     {
-      fprintf (stderr, "%s: Error reading configuration file '%s'\n",
+      fprintf (stderr, ${feat.tr_format}"%s: Error reading configuration file '%s'\n"${feat.tr_end},
                ${package_macro_name}, filename);
       result = EXIT_FAILURE;
     }
@@ -288,7 +288,7 @@ ${parser_name}_config_file (const char *filename,
 
   config_file_includes = 0;
   /* the program name: the package, so messages start with it */
-$if(detailed_errors)
+$if(feat.detailed_errors)
   result = push_config_word (${package_macro_name}, 0, 0, 0);
 $else
   result = push_cmd_line (${package_macro_name});
@@ -330,7 +330,7 @@ $endif
     ${parser_name}_init (args_info);
 
   free_cmd_list();
-$if(detailed_errors)
+$if(feat.detailed_errors)
   free_config_words ();
 $endif
   ${final_return}
@@ -467,8 +467,8 @@ const skel::layout<config_file_parser_gen_class> &config_file_parser_gen_class::
       {{"parser_name", &config_file_parser_gen_class::parser_name},
        {"struct_name", &config_file_parser_gen_class::struct_name},
        {"package_macro_name", &config_file_parser_gen_class::package_macro_name},
+       {"feat", &config_file_parser_gen_class::feat, features_record()},
        {"optstring", &config_file_parser_gen_class::optstring},
-       {"detailed_errors", &config_file_parser_gen_class::detailed_errors},
        {"final_return", &config_file_parser_gen_class::final_return}});
   return compiled;
 }

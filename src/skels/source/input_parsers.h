@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // The end of every public parse wrapper of the generated source: free the
@@ -27,7 +28,9 @@ struct config_file_parser_gen_class : skel::fragment<config_file_parser_gen_clas
   std::string package_macro_name;
   std::string optstring;     // getopt's short options, as C string contents
   std::string final_return;  // the end of every public parse function
-  bool detailed_errors = false;  // each word is recorded with its file and line
+  // detailed_errors: each word is recorded with its file and line;
+  // translated: the messages pass through the catalogue.
+  features feat;
 
   static const skel::layout<config_file_parser_gen_class> &layout();
 };

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "skels/bound_values.h"
 #include "skels/skel.h"
 
 // The operands collected must be at least `min` and at most `max` (either
@@ -18,6 +19,10 @@ struct operands_check_gen_class : skel::fragment<operands_check_gen_class> {
   std::string max;         // decimal digits, or empty
   std::string count_text;  // "at least 1", ready for a format
   std::string word;        // the operands' word, ready for a literal
+  // translated: the message is one format for each kind of count, the
+  // bounds and the word its arguments; exactly: min and max are one count.
+  features feat;
+  bool exactly = false;
 
   static const skel::layout<operands_check_gen_class> &layout();
 };

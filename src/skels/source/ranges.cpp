@@ -3,7 +3,8 @@
 namespace {
 
 // A long long option stores a long where the build has no long long, as its
-// field does.
+// field does.  A translated parser's range holds each bound as written (0
+// for none), for the message of its own kind of range.
 const char *const option_range_text = R"(
 
 /* the range of --${long_name} */
@@ -22,7 +23,7 @@ $endif
   return ($if(min)number >= ${min}$endif$if(min)$if(max) && $endif$endif$if(max)number <= ${max}$endif);
 }
 
-static const struct value_range ${range_name} = { ${test_name}, "${bounds}" };)";
+static const struct value_range ${range_name} = { ${test_name}, $if(translated)$if(!min_text)0$else"${min_text}"$endif, $if(!max_text)0$else"${max_text}"$endif$else"${bounds}"$endif };)";
 
 }  // namespace
 
@@ -36,6 +37,9 @@ const skel::layout<option_range_gen_class> &option_range_gen_class::layout() {
        {"longlong", &option_range_gen_class::longlong},
        {"min", &option_range_gen_class::min},
        {"max", &option_range_gen_class::max},
-       {"bounds", &option_range_gen_class::bounds}});
+       {"bounds", &option_range_gen_class::bounds},
+       {"translated", &option_range_gen_class::translated},
+       {"min_text", &option_range_gen_class::min_text},
+       {"max_text", &option_range_gen_class::max_text}});
   return compiled;
 }

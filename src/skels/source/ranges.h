@@ -23,6 +23,11 @@ struct option_range_gen_class : skel::fragment<option_range_gen_class> {
   std::string min;         // the bound as a C expression of the type; empty: none tested
   std::string max;
   std::string bounds;      // the range as shown, ready for a string literal
+  // A translated parser's messages place each bound themselves: the bounds
+  // as written, ready for a string literal; empty for none.
+  bool translated = false;
+  std::string min_text;
+  std::string max_text;
 
   static const skel::layout<option_range_gen_class> &layout();
 };

@@ -255,7 +255,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
               /* specific occurrences */
               if (option_given != min)
                 {
-                  fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s option occurrences must be %u\n"$if(feat.translated))$endif,
+                  fprintf (stderr, ${feat.tr_format}"%s: %s option occurrences must be %u\n"${feat.tr_end},
                     prog_name, option_desc, min);
                   error_occurred = 1;
                 }
@@ -263,7 +263,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           else if (option_given < min || option_given > max)
             {
               /* range occurrences */
-              fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s option occurrences must be between %u and %u\n"$if(feat.translated))$endif,
+              fprintf (stderr, ${feat.tr_format}"%s: %s option occurrences must be between %u and %u\n"${feat.tr_end},
                 prog_name, option_desc, min, max);
               error_occurred = 1;
             }
@@ -273,7 +273,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at least check */
           if (option_given < min)
             {
-              fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s option occurrences must be at least %u\n"$if(feat.translated))$endif,
+              fprintf (stderr, ${feat.tr_format}"%s: %s option occurrences must be at least %u\n"${feat.tr_end},
                 prog_name, option_desc, min);
               error_occurred = 1;
             }
@@ -283,7 +283,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
           /* at most check */
           if (option_given > max)
             {
-              fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s option occurrences must be at most %u\n"$if(feat.translated))$endif,
+              fprintf (stderr, ${feat.tr_format}"%s: %s option occurrences must be at most %u\n"${feat.tr_end},
                 prog_name, option_desc, max);
               error_occurred = 1;
             }
@@ -360,7 +360,12 @@ $if(feat.has_ranges)
 struct value_range
 {
   int (*holds) (const void *);
+$if(feat.translated)
+  const char *min; /* as written, 0 for none */
+  const char *max;
+$else
   const char *bounds;
+$endif
 };
 
 $endif
@@ -411,11 +416,11 @@ $endif
       && (*prev_given || (check_ambiguity && field_given && *field_given)))
     {
       if (short_opt != '-')
-        fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: `--%s' (`-%c') option given more than once%s\n"$if(feat.translated))$endif,
+        fprintf (stderr, ${feat.tr_format}"%s: `--%s' (`-%c') option given more than once%s\n"${feat.tr_end},
                  package_name, long_opt, short_opt,
                  (additional_error ? additional_error : ""));
       else
-        fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: `--%s' option given more than once%s\n"$if(feat.translated))$endif,
+        fprintf (stderr, ${feat.tr_format}"%s: `--%s' option given more than once%s\n"${feat.tr_end},
                  package_name, long_opt,
                  (additional_error ? additional_error : ""));
       return 1; /* failure */
@@ -431,13 +436,13 @@ $if(feat.has_values)
       if (found < 0)
         {
           if (short_opt != '-')
-            fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s argument, \"%s\", for option `--%s' (`-%c')%s\n"$if(feat.translated))$endif,
-                     package_name, (found == -2) ? "ambiguous" : "invalid",
+            fprintf (stderr, ${feat.tr_format}"%s: %s argument, \"%s\", for option `--%s' (`-%c')%s\n"${feat.tr_end},
+                     package_name, (found == -2) ? ${feat.tr_text}"ambiguous"${feat.tr_end} : ${feat.tr_text}"invalid"${feat.tr_end},
                      (checked ? checked : "(null)"), long_opt, short_opt,
                      (additional_error ? additional_error : ""));
           else
-            fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: %s argument, \"%s\", for option `--%s'%s\n"$if(feat.translated))$endif,
-                     package_name, (found == -2) ? "ambiguous" : "invalid",
+            fprintf (stderr, ${feat.tr_format}"%s: %s argument, \"%s\", for option `--%s'%s\n"${feat.tr_end},
+                     package_name, (found == -2) ? ${feat.tr_text}"ambiguous"${feat.tr_end} : ${feat.tr_text}"invalid"${feat.tr_end},
                      (checked ? checked : "(null)"), long_opt,
                      (additional_error ? additional_error : ""));
 $if(feat.detailed_errors)
@@ -446,7 +451,7 @@ $if(feat.detailed_errors)
               const char *nearest = nearest_value (checked, possible_values);
 
               if (nearest)
-                fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: did you mean '%s'?\n"$if(feat.translated))$endif, package_name, nearest);
+                fprintf (stderr, ${feat.tr_format}"%s: did you mean '%s'?\n"${feat.tr_end}, package_name, nearest);
             }
 $endif
           return 1; /* failure */
@@ -595,7 +600,7 @@ $if(feat.has_arg_string)
         char *copy = quillet_strdup (val);
         if (!copy)
           {
-            fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
+            fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
             return 1; /* failure */
           }
         if (!no_free && *((char **)field))
@@ -614,10 +619,10 @@ $if(has_numeric)
   if (stop_char && (stop_char == val || *stop_char != '\0' || out_of_range))
     {
 $if(feat.detailed_errors)
-      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: invalid numeric value for option `--%s': %s%s\n"$if(feat.translated))$endif, package_name,
+      fprintf (stderr, ${feat.tr_format}"%s: invalid numeric value for option `--%s': %s%s\n"${feat.tr_end}, package_name,
                long_opt, val, (additional_error ? additional_error : ""));
 $else
-      fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: invalid numeric value: %s\n"$if(feat.translated))$endif, package_name, val);
+      fprintf (stderr, ${feat.tr_format}"%s: invalid numeric value: %s\n"${feat.tr_end}, package_name, val);
 $endif
       return 1; /* failure */
     }
@@ -627,14 +632,39 @@ $if(feat.has_ranges)
   /* the number of an option with a range must lie within it */
   if (range && stop_char && ! range->holds (field))
     {
+$if(feat.translated)
+      /* each kind of range has a message of its own, so that a translation
+         places the bounds as its language needs */
+      const char *more = additional_error ? additional_error : "";
+
+      if (short_opt != '-' && range->min && range->max)
+        fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (min=%s max=%s)%s\n"${feat.tr_end},
+                 package_name, val, long_opt, short_opt, range->min, range->max, more);
+      else if (short_opt != '-' && range->min)
+        fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (min=%s)%s\n"${feat.tr_end},
+                 package_name, val, long_opt, short_opt, range->min, more);
+      else if (short_opt != '-')
+        fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (max=%s)%s\n"${feat.tr_end},
+                 package_name, val, long_opt, short_opt, range->max, more);
+      else if (range->min && range->max)
+        fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' is out of range (min=%s max=%s)%s\n"${feat.tr_end},
+                 package_name, val, long_opt, range->min, range->max, more);
+      else if (range->min)
+        fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' is out of range (min=%s)%s\n"${feat.tr_end},
+                 package_name, val, long_opt, range->min, more);
+      else
+        fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' is out of range (max=%s)%s\n"${feat.tr_end},
+                 package_name, val, long_opt, range->max, more);
+$else
       if (short_opt != '-')
-        fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (%s)%s\n"$if(feat.translated))$endif,
+        fprintf (stderr, "%s: argument \"%s\" for option `--%s' (`-%c') is out of range (%s)%s\n",
                  package_name, val, long_opt, short_opt, range->bounds,
                  (additional_error ? additional_error : ""));
       else
-        fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: argument \"%s\" for option `--%s' is out of range (%s)%s\n"$if(feat.translated))$endif,
+        fprintf (stderr, "%s: argument \"%s\" for option `--%s' is out of range (%s)%s\n",
                  package_name, val, long_opt, range->bounds,
                  (additional_error ? additional_error : ""));
+$endif
       return 1; /* failure */
     }
 $endif
@@ -656,7 +686,7 @@ $endif
             char *copy = quillet_strdup (value);
             if (!copy)
               {
-                fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
+                fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
                 return 1; /* failure */
               }
             if (*orig_field)
@@ -710,13 +740,13 @@ $endif
     {
       if ((val || from_default) && !multi_token)
         {
-          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
+          fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
           return 1; /* failure */
         }
       if (add_node (list))
         {
           free (multi_token);
-          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
+          fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
           return 1; /* failure */
         }
       node = &list->nodes[list->count - 1];
@@ -916,7 +946,7 @@ $endif
       if (!grown)
         {
           free_list (list, $if(feat.multiple_arg_string)(arg_type == ARG_STRING)$else0$endif);
-          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
+          fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
           return 1; /* failure */
         }
 
@@ -1132,7 +1162,7 @@ $endif
         }
       if (failed)
         {
-          fprintf (stderr, $if(feat.translated)quillet_translated_format ($endif"%s: out of memory\n"$if(feat.translated))$endif, package_name);
+          fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
           return 1; /* failure */
         }
     }

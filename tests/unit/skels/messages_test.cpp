@@ -1,66 +1,128 @@
-// The list of fixed texts holds every message the templates print: each
-// printf format written in a template of the generated source, with the
-// parts the templates fill in ("${...}") standing as %s, is listed (and
-// flagged as a format when it has conversions, below).  Formats without a word (the "%s\n" that prints a help line) print
-// texts, not messages of their own.
+// The list of fixed texts against the code that passes them to the
+// catalogue: sources generated for translated descriptions of every kind
+// (commands, operands of each count, environment variables, ranges of each
+// kind, groups, modes, the configuration-file and string parsers, the
+// embedded getopt, detailed errors) are read for the literals they hand
+// quillet_translated_format and quillet_translated.  Each, decoded, is a
+// text of the list, flagged a format exactly when it is passed as one; each
+// format of the list is passed by some source; and no message of those
+// sources is printed past the catalogue.
 #include "skels/messages.h"
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "gen/generator.h"
+#include "gen/name_check.h"
+#include "model/finalise.h"
+#include "reader/read_description.h"
+#include "text/decode.h"
+
 namespace {
 
-std::string read_file(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// Every kind of message a parser of its own prints: required options and
+// groups, dependencies, modes, occurrences, accepted values, numbers and
+// their ranges (both bounds, only the lower, only the upper), environment
+// variables of switches and of typed options, with and without a short
+// name.
+const char *const every_message = R"(package "pk"
+version "1.0"
+gettext "pk"
+option "count" c "a count" int min="1" max="9" optional env="PK_COUNT"
+option "low" - "a lower bound" long min="0" optional env="PK_LOW"
+option "high" H "an upper bound" double max="1.5" optional
+option "span" - "both bounds" float min="0" max="1" optional
+option "color" - "a color" string values="red","blue" optional
+option "name" n "strings" string multiple(1-3) optional
+option "many" m "at least two" int multiple(2-) optional
+option "few" - "at most two" int multiple(-2) optional
+option "same" - "exactly two" int multiple(2) optional
+option "quiet" q "a switch" flag off env="PK_QUIET"
+option "verbose" - "counted" multiple optional env="PK_VERBOSE"
+option "from" f "needs count" int optional dependon="count"
+option "must" M "required" string required
+defgroup "pick" required
+groupoption "ga" - "group a" group="pick"
+groupoption "gb" - "group b" group="pick"
+defgroup "form"
+groupoption "text" - "as text" group="form"
+groupoption "json" - "as JSON" group="form"
+defmode "read"
+defmode "write"
+modeoption "ra" r "read a" mode="read" optional
+modeoption "wb" - "write b" int mode="write" optional
+)";
+
+// A program with commands: a required command, and each command counting
+// its operands in another way.
+const char *const commands_program = R"(package "vcs"
+version "1.0"
+gettext ""
+option "dry" d "only show" flag off
+command "add" "add files"
+operands "FILE" "the files" min="1"
+option "all" a "every file" flag off
+command "rm" "remove files"
+operands "FILE" "the files" max="2"
+command "mv" "rename"
+operands "PATH" "the paths" min="2" max="2"
+command "cp" "copy"
+operands "PATH" "the paths" min="2" max="4"
+)";
+
+// The source quillet writes for `text`, with every tool option that adds
+// code when `code` holds, and with errors "detailed" when `detailed` does.
+std::string source_of(const std::string &text, bool code, bool detailed) {
+  description desc;
+  collected_diagnostics sink;
+  const std::string read = (detailed ? "errors \"detailed\"\n" : "") + text;
+  EXPECT_EQ(read_description(read, std::string("m.qsp"), model_settings(), desc, sink), 0)
+      << sink.text();
+  EXPECT_EQ(quillet_finalise_model(desc, model_settings(), sink), 0) << sink.text();
+  generator_options options;
+  options.conf_parser = options.string_parser = options.include_getopt = code;
+  if (code && desc.commands.empty() && !desc.operands) options.unamed_opts = std::string("FILES");
+  EXPECT_TRUE(check_generation_inputs(desc, options, sink)) << sink.text();
+  return CmdlineParserCreator(desc, options).source_text();
 }
 
-// The text of the C literal that starts at `at` (after its quote), with
-// the template's holes as %s.
-std::string literal_at(const std::string &source, std::size_t at) {
+std::string without_statement(const std::string &text) {
+  std::string plain = text;
+  const std::size_t at = plain.find("gettext ");
+  plain.erase(at, plain.find('\n', at) + 1 - at);
+  return plain;
+}
+
+// The text of the C literal (or of adjacent literals) that starts at `at`
+// in `source`, as written, and where it ends.
+std::string literal_at(const std::string &source, std::size_t &at) {
   std::string text;
-  for (; at < source.size() && source[at] != '"'; ++at) {
-    if (source[at] == '\\' && at + 1 < source.size()) {
-      const char c = source[++at];
-      text += c == 'n' ? '\n' : c == 't' ? '\t' : c;
-    } else if (source.compare(at, 2, "${") == 0) {
-      at = source.find('}', at);
-      text += "%s";
-    } else {
+  while (at < source.size() && source[at] == '"') {
+    for (++at; at < source.size() && source[at] != '"'; ++at) {
+      if (source[at] == '\\') text += source[at++];
       text += source[at];
     }
+    at = source.find_first_not_of(" \t\n", at + 1);
   }
   return text;
 }
 
-// The formats of the printf calls in `source`: the first literal after the
-// call's parenthesis (after the stream, for fprintf).
-std::vector<std::string> printed_formats(const std::string &source) {
-  std::vector<std::string> formats;
-  for (std::size_t at = source.find("printf"); at != std::string::npos;
-       at = source.find("printf", at + 1)) {
-    const std::size_t open = source.find('(', at);
-    const std::size_t quote = source.find('"', open);
-    if (open == std::string::npos || quote == std::string::npos) break;
-    const std::string between = source.substr(open + 1, quote - open - 1);
-    // A declaration or a call whose format is no literal has none.
-    if (between.find_first_not_of(" \t\n") != std::string::npos &&
-        between.find_first_not_of(" \t\n") != between.find("std") &&
-        between.find("outfile") == std::string::npos)
-      continue;
-    formats.push_back(literal_at(source, quote + 1));
+// The texts a source passes to `call` as literals, decoded.
+std::vector<std::string> passed_to(const std::string &source, const std::string &call) {
+  std::vector<std::string> texts;
+  const std::string opening = call + " (";
+  for (std::size_t at = source.find(opening); at != std::string::npos;
+       at = source.find(opening, at + 1)) {
+    std::size_t quote = at + opening.size();
+    if (quote < source.size() && source[quote] == '"')
+      texts.push_back(decode_c_escapes(literal_at(source, quote)));
   }
-  return formats;
+  return texts;
 }
 
 // Whether a format holds a letter besides its conversions.
@@ -76,29 +138,71 @@ bool has_words(const std::string &format) {
   return false;
 }
 
-TEST(FixedMessages, HoldEveryMessageTheTemplatesPrint) {
-  const std::string folder = QUILLET_SOURCE_DIR "/src/skels/source/";
-  DIR *dir = opendir(folder.c_str());
-  ASSERT_NE(dir, nullptr);
-  std::vector<std::string> files;
-  while (const dirent *entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0) files.push_back(name);
-  }
-  closedir(dir);
-  ASSERT_FALSE(files.empty());
-  unsigned messages = 0;
-  for (const std::string &file : files)
-    for (const std::string &format : printed_formats(read_file(folder + file))) {
-      if (!has_words(format)) continue;
-      ++messages;
-      const auto &list = fixed_messages();
-      const bool listed = std::any_of(list.begin(), list.end(), [&](const fixed_message &m) {
-        return format == m.text;
-      });
-      EXPECT_TRUE(listed) << file << ": [" << format << "] is not listed";
+// The formats with words that a source prints as they are: a literal right
+// after the opening of a printf, or after the stream of an fprintf.
+std::vector<std::string> bare_messages(const std::string &source) {
+  std::vector<std::string> bare;
+  for (const char *opening : {"printf (\"", "printf(\"", "fprintf (stderr, \"",
+                              "fprintf(stderr, \"", "fprintf (stdout, \"", "fprintf(stdout, \""}) {
+    const std::string open = opening;
+    for (std::size_t at = source.find(open); at != std::string::npos;
+         at = source.find(open, at + 1)) {
+      std::size_t quote = at + open.size() - 1;
+      const std::string format = decode_c_escapes(literal_at(source, quote));
+      if (has_words(format)) bare.push_back(format);
     }
-  EXPECT_GT(messages, 0u);  // the scan found the messages at all
+  }
+  return bare;
+}
+
+const fixed_message *listed(const std::string &text) {
+  for (const fixed_message &message : fixed_messages())
+    if (text == message.text) return &message;
+  return nullptr;
+}
+
+TEST(FixedMessages, AreWhatTheTranslatedSourcesPassToTheCatalogue) {
+  struct run {
+    const char *what;
+    const char *text;
+    bool code, detailed;
+  };
+  const run runs[] = {
+      {"every message", every_message, false, false},
+      {"every message, every tool option", every_message, true, false},
+      {"every message, detailed errors", every_message, true, true},
+      {"commands", commands_program, false, false},
+      {"commands, every tool option, detailed errors", commands_program, true, true},
+  };
+  std::map<std::string, bool> passed;  // each text, and whether as a format
+  for (const run &r : runs) {
+    SCOPED_TRACE(r.what);
+    const std::string source = source_of(r.text, r.code, r.detailed);
+    for (const bool format : {true, false})
+      for (const std::string &text :
+           passed_to(source, format ? "quillet_translated_format" : "quillet_translated")) {
+        const fixed_message *message = listed(text);
+        EXPECT_NE(message, nullptr) << "[" << text << "] is not listed";
+        if (message) {
+          EXPECT_EQ(message->format, format) << text;
+        }
+        passed[text] = format;
+      }
+    for (const std::string &format : bare_messages(source))
+      ADD_FAILURE() << "[" << format << "] is printed untranslated";
+    // Without the statement nothing is looked up.
+    const std::string plain = source_of(without_statement(r.text), r.code, r.detailed);
+    EXPECT_EQ(plain.find("quillet_translated"), std::string::npos);
+  }
+  // The sources hand the catalogue their texts in each of the two ways.
+  EXPECT_TRUE(std::count_if(passed.begin(), passed.end(), [](const auto &p) { return p.second; }));
+  EXPECT_TRUE(std::count_if(passed.begin(), passed.end(), [](const auto &p) { return !p.second; }));
+  for (const fixed_message &message : fixed_messages()) {
+    if (message.format) {
+      EXPECT_EQ(passed.count(message.text), 1u)
+          << "[" << message.text << "] is passed by no generated source";
+    }
+  }
 }
 
 TEST(FixedMessages, EachTextOnceAndFlaggedByItsConversions) {

@@ -277,6 +277,10 @@ const skel::record<facts> &facts_record() {
       {"name", &facts::name},
       {"on", &facts::on},
       {"second_kind", [](const facts &f) { return f.kinds[1]; }},
+      {"mark", [](const facts &f) -> const std::string & {
+         static const std::string on = "+", off;
+         return f.on ? on : off;
+       }},
   };
   return members;
 }
@@ -287,7 +291,7 @@ struct reader_gen_class : skel::fragment<reader_gen_class> {
   skel::fragments items;
   static const skel::layout<reader_gen_class> &layout() {
     static const skel::layout<reader_gen_class> compiled(
-        "reader", "${own} ${f.name}$if(f.second_kind) second$endif\n$[items]",
+        "reader", "${own} ${f.mark}${f.name}$if(f.second_kind) second$endif\n$[items]",
         {{"f", &reader_gen_class::facts_value, facts_record()},
          {"own", &reader_gen_class::own},
          {"items", &reader_gen_class::items}});
@@ -303,8 +307,14 @@ TEST(SkelTest, ARecordFieldFeedsItsMembersByDottedName) {
   reader.items.add(two_lines{"i"});
   std::ostringstream out;
   reader.write(out, 2);
-  // `f.on` is read by no hole: a record's members need not all be used.
+  // `f.on` is read by no hole: a record's members need not all be used;
+  // `f.mark`, computed from it, is empty while it is off.
   EXPECT_EQ(out.str(), "x n second\n  i\n  i'\n  ");
+  reader.facts_value.on = true;
+  std::ostringstream marked;
+  reader.write(marked, 2);
+  EXPECT_EQ(marked.str(), "x +n second\n  i\n  i'\n  ");
+  reader.facts_value.on = false;
 
   // A template object in a list writes itself as it would alone.
   skel::fragments nested;
@@ -319,9 +329,10 @@ TEST(SkelTest, ASampleBindsEveryField) {
   const skel::compiled_template &compiled = reader_gen_class::layout().compiled();
   compiled.write_sample(on, 0, [](const std::string &) { return true; });
   compiled.write_sample(off, 0, [](const std::string &field) { return field == "items"; });
-  EXPECT_EQ(on.str(), "<own> <f.name> second\n<items>\n");
-  EXPECT_EQ(off.str(), "<own> <f.name>\n<items>\n");
-  EXPECT_EQ(compiled.written_fields(), (std::vector<std::string>{"f.name", "own", "items"}));
+  EXPECT_EQ(on.str(), "<own> <f.mark><f.name> second\n<items>\n");
+  EXPECT_EQ(off.str(), "<own> <f.mark><f.name>\n<items>\n");
+  EXPECT_EQ(compiled.written_fields(),
+            (std::vector<std::string>{"f.name", "f.mark", "own", "items"}));
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         // getopt.h and errno.h
         "getopt", "getopt_long", "getopt_long_only", "optarg", "optind", "opterr", "optopt",
         "errno",
-        // libintl.h, with translation support
-        "gettext", "dgettext",
+        // libintl.h, with translation support, and the attribute that
+        // tells GNU compilers a translated format keeps its conversions
+        "gettext", "dgettext", "__attribute__",
         // the program's entry
         "main"}},
       // Types of the C library; in C++ they collide with tags as well.
@@ -107,7 +108,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "float_arg", "double_arg", "longdouble_arg", "longlong_arg", "default_string_arg",
         "arg", "orig", "name",
         "has_arg", "flag", "val", "initialized", "in_order", "nextchar", "first_nonopt",
-        "last_nonopt", "holds", "bounds",
+        "last_nonopt", "holds", "bounds", "min", "max",
         "custom_optind", "custom_opterr", "custom_optopt", "custom_optarg",
         "word", "place", "shown"}},
       // Parameters and locals of the generated parse function, in its

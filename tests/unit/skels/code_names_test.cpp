@@ -496,6 +496,7 @@ struct tool_run {
   bool with_code;      // --conf-parser, --string-parser, --include-getopt, --unamed-opts
   bool with_commands;  // every kind of option in a command of a program
   bool detailed_errors = false;  // the description says errors "detailed"
+  bool translated = false;       // the description names a gettext domain
 };
 
 class GeneratedNamesTest : public testing::TestWithParam<tool_run> {};
@@ -504,6 +505,7 @@ TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
   const bool commands = GetParam().with_commands;
   const std::string text =
       std::string(GetParam().detailed_errors ? "errors \"detailed\"\n" : "") +
+      (GetParam().translated ? "gettext \"pk\"\n" : "") +
       (commands ? std::string(program_with_commands) + every_kind_options + second_command
                 : std::string(every_kind_header) + every_kind_options);
   description desc;
@@ -573,7 +575,9 @@ INSTANTIATE_TEST_SUITE_P(ToolOptions, GeneratedNamesTest,
                                          tool_run{"detailed_errors", true, false, true},
                                          tool_run{"commands", false, true},
                                          tool_run{"commands_every_code_option", true, true},
-                                         tool_run{"commands_detailed_errors", true, true, true}),
+                                         tool_run{"commands_detailed_errors", true, true, true},
+                                         tool_run{"translated", true, false, true, true},
+                                         tool_run{"commands_translated", true, true, true, true}),
                          [](const testing::TestParamInfo<tool_run> &run) {
                            return std::string(run.param.what);
                          });

@@ -81,6 +81,22 @@ matrix_case(translated-off
   HEADER cmdline.h SOURCE cmdline.c
   RUNS "0 -d -t g" "1 -u -k x" "0 --help")
 
+# Every part's messages translated, with translation support.
+matrix_case(translated-all
+  QSP translated-all.qsp
+  ARGS --conf-parser --string-parser --include-getopt
+  HEADER cmdline.h SOURCE cmdline.c
+  CFLAGS -DENABLE_NLS=1
+  FILES translated-all.conf
+  CONFIG translated-all.conf
+  STRING "-v"
+  RUNS "0 -j 2 copy -R 1 a" "0 TCP_JOBS=3 TCP_VERBOSE=yes check a b"
+       "1 -j 65 copy a" "1 --level=-1 copy a" "1 copy -R 4 a" "1 TCP_JOBS=x copy a"
+       "1 TCP_VERBOSE=maybe copy a" "1 TCP_RETRY=9 copy a"
+       "1 copy" "1 copy a b c d e" "1 check x" "1"
+       "1 --jbos=2 copy a" "1 -z copy a" "1 --colour=nevr copy a" "1 --colour copy a" "1 chek a b"
+       "0 --help" "0 copy --help" "0 --version")
+
 matrix_case(bare
   QSP bare.qsp
   ARGS --no-help --no-version --gen-version -F bare

@@ -12,7 +12,8 @@ namespace {
 // begins with "+", as the C library does: a parser with commands reads its
 // own options up to the command word that way.  Without it the text is the
 // one every other parser has always carried, "+" an option character like
-// any other.
+// any other.  A translated parser's scanner prints its messages through the
+// program's catalogue, as the rest of the parser does.
 const char *const custom_getopt_gen_text = R"text(
 /*
  * Command-line scanner of this parser.

@@ -635,26 +635,26 @@ $if(feat.has_ranges)
 $if(feat.translated)
       /* each kind of range has a message of its own, so that a translation
          places the bounds as its language needs */
-      const char *more = additional_error ? additional_error : "";
+      const char *additional = additional_error ? additional_error : "";
 
       if (short_opt != '-' && range->min && range->max)
         fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (min=%s max=%s)%s\n"${feat.tr_end},
-                 package_name, val, long_opt, short_opt, range->min, range->max, more);
+                 package_name, val, long_opt, short_opt, range->min, range->max, additional);
       else if (short_opt != '-' && range->min)
         fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (min=%s)%s\n"${feat.tr_end},
-                 package_name, val, long_opt, short_opt, range->min, more);
+                 package_name, val, long_opt, short_opt, range->min, additional);
       else if (short_opt != '-')
         fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' (`-%c') is out of range (max=%s)%s\n"${feat.tr_end},
-                 package_name, val, long_opt, short_opt, range->max, more);
+                 package_name, val, long_opt, short_opt, range->max, additional);
       else if (range->min && range->max)
         fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' is out of range (min=%s max=%s)%s\n"${feat.tr_end},
-                 package_name, val, long_opt, range->min, range->max, more);
+                 package_name, val, long_opt, range->min, range->max, additional);
       else if (range->min)
         fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' is out of range (min=%s)%s\n"${feat.tr_end},
-                 package_name, val, long_opt, range->min, more);
+                 package_name, val, long_opt, range->min, additional);
       else
         fprintf (stderr, ${feat.tr_format}"%s: argument \"%s\" for option `--%s' is out of range (max=%s)%s\n"${feat.tr_end},
-                 package_name, val, long_opt, range->max, more);
+                 package_name, val, long_opt, range->max, additional);
 $else
       if (short_opt != '-')
         fprintf (stderr, "%s: argument \"%s\" for option `--%s' (`-%c') is out of range (%s)%s\n",

@@ -520,7 +520,7 @@ function(quillet_add_docs target description)
     get_filename_component(pot "${arg_POT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
     get_filename_component(pot_dir "${pot}" DIRECTORY)
     get_filename_component(pot_name "${pot}" NAME)
-    # The references of the template (`#: dice.qsp:6`) name the file as qsp
+    # The references of the template (`#: prog.qsp:6`) name the file as qsp
     # is given it: from the description's directory, its bare name, the
     # same in every build folder.
     get_filename_component(description_dir "${description}" DIRECTORY)

@@ -7,6 +7,7 @@
 #   -DC_COMPILER=... -DCXX_COMPILER=... -DBUILD_TYPE=... -DCONFIG=...
 #   -DSOURCE_DIR=<quillet's sources> -DBUILD_DIR=<quillet's build> -DWORK=<scratch>
 #   -DMSGFMT=<gettext's msgfmt, or a false value without it>
+#   -DTRANSLATED=<whether a translated program can be built: msgfmt and libintl>
 #
 # A script prints QUILLET-TEST-SKIPPED when what it needs is missing.
 

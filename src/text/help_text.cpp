@@ -39,14 +39,8 @@ std::string wrapped(unsigned from_column, const std::string &text) {
   return result;
 }
 
-help_piece plain(std::string text) { return {help_piece::role::plain, std::move(text), {}}; }
-
-// A text a translation may replace; an empty one stays as it is (the
-// catalogue would give its header for it).
-help_piece translatable(std::string text) {
-  const auto kind = text.empty() ? help_piece::role::plain : help_piece::role::translated;
-  return {kind, std::move(text), {}};
-}
+help_piece plain(std::string text) { return plain_piece(std::move(text)); }
+help_piece translatable(std::string text) { return translatable_piece(std::move(text)); }
 
 // A line of one wrapped text from `column`, after `lead`.
 help_line text_line(std::vector<help_piece> lead, unsigned column, std::vector<help_piece> body) {
@@ -260,30 +254,6 @@ std::vector<std::string> laid_out_lines(const std::vector<help_line> &lines) {
 }
 
 }  // namespace
-
-std::string piece_text(const help_piece &piece) {
-  if (piece.kind != help_piece::role::format) return piece.text;
-  std::string text;
-  std::size_t next = 0;
-  for (std::size_t at = 0; at < piece.text.size(); ++at) {
-    if (piece.text.compare(at, 2, "%s") == 0 && next < piece.args.size()) {
-      text += piece.args[next++];
-      ++at;
-    } else {
-      text += piece.text[at];
-    }
-  }
-  return text;
-}
-
-std::string laid_out(const help_line &line) {
-  std::string text;
-  for (const help_piece &piece : line.lead) text += piece_text(piece);
-  std::string body;
-  for (const help_piece &piece : line.body) body += piece_text(piece);
-  wrap_cstr(text, line.column, line.indent, body);
-  return text;
-}
 
 std::string generate_wrapped_text(const maybe_text &text) {
   return text ? wrapped(0, *text) : std::string();

@@ -13,38 +13,7 @@
 
 #include "model/description.h"
 #include "model/option.h"
-
-// A help line in its parts, as a translated parser lays it out again at run
-// time when one of its texts is translated: the pieces of its lead, which
-// stand before the wrapped part and are never wrapped (an option's part
-// padded to the description column, a heading), and those of its body,
-// wrapped from `column` with continuation lines `indent` further right.
-// A piece is written as it stands (option names, values, the layout's
-// blanks), or is a text that a translation may replace (the description's
-// texts and the words the help adds), or such a text that is a format, its
-// %s conversions filled with `args`.  Texts are C string contents, as the
-// lines are.
-struct help_piece {
-  enum class role { plain, translated, format };
-  role kind = role::plain;
-  std::string text;
-  std::vector<std::string> args;  // a format's arguments, in their order
-};
-
-struct help_line {
-  std::vector<help_piece> lead;
-  unsigned column = 0;
-  unsigned indent = 0;
-  std::vector<help_piece> body;
-};
-
-// The text of a piece as the tool writes it: a format with its arguments in
-// place of its conversions.
-std::string piece_text(const help_piece &piece);
-
-// The line as the tool lays it out: the lead, then the body wrapped
-// (wrap_cstr).
-std::string laid_out(const help_line &line);
+#include "text/help_line.h"
 
 // A description-level text wrapped from column 0; empty when absent.
 std::string generate_wrapped_text(const maybe_text &text);

@@ -58,6 +58,7 @@ void add_description(pot_entries &out, const description &desc) {
     // A section's description is repeated on each of its options: the
     // first of them stands for the section.
     if (option.section && (!section || *section != *option.section)) {
+      out.add(option.section, line);
       out.add(option.section_desc, line);
       section = &*option.section;
     }

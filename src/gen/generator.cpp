@@ -266,6 +266,10 @@ void CmdlineParserCreator::fill_source() {
   s.help_option_print = [this](std::ostream &stream, unsigned indent) {
     ::generate_help_option_print(stream, indent, ctx_, help_views_);
   };
+  s.help_layout = ::generate_help_layout;
+  s.help_rows = [this](std::ostream &stream, unsigned indent) {
+    ::generate_help_rows(stream, indent, ctx_, help_views_, usage_help_line(), source_.no_package);
+  };
 }
 
 // Texts.
@@ -292,10 +296,15 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
 }
 
 std::string CmdlineParserCreator::generate_usage_string() const {
-  return ::generate_usage_string(
-      desc_.options, mode_options_,
-      command_ ? command_usage_settings(program_->desc_, options_, *command_)
-               : usage_settings_of(desc_, options_));
+  help_line line = usage_help_line();
+  line.lead.clear();
+  return laid_out(line);
+}
+
+help_line CmdlineParserCreator::usage_help_line() const {
+  return usage_line(desc_.options, mode_options_,
+                    command_ ? command_usage_settings(program_->desc_, options_, *command_)
+                             : usage_settings_of(desc_, options_));
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() const {

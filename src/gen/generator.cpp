@@ -268,17 +268,22 @@ void CmdlineParserCreator::fill_source() {
   };
   s.help_layout = ::generate_help_layout;
   s.help_rows = [this](std::ostream &stream, unsigned indent) {
-    ::generate_help_rows(stream, indent, ctx_, help_views_, usage_help_line(), source_.no_package);
+    const std::vector<help_line> texts = {usage_help_line(), purpose_line(),
+                                           wrapped_text_line(desc_.description_text),
+                                           wrapped_text_line(desc_.versiontext)};
+    ::generate_help_rows(stream, indent, ctx_, help_views_, texts, source_.no_package);
   };
 }
 
 // Texts.
 
-std::string CmdlineParserCreator::generate_purpose() const {
+help_line CmdlineParserCreator::purpose_line() const {
   // A command without a purpose statement is described by its help text.
-  if (command_ && !desc_.purpose) return generate_wrapped_text(command_->help);
-  return generate_wrapped_text(desc_.purpose);
+  if (command_ && !desc_.purpose) return wrapped_text_line(command_->help);
+  return wrapped_text_line(desc_.purpose);
 }
+
+std::string CmdlineParserCreator::generate_purpose() const { return laid_out(purpose_line()); }
 
 std::string CmdlineParserCreator::generate_description() const {
   return generate_wrapped_text(desc_.description_text);

@@ -187,7 +187,8 @@ void generate_help_layout(std::ostream &stream, unsigned indent) {
 }
 
 void generate_help_rows(std::ostream &stream, unsigned indent, const gen_context &ctx,
-                        const help_views &views, const help_line &usage, bool package_macro) {
+                        const help_views &views, const std::vector<help_line> &texts,
+                        bool package_macro) {
   help_rows_gen_class table;
   table.feat = ctx.feat;
   table.names = ctx.names;
@@ -235,8 +236,8 @@ void generate_help_rows(std::ostream &stream, unsigned indent, const gen_context
     table.pieces.add(end);
     ++pieces;
   };
-  add_row(usage, package_macro);
-  std::size_t rows = 1;
+  for (std::size_t i = 0; i < texts.size(); ++i) add_row(texts[i], i == 0 && package_macro);
+  std::size_t rows = texts.size();
   const auto rows_of = [&](const std::vector<help_line> &lines) {
     std::vector<std::size_t> numbers;
     for (const help_line &line : lines) {

@@ -67,10 +67,13 @@ void generate_help_option_print(std::ostream &stream, unsigned indent, const gen
 // parser of the file shares, with the table of character widths.
 void generate_help_layout(std::ostream &stream, unsigned indent);
 
-// One parser's help lines in their parts: `usage` (after the package
-// macro, with `package_macro`) and the lines of its views that have arrays,
-// each distinct line one row, and the row of each array entry.
+// One parser's help lines in their parts, each distinct line one row:
+// first its `texts` (the usage line, whose lead `package_macro` ends with
+// the package macro, then the purpose, the description and the version
+// text, as the source prints them: rows 0 to 3), then the lines of its
+// views that have arrays; and the row of each array entry.
 void generate_help_rows(std::ostream &stream, unsigned indent, const gen_context &ctx,
-                        const help_views &views, const help_line &usage, bool package_macro);
+                        const help_views &views, const std::vector<help_line> &texts,
+                        bool package_macro);
 
 #endif

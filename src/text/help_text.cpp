@@ -33,12 +33,6 @@ std::string option_part(const quillet_option &option) {
   return part;
 }
 
-std::string wrapped(unsigned from_column, const std::string &text) {
-  std::string result;
-  wrap_cstr(result, from_column, 0, text);
-  return result;
-}
-
 help_piece plain(std::string text) { return plain_piece(std::move(text)); }
 help_piece translatable(std::string text) { return translatable_piece(std::move(text)); }
 
@@ -255,8 +249,12 @@ std::vector<std::string> laid_out_lines(const std::vector<help_line> &lines) {
 
 }  // namespace
 
+help_line wrapped_text_line(const maybe_text &text) {
+  return text_line({}, 0, {translatable(text.value_or(""))});
+}
+
 std::string generate_wrapped_text(const maybe_text &text) {
-  return text ? wrapped(0, *text) : std::string();
+  return laid_out(wrapped_text_line(text));
 }
 
 unsigned help_option_part_width(const quillet_option &option) {

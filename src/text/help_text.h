@@ -18,6 +18,9 @@
 // A description-level text wrapped from column 0; empty when absent.
 std::string generate_wrapped_text(const maybe_text &text);
 
+// The same in its parts: laid_out of it is generate_wrapped_text.
+help_line wrapped_text_line(const maybe_text &text);
+
 // An option part of this many display columns or more puts its description
 // on the next line, which starts at this column.
 constexpr unsigned help_max_description_column = 32;

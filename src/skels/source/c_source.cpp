@@ -343,7 +343,14 @@ ${names.parser_name}_print_version (void)
      ${names.version_macro_name});
 
   if (strlen(${names.struct_name}_versiontext) > 0)
-    printf("\n%s\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_versiontext$if(feat.translated))$endif);
+$if(feat.translated)
+    {
+      printf("\n");
+      quillet_print_help_line (${names.struct_name}_versiontext, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows + 3);
+    }
+$else
+    printf("\n%s\n", ${names.struct_name}_versiontext);
+$endif
 }
 
 $endif
@@ -353,13 +360,20 @@ ${names.helper_prefix}print_help_common(void)
   ${names.program_parser}_print_version ();
 
   if (strlen(${names.struct_name}_purpose) > 0)
-    printf("\n%s\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_purpose$if(feat.translated))$endif);
+$if(feat.translated)
+    {
+      printf("\n");
+      quillet_print_help_line (${names.struct_name}_purpose, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows + 1);
+    }
+$else
+    printf("\n%s\n", ${names.struct_name}_purpose);
+$endif
 
   if (strlen(${names.struct_name}_usage) > 0)
 $if(feat.translated)
     {
       printf("\n");
-      quillet_print_help_line (${names.struct_name}_usage, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows);
+      quillet_print_help_line (${names.struct_name}_usage, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows + 0);
     }
 $else
     printf("\n%s\n", ${names.struct_name}_usage);
@@ -368,7 +382,14 @@ $endif
   printf("\n");
 
   if (strlen(${names.struct_name}_description) > 0)
-    printf("%s\n\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_description$if(feat.translated))$endif);
+$if(feat.translated)
+    {
+      quillet_print_help_line (${names.struct_name}_description, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows + 2);
+      printf("\n");
+    }
+$else
+    printf("%s\n\n", ${names.struct_name}_description);
+$endif
 }
 
 void

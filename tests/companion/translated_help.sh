@@ -107,6 +107,11 @@ while IFS='|' read -r name options runs; do
       fail "$name $run: the texts translated to themselves are laid out otherwise:
 $(diff "$dir/english" "$dir/same")"
     cmp -s "$dir/english" "$dir/upper" && fail "$name $run: nothing was translated"
+    # Each word the help adds is in the template and looked up.
+    for word in Usage: Group: Mode: Commands: Operands: default= 'possible values=' min= max= \
+                env= '(mandatory)' 'Print help' 'Print version'; do
+      grep -qF "$word" "$dir/upper" && fail "$name $run: \"$word\" is not translated"
+    done
     tr A-Z a-z < "$dir/english" > "$dir/english.lower"
     tr A-Z a-z < "$dir/upper" > "$dir/upper.lower"
     cmp -s "$dir/english.lower" "$dir/upper.lower" ||

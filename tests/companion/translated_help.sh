@@ -5,7 +5,8 @@
 # every help view of varied descriptions prints byte for byte as in the C
 # locale, where nothing is translated; with one that translates the texts to
 # upper case (the same widths), the views differ from those only in case,
-# and do differ.  Skips (status 77) without gettext's tools or a UTF-8
+# and do differ.  The parsers run under ASan and UBSan where the compiler
+# has them.  Skips (status 77) without gettext's tools or a UTF-8
 # locale.
 #
 #   translated_help.sh QUILLET QSP CC WORK_DIR
@@ -92,8 +93,13 @@ while IFS='|' read -r name options runs; do
   (cd "$work" && "$qsp" pot "$name.qsp") > "$dir/t.pot" || fail "qsp pot $name.qsp failed"
   msgen -o "$dir/same.po" "$dir/t.pot" || exit 1
   msgfilter --keep-header -i "$dir/same.po" -o "$dir/upper.po" tr a-z A-Z || exit 1
-  (cd "$dir" && $cc -std=c99 -Wall -Wextra -pedantic -Werror -DENABLE_NLS=1 -DPACKAGE='"long"' \
-                    -DVERSION='"0"' -o prog main.c cmdline.c) || fail "$name: the parser does not build"
+  build() {
+    (cd "$dir" && $cc -std=c99 -Wall -Wextra -pedantic -Werror -DENABLE_NLS=1 \
+                      -DPACKAGE='"long"' -DVERSION='"0"' "$@" -o prog main.c cmdline.c)
+  }
+  # Under the sanitizers where the compiler has them.
+  build -g -fsanitize=address,undefined -fno-sanitize-recover=undefined 2>/dev/null || build ||
+    fail "$name: the parser does not build"
   echo "$runs" | tr ';' '\n' > "$dir/runs"
   while read -r run; do
     # shellcheck disable=SC2086

@@ -322,9 +322,10 @@ const char *const width_range_text = R"(
 
 const char *const help_rows_text = R"rows(
 /* The help lines in their parts, which the print functions lay out again
-   when a text of a line is translated: the pieces, the rows (the usage
-   line's first, then one for each line of the help arrays), and the row of
-   each entry of each help array. */
+   when a text of a line is translated: the pieces, the rows (0 to 3 the
+   usage line, the purpose, the description and the version text, then one
+   for each distinct line of the help arrays), and the row of each entry of
+   each help array. */
 static const struct quillet_help_piece ${names.helper_prefix}help_pieces[] = {
   $[pieces]
 };

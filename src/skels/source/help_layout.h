@@ -32,9 +32,10 @@ struct width_range_gen_class : skel::fragment<width_range_gen_class> {
   static const skel::layout<width_range_gen_class> &layout();
 };
 
-// One parser's help lines in their parts: its pieces, its rows (one per
-// distinct line, the usage line's first), and the row of each entry of
-// each help array, the terminator's included.
+// One parser's help lines in their parts: its pieces, its rows (the usage
+// line, the purpose, the description and the version text, then one per
+// distinct line of the arrays), and the row of each entry of each help
+// array, the terminator's included.
 struct help_rows_gen_class : skel::fragment<help_rows_gen_class> {
   features feat;
   generated_names names;

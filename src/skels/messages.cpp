@@ -19,8 +19,6 @@ const std::vector<fixed_message> &fixed_messages() {
       {"min=", false},
       {"max=", false},
       {"env=", false},
-      {"on", false},
-      {"off", false},
       {"(mandatory)", false},  // the mark of required options that --show-required gives
       // Saving the options into a file.
       {"%s: the value of option `--%s' cannot be saved (a line break, or both kinds of "

@@ -134,9 +134,10 @@ help_line option_line(const quillet_option &option, unsigned desc_column,
                      plain(listed_values(*option.accepted_values))});
   if (option.min_value) facts.push_back({translatable("min="), plain(*option.min_value)});
   if (option.max_value) facts.push_back({translatable("max="), plain(*option.max_value)});
+  // A flag's default is a value, as its environment variable takes it.
   if (option.arg_type == ARG_FLAG)
     facts.push_back({translatable("default="),
-                     translatable(option.flag_default.value_or(false) ? "on" : "off")});
+                     plain(option.flag_default.value_or(false) ? "on" : "off")});
   else if (is_typed(option) && option.default_value)
     facts.push_back({translatable("default="), plain("`" + *option.default_value + "'")});
   if (option.env) facts.push_back({translatable("env="), plain(*option.env)});

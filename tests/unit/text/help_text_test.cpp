@@ -505,7 +505,7 @@ TEST(HelpViewLines, TranslatableTextsAndWordsOnly) {
             "<the colour>[  (]<possible values=>[\\\"r\\\", \\\"b\\\"][ ]<min=>[1][ ]"
             "<default=>[`r'][ ]<env=>[COL][)][ ]<(req)>");
   // An empty help text is never looked up.
-  EXPECT_EQ(translated(lines[2].body), "[][  (]<default=><on>[)]");
+  EXPECT_EQ(translated(lines[2].body), "[][  (]<default=>[on][)]");
   const std::vector<std::string> view = generate_help_view(desc, false, "(req)", false, false);
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(laid_out(lines[i]), view[i]);
 }

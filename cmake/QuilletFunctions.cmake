@@ -20,8 +20,8 @@
 #                    [MAN_OPTIONS <qsp man options>...]
 #                    [MAN_NAME <text>] [MAN_INCLUDE <file>]
 #                    [COMPLETIONS <shell>...]
-#                    [SUBCOMMANDS <name> <command.qsp>...] [NAME <program>]
-#                    [OPTIONS <tool options>...])
+#                    [SUBCOMMANDS <name> <command.qsp>...] [POT <file>]
+#                    [NAME <program>] [OPTIONS <tool options>...])
 #
 # With the companion program qsp installed beside quillet (the target
 # quillet::qsp), writes the program's manual page <program>.<n> (MAN; section
@@ -38,7 +38,11 @@
 # --include; a dependency of the page) are for the program's page only.
 # SUBCOMMANDS, pairs of a command's name and
 # the description of its options, make the completions those of a program
-# that takes one of these commands after its own options.  OPTIONS take
+# that takes one of these commands after its own options.  POT writes the
+# PO template of the texts the parser prints (`qsp pot`) into <file>
+# (relative to the current binary directory), in the same target; qsp runs
+# in the description's directory and is given its bare name, so that the
+# template's references name no path of this machine.  OPTIONS take
 # the same list as quillet_add_parser:
 # the options among them that change what the description means
 # (--default-optional, --no-help, --no-version, --show-required,
@@ -350,7 +354,7 @@ endfunction()
 
 function(quillet_add_docs target description)
   set(caller "quillet_add_docs(${target})")
-  cmake_parse_arguments(PARSE_ARGV 2 arg "MAN" "NAME;SECTION;MAN_NAME;MAN_INCLUDE"
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MAN" "NAME;SECTION;MAN_NAME;MAN_INCLUDE;POT"
                         "COMPLETIONS;SUBCOMMANDS;OPTIONS;MAN_OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${caller}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -358,8 +362,12 @@ function(quillet_add_docs target description)
   if(NOT TARGET ${target})
     message(FATAL_ERROR "${caller}: there is no target '${target}'")
   endif()
-  if(NOT arg_MAN AND NOT arg_COMPLETIONS)
-    message(FATAL_ERROR "${caller}: ask for MAN, COMPLETIONS <shell>... or both")
+  if("POT" IN_LIST arg_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "${caller}: POT needs the name of the template to write")
+  endif()
+  if(NOT arg_MAN AND NOT arg_COMPLETIONS AND NOT DEFINED arg_POT)
+    message(FATAL_ERROR "${caller}: ask for MAN, COMPLETIONS <shell>..., POT <file>, or more "
+                        "than one of them")
   endif()
   foreach(shell ${arg_COMPLETIONS})
     if(NOT shell MATCHES "^(bash|zsh|fish)$")
@@ -439,7 +447,7 @@ function(quillet_add_docs target description)
 
   if(NOT TARGET quillet::qsp)
     message(STATUS "${caller}: qsp is not installed with quillet, so ${program} gets "
-                   "no manual page or completion scripts")
+                   "no manual page, completion scripts or PO template")
     return()
   endif()
 
@@ -508,6 +516,25 @@ function(quillet_add_docs target description)
     list(APPEND outputs "${script}")
     install(FILES "${script}" DESTINATION "${destination}")
   endforeach()
+  if(DEFINED arg_POT)
+    get_filename_component(pot "${arg_POT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+    get_filename_component(pot_dir "${pot}" DIRECTORY)
+    get_filename_component(pot_name "${pot}" NAME)
+    # The references of the template (`#: prog.qsp:6`) name the file as qsp
+    # is given it: from the description's directory, its bare name, the
+    # same in every build folder.
+    get_filename_component(description_dir "${description}" DIRECTORY)
+    get_filename_component(description_name "${description}" NAME)
+    add_custom_command(
+      OUTPUT "${pot}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${pot_dir}"
+      COMMAND quillet::qsp pot -o "${pot}" ${model} "${description_name}"
+      WORKING_DIRECTORY "${description_dir}"
+      DEPENDS "${description}" quillet::qsp "${options_file}"
+      COMMENT "Writing the PO template ${pot_name} of ${program}"
+      VERBATIM)
+    list(APPEND outputs "${pot}")
+  endif()
   add_custom_target(${program}_docs ALL DEPENDS ${outputs})
 endfunction()
 

@@ -16,6 +16,8 @@
 #                                         `cat`, which the runner does itself),
 #                                         words split as the shell splits them,
 #                                         `< FILE` for standard input
+#   $ LC_ALL=C wordcount --help           NAME=VALUE words before the program
+#                                         set its environment, as in the shell
 #        3 notes.txt                      expected standard output, line by line
 #   ! wordcount: cannot read x            expected standard error ("!" alone: an
 #                                         empty line)
@@ -113,8 +115,22 @@ macro(finish_command)
       list(REMOVE_AT words ${after} ${redirect})
       set(input_file "${WORK}/${input_file}")
     endif()
-    list(GET words 0 first_word)
-    if(first_word STREQUAL "cat")
+    # Assignments in front set the environment of the program alone.
+    set(assignments "")
+    set(first_word "")
+    set(more_words "${words}")
+    while(more_words)
+      list(GET words 0 first_word)
+      if(first_word MATCHES "^[A-Za-z_][A-Za-z0-9_]*=")
+        list(APPEND assignments "${first_word}")
+        list(REMOVE_AT words 0)
+        set(first_word "")
+        set(more_words "${words}")
+      else()
+        set(more_words "")
+      endif()
+    endwhile()
+    if(first_word STREQUAL "cat" AND assignments STREQUAL "")
       list(REMOVE_AT words 0)
       set(out "")
       set(err "")
@@ -129,6 +145,9 @@ macro(finish_command)
         endif()
       endforeach()
     elseif(first_word STREQUAL program_name)
+      if(assignments)
+        list(INSERT words 0 "${CMAKE_COMMAND}" -E env ${assignments})
+      endif()
       execute_process(COMMAND ${words}
                       WORKING_DIRECTORY "${WORK}"
                       INPUT_FILE "${input_file}"
@@ -161,8 +180,10 @@ while(n LESS line_COUNT)
   math(EXPR n "${n} + 1")
   set(text "${line_${n}}")
   if(text MATCHES "^\\$ (.*)$")
+    # Kept before finish_command, whose own matches replace CMAKE_MATCH_1.
+    set(next_command "${CMAKE_MATCH_1}")
     finish_command()
-    set(command "${CMAKE_MATCH_1}")
+    set(command "${next_command}")
     set(command_line ${n})
     set(expected_out "")
     set(expected_err "")

@@ -6,6 +6,8 @@
 #   -DGENERATOR=... -DPLATFORM=... -DTOOLSET=... -DMAKE_PROGRAM=...
 #   -DC_COMPILER=... -DCXX_COMPILER=... -DBUILD_TYPE=... -DCONFIG=...
 #   -DSOURCE_DIR=<quillet's sources> -DBUILD_DIR=<quillet's build> -DWORK=<scratch>
+#   -DMSGFMT=<gettext's msgfmt, or a false value without it>
+#   -DTRANSLATED=<whether a translated program can be built: msgfmt and libintl>
 #
 # A script prints QUILLET-TEST-SKIPPED when what it needs is missing.
 
@@ -149,6 +151,29 @@ function(package_touch)
   foreach(file ${ARGN})
     file(TOUCH "${file}")
   endforeach()
+endfunction()
+
+# The PO template that the consumer's build writes (po/greet.pot): each
+# reference names the description as qsp was given it in the description's
+# folder, greet.qsp, with a line; msgfmt --check accepts it, when msgfmt is
+# there to ask.
+function(package_check_template build)
+  set(pot "${build}/po/greet.pot")
+  if(NOT EXISTS "${pot}")
+    message(FATAL_ERROR "the build wrote no PO template ${pot}")
+  endif()
+  file(STRINGS "${pot}" references REGEX "^#: ")
+  if(NOT references)
+    message(FATAL_ERROR "the PO template ${pot} has no references to the description")
+  endif()
+  foreach(reference ${references})
+    if(NOT reference MATCHES "^#: greet\\.qsp:[0-9]+$")
+      message(FATAL_ERROR "${pot} has the reference '${reference}', not greet.qsp:LINE")
+    endif()
+  endforeach()
+  if(MSGFMT)
+    package_run(output COMMAND "${MSGFMT}" --check -o "${WORK}/greet-template.mo" "${pot}")
+  endif()
 endfunction()
 
 # The consumer project, copied into `destination` so that it can be changed.

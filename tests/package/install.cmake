@@ -5,7 +5,9 @@
 # description that writes other files fails the build; the generated files
 # are the same in any build folder; version requests are checked; a project
 # without C compiles the parser as C++; installed examples build on their
-# own, the one with commands with its manual pages and completions.
+# own, the one with commands with its manual pages and completions, the
+# translated one translated and, without gettext, untranslated; the PO
+# template names the description by a relative path.
 # (Arguments: see common.cmake.)
 
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
@@ -29,12 +31,14 @@ file(GLOB manual RELATIVE "${SOURCE_DIR}/docs" "${SOURCE_DIR}/docs/*.md")
 foreach(page ${manual})
   list(APPEND installed share/doc/quillet/${page})
 endforeach()
-foreach(example wordcount codec echod todo)
+foreach(example wordcount codec echod todo dice)
   list(APPEND installed share/doc/quillet/examples/${example}/CMakeLists.txt
                         share/doc/quillet/examples/${example}/main.c
                         share/doc/quillet/examples/${example}/${example}.qsp
                         share/doc/quillet/examples/${example}/session.txt)
 endforeach()
+list(APPEND installed share/doc/quillet/examples/dice/po/de.po
+                      share/doc/quillet/examples/dice/session-de.txt)
 list(APPEND installed bin/qsp share/man/man1/quillet.1 share/man/man1/qsp.1)
 foreach(program quillet qsp)
   list(APPEND installed share/bash-completion/completions/${program}
@@ -69,6 +73,7 @@ package_build(output "${build}")
 package_require("${output}" "${package_generating}" "the first build generated no parser")
 package_program(greet "${build}" greet)
 package_expect_output("${package_greeting}" "${greet}" --times=2 --shout World Moon)
+package_check_template("${build}")
 
 package_build(output "${build}")
 package_forbid("${output}" "${package_generating}" "a build with nothing changed generated the parser again")
@@ -90,14 +95,16 @@ package_require("${output}" "${package_generating}" "a newer quillet did not reg
 
 # The generated files hold no path of the build: the same consumer, placed
 # with its build folder under two other roots, gives the same files, and
-# neither names the root.
+# neither names the root.  So does the PO template, dated alike.
+set(ENV{SOURCE_DATE_EPOCH} 0)
 foreach(root a b)
   package_copy_consumer("${WORK}/roots/${root}/consumer")
   package_configure(output "${WORK}/roots/${root}/consumer" "${WORK}/roots/${root}/build"
                     "-DCMAKE_PREFIX_PATH=${prefix}")
-  package_build(output "${WORK}/roots/${root}/build" --target greet)
+  package_build(output "${WORK}/roots/${root}/build" --target greet greet_docs)
 endforeach()
-foreach(name greet_options.h greet_options.c)
+unset(ENV{SOURCE_DATE_EPOCH})
+foreach(name greet_options.h greet_options.c po/greet.pot)
   file(READ "${WORK}/roots/a/build/${name}" first)
   file(READ "${WORK}/roots/b/build/${name}" second)
   if(NOT first STREQUAL second)
@@ -219,3 +226,30 @@ if(bash_program)
                              "${todo_docs}/bash/todo" "todo -q add -p h")
   package_require("${output}" "^high\n$" "the to-do list's completion gives for 'todo -q add -p h'")
 endif()
+
+# The translated example, built on its own: with gettext it replays its
+# German session as well; without (gettext's package hidden from it) it
+# builds untranslated and replays the English one all the same.
+set(dice_source "${prefix}/share/doc/quillet/examples/dice")
+set(dice_builds "translated" "untranslated|-DCMAKE_DISABLE_FIND_PACKAGE_Gettext=ON")
+foreach(entry ${dice_builds})
+  string(REPLACE "|" ";" entry "${entry}")
+  list(POP_FRONT entry kind)
+  package_configure(output "${dice_source}" "${WORK}/dice-${kind}" "-DCMAKE_PREFIX_PATH=${prefix}"
+                    ${entry})
+  package_build(output "${WORK}/dice-${kind}")
+  package_program(dice "${WORK}/dice-${kind}" dice)
+  set(sessions session.txt)
+  if(kind STREQUAL "translated" AND TRANSLATED)
+    package_require_files("${WORK}/dice-${kind}" dice.pot locale/de/LC_MESSAGES/dice.mo)
+    list(APPEND sessions session-de.txt)
+  elseif(kind STREQUAL "untranslated" AND EXISTS "${WORK}/dice-${kind}/locale")
+    message(FATAL_ERROR "dice built without gettext made catalogues")
+  endif()
+  foreach(session ${sessions})
+    package_run(output COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${dice}"
+                               "-DSESSION=${dice_source}/${session}" "-DDATA=${dice_source}"
+                               "-DWORK=${WORK}/dice-${kind}-session"
+                               -P "${SOURCE_DIR}/tests/session.cmake")
+  endforeach()
+endforeach()

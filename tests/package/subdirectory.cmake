@@ -27,6 +27,7 @@ package_build(output "${build}")
 package_require("${output}" "${package_generating}" "the first build generated no parser")
 package_program(greet "${build}" greet)
 package_expect_output("${package_greeting}" "${greet}" --times=2 --shout World Moon)
+package_check_template("${build}")
 
 package_build(output "${build}")
 package_forbid("${output}" "${package_generating}" "a build with nothing changed generated the parser again")

@@ -152,6 +152,8 @@ std::string render_pot(const description &desc, const pot_options &options) {
   add_description(entries, desc);
   for (const fixed_message &message : fixed_messages())
     entries.add_shown(message.text, 0, message.format);
+  // A mark of the tool options' own, when it is none of the fixed texts.
+  entries.add_shown(options.required_mark, 0, false);
   std::string out = header(desc, options);
   for (const pot_entry &entry : entries.entries()) {
     out += '\n';

@@ -1,15 +1,13 @@
 #include "text/help_text.h"
 
 #include <algorithm>
-#include <sstream>
+#include <utility>
 
 #include "model/operands.h"
 #include "model/option_facts.h"
-#include "model/value_range.h"
 #include "text/c_text.h"
 #include "text/display_width.h"
 #include "text/usage_text.h"
-#include "text/wrap.h"
 
 namespace {
 

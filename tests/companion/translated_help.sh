@@ -83,6 +83,13 @@ option "count" c "how many" int optional
 defmode "quiet" modedesc="say nothing"
 modeoption "mute" m "no output" mode="quiet" optional
 QSP
+# No package, with a command: its usage names the macro, then the command.
+cat > "$work/bare.qsp" <<'QSP'
+gettext "t"
+option "count" c "how many" int optional
+command "go" "run it"
+option "far" f "how far" int optional
+QSP
 
 # description, tool options, command lines (";" between them)
 while IFS='|' read -r name options runs; do
@@ -128,5 +135,6 @@ done <<'LIST'
 views|--show-required|--help;--full-help;--detailed-help;--version
 commands||--help;commit --help;a-command-name-of-thirty-columns --full-help
 long|--long-help|--help
+bare||--help;go --help
 LIST
 echo "the help views laid out at run time match"

@@ -58,6 +58,7 @@ void add_description(pot_entries &out, const description &desc) {
     // A section's description is repeated on each of its options: the
     // first of them stands for the section.
     if (option.section && (!section || *section != *option.section)) {
+      out.add(option.section, line);
       out.add(option.section_desc, line);
       section = &*option.section;
     }
@@ -151,6 +152,8 @@ std::string render_pot(const description &desc, const pot_options &options) {
   add_description(entries, desc);
   for (const fixed_message &message : fixed_messages())
     entries.add_shown(message.text, 0, message.format);
+  // A mark of the tool options' own, when it is none of the fixed texts.
+  entries.add_shown(options.required_mark, 0, false);
   std::string out = header(desc, options);
   for (const pot_entry &entry : entries.entries()) {
     out += '\n';

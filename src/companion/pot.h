@@ -14,6 +14,7 @@
 struct pot_options {
   std::string path;           // the description file as the references name it
   std::string creation_date;  // "YYYY-MM-DD HH:MM+0000"
+  std::string required_mark;  // the help's mark of required options (--show-required)
 };
 
 std::string render_pot(const description &desc, const pot_options &options);

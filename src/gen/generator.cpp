@@ -266,15 +266,24 @@ void CmdlineParserCreator::fill_source() {
   s.help_option_print = [this](std::ostream &stream, unsigned indent) {
     ::generate_help_option_print(stream, indent, ctx_, help_views_);
   };
+  s.help_layout = ::generate_help_layout;
+  s.help_rows = [this](std::ostream &stream, unsigned indent) {
+    const std::vector<help_line> texts = {usage_help_line(), purpose_line(),
+                                           wrapped_text_line(desc_.description_text),
+                                           wrapped_text_line(desc_.versiontext)};
+    ::generate_help_rows(stream, indent, ctx_, help_views_, texts, source_.no_package);
+  };
 }
 
 // Texts.
 
-std::string CmdlineParserCreator::generate_purpose() const {
+help_line CmdlineParserCreator::purpose_line() const {
   // A command without a purpose statement is described by its help text.
-  if (command_ && !desc_.purpose) return generate_wrapped_text(command_->help);
-  return generate_wrapped_text(desc_.purpose);
+  if (command_ && !desc_.purpose) return wrapped_text_line(command_->help);
+  return wrapped_text_line(desc_.purpose);
 }
+
+std::string CmdlineParserCreator::generate_purpose() const { return laid_out(purpose_line()); }
 
 std::string CmdlineParserCreator::generate_description() const {
   return generate_wrapped_text(desc_.description_text);
@@ -292,10 +301,15 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
 }
 
 std::string CmdlineParserCreator::generate_usage_string() const {
-  return ::generate_usage_string(
-      desc_.options, mode_options_,
-      command_ ? command_usage_settings(program_->desc_, options_, *command_)
-               : usage_settings_of(desc_, options_));
+  help_line line = usage_help_line();
+  line.lead.clear();
+  return laid_out(line);
+}
+
+help_line CmdlineParserCreator::usage_help_line() const {
+  return usage_line(desc_.options, mode_options_,
+                    command_ ? command_usage_settings(program_->desc_, options_, *command_)
+                             : usage_settings_of(desc_, options_));
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() const {

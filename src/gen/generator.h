@@ -56,6 +56,8 @@ class CmdlineParserCreator {
   std::string generate_versiontext() const;
   std::vector<std::string> generate_help_option_list(bool show_hidden, bool show_details) const;
   std::string generate_usage_string() const;
+  help_line usage_help_line() const;
+  help_line purpose_line() const;
   std::string generate_getopt_string() const;
 
   // Mode name -> the options of that mode.

@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "gen/context.h"
+#include "text/help_line.h"
 
-// The help lines of the three views, computed once before rendering.
+// The help lines of the three views, computed once before rendering, laid
+// out and in their parts.
 struct help_views {
   std::vector<std::string> plain;     // neither hidden options nor details
   std::vector<std::string> full;      // hidden options, no details
   std::vector<std::string> detailed;  // hidden options and details
+  std::vector<help_line> plain_parts;
+  std::vector<help_line> full_parts;
+  std::vector<help_line> detailed_parts;
 };
 
 // Writes each line as a literal entry (a quoted line and a comma), each
@@ -57,5 +62,18 @@ void generate_full_help_option_print(std::ostream &stream, unsigned indent,
                                      const gen_context &ctx, const help_views &views);
 void generate_help_option_print(std::ostream &stream, unsigned indent, const gen_context &ctx,
                                 const help_views &views);
+
+// A translated parser's layout at run time.  The functions that every
+// parser of the file shares, with the table of character widths.
+void generate_help_layout(std::ostream &stream, unsigned indent);
+
+// One parser's help lines in their parts, each distinct line one row:
+// first its `texts` (the usage line, whose lead `package_macro` ends with
+// the package macro, then the purpose, the description and the version
+// text, as the source prints them: rows 0 to 3), then the lines of its
+// views that have arrays; and the row of each array entry.
+void generate_help_rows(std::ostream &stream, unsigned indent, const gen_context &ctx,
+                        const help_views &views, const std::vector<help_line> &texts,
+                        bool package_macro);
 
 #endif

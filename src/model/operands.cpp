@@ -5,13 +5,38 @@
 #include "model/c_names_check.h"
 #include "model/description.h"
 
-std::string operand_count_text(const operands_statement &operands) {
+std::string operand_count_format(const operands_statement &operands,
+                                 std::vector<std::string> &numbers) {
+  numbers.clear();
   const std::string min = std::to_string(operands.min);
-  if (!operands.max) return operands.min > 0 ? "at least " + min : std::string();
+  if (!operands.max) {
+    if (operands.min == 0) return std::string();
+    numbers = {min};
+    return "at least %s";
+  }
   const std::string max = std::to_string(*operands.max);
-  if (operands.min == *operands.max) return "exactly " + max;
-  if (operands.min == 0) return "at most " + max;
-  return "between " + min + " and " + max;
+  if (operands.min == *operands.max || operands.min == 0) {
+    numbers = {max};
+    return operands.min == *operands.max ? "exactly %s" : "at most %s";
+  }
+  numbers = {min, max};
+  return "between %s and %s";
+}
+
+std::string operand_count_text(const operands_statement &operands) {
+  std::vector<std::string> numbers;
+  const std::string format = operand_count_format(operands, numbers);
+  std::string text;
+  std::size_t next = 0;
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    if (format.compare(at, 2, "%s") == 0 && next < numbers.size()) {
+      text += numbers[next++];
+      ++at;
+    } else {
+      text += format[at];
+    }
+  }
+  return text;
 }
 
 std::optional<unsigned long long> operand_bound_of(const std::string &text) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/option.h"
 #include "report/diagnostics.h"
@@ -32,6 +33,12 @@ inline bool has_count_bounds(const operands_statement &operands) {
 // "at least 1", "at most 2", "exactly 2", "between 1 and 3"; empty when
 // any count is accepted.
 std::string operand_count_text(const operands_statement &operands);
+
+// The same as a format whose %s conversions take `numbers` in their order
+// ("at least %s" and "1"; empty and none when any count is accepted), for
+// the parsers that translate the words.
+std::string operand_count_format(const operands_statement &operands,
+                                 std::vector<std::string> &numbers);
 
 // The text of a min= or max= bound as a count: decimal digits only, none
 // otherwise.

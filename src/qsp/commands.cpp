@@ -305,8 +305,10 @@ int run_pot(const qsp_args_pot &args) {
     return status;
   }
   return with_description(command, args, args.inputs[0],
-                          [&pot](const description &desc, const quillet_args_info &,
+                          [&pot](const description &desc, const quillet_args_info &tool,
                                  const model_options &, int &) -> std::optional<std::string> {
+                            if (tool.show_required_given && tool.show_required_arg)
+                              pot.required_mark = tool.show_required_arg;
                             return render_pot(desc, pot);
                           });
 }

@@ -80,6 +80,12 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "within_two_edits",
         "quillet_translated", "quillet_translated_format", "quillet_next_conversion",
         "quillet_same_conversions",
+        // a translated help's layout at run time
+        "quillet_width_ranges", "quillet_code_point_width", "quillet_utf8_width",
+        "quillet_text_width", "quillet_print_wrapped", "quillet_filled_format",
+        "quillet_help_body", "quillet_print_help_line", "quillet_print_help_lines",
+        "help_pieces", "help_rows", "help_line_rows", "full_help_line_rows",
+        "detailed_help_line_rows",
         "env_switch_state", "env_value_rejected",
         "free_list", "update_multiple_arg", "check_modes", "package_name", "read_int_or_short", "cmd_line_list",
         "cmd_line_list_tmp", "push_cmd_line", "config_file_depth", "config_file_includes",
@@ -97,7 +103,8 @@ const std::vector<fixed_name_list> &fixed_code_names() {
       {c_scope::tag,
        "a structure of the generated source",
        {"option", "generic_list", "generic_node", "line_list", "generic_value",
-        "custom_getopt_data", "config_word", "value_range"}},
+        "custom_getopt_data", "config_word", "value_range", "quillet_help_piece",
+        "quillet_help_row", "quillet_width_range"}},
       {c_scope::member, "a member of the argument structure", {"inputs", "inputs_num", "command"}},
       // Members of the parameter structure, of the lists and values that the
       // source keeps, and of the embedded getopt's structures.
@@ -110,7 +117,8 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "has_arg", "flag", "val", "initialized", "in_order", "nextchar", "first_nonopt",
         "last_nonopt", "holds", "bounds", "min", "max",
         "custom_optind", "custom_opterr", "custom_optopt", "custom_optarg",
-        "word", "place", "shown"}},
+        "word", "place", "shown", "role", "text", "first", "column", "indent", "moves",
+        "last", "width"}},
       // Parameters and locals of the generated parse function, in its
       // nested blocks too (with --include-getopt it keeps getopt's four
       // variables as locals).
@@ -179,6 +187,12 @@ const std::vector<made_name> &tool_made_names() {
       {"${parser}_init_full_help_array", c_scope::file, "function",
        name_condition::command_parser},
       {"${parser}_print_help_common", c_scope::file, "function", name_condition::command_parser},
+      {"${parser}_help_pieces", c_scope::file, "table", name_condition::command_parser},
+      {"${parser}_help_rows", c_scope::file, "table", name_condition::command_parser},
+      {"${parser}_help_line_rows", c_scope::file, "table", name_condition::command_parser},
+      {"${parser}_full_help_line_rows", c_scope::file, "table", name_condition::command_parser},
+      {"${parser}_detailed_help_line_rows", c_scope::file, "table",
+       name_condition::command_parser},
       // A program with commands.
       {"${parser}_command", c_scope::tag, "enumeration of the commands",
        name_condition::with_commands},

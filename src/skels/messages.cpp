@@ -7,7 +7,7 @@ const std::vector<fixed_message> &fixed_messages() {
       {"Print help, including hidden options, and exit", false},
       {"Print help, including all details and hidden options, and exit", false},
       {"Print version and exit", false},
-      {"Usage: ", false},
+      {"Usage:", false},
       {"[OPTIONS]...", false},
       {"COMMAND [ARGS]...", false},
       {"Commands:", false},
@@ -19,8 +19,7 @@ const std::vector<fixed_message> &fixed_messages() {
       {"min=", false},
       {"max=", false},
       {"env=", false},
-      {"on", false},
-      {"off", false},
+      {"(mandatory)", false},  // the mark of required options that --show-required gives
       // Saving the options into a file.
       {"%s: the value of option `--%s' cannot be saved (a line break, or both kinds of "
        "quotes)\n", true},

@@ -10,6 +10,7 @@
 #include "skels/source/environment.h"
 #include "skels/source/handling.h"
 #include "skels/source/help_arrays.h"
+#include "skels/source/help_layout.h"
 #include "skels/source/input_parsers.h"
 #include "skels/source/operands.h"
 #include "skels/source/option_storage.h"
@@ -75,6 +76,12 @@ const std::vector<registered_template> &all_templates() {
       {compiled_of<early_return_gen_class>},
       // source/help_arrays
       {compiled_of<print_help_string_gen_class>},
+      // source/help_layout
+      {compiled_of<help_layout_gen_class>},
+      {compiled_of<width_range_gen_class>},
+      {compiled_of<help_rows_gen_class>},
+      {compiled_of<help_piece_gen_class>},
+      {compiled_of<help_row_gen_class>},
       // source/input_parsers
       {compiled_of<exit_failure_gen_class>},
       {compiled_of<config_file_parser_gen_class>},

@@ -6,13 +6,7 @@
 
 namespace {
 
-// The code points from U+0080 up that do not take one column, in ascending
-// ranges; every other one takes one.
-struct width_range {
-  char32_t first;
-  char32_t last;
-  unsigned width;
-};
+using width_range = display_width_range;
 
 const width_range table[] = {
     // begin of the generated table (Unicode 14.0.0, by make_display_width_table.py)
@@ -508,6 +502,11 @@ std::size_t decode(std::string_view text, char32_t &code_point) {
 }
 
 }  // namespace
+
+const display_width_range *display_width_ranges(std::size_t &count) {
+  count = std::size(table);
+  return table;
+}
 
 unsigned code_point_width(char32_t code_point) {
   const auto after = std::upper_bound(

@@ -10,7 +10,20 @@
 #ifndef QUILLET_TEXT_DISPLAY_WIDTH_H
 #define QUILLET_TEXT_DISPLAY_WIDTH_H
 
+#include <cstddef>
 #include <string_view>
+
+// Code points `first` to `last` take `width` columns.
+struct display_width_range {
+  char32_t first;
+  char32_t last;
+  unsigned width;
+};
+
+// The code points from U+0080 up that do not take one column, in ascending
+// ranges (every other one takes one); `count` receives their number.  A
+// translated parser measures its texts with a copy of them.
+const display_width_range *display_width_ranges(std::size_t &count);
 
 // Columns of one code point of U+0080 or above: 0, 1 or 2.
 unsigned code_point_width(char32_t code_point);

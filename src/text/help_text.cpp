@@ -1,14 +1,13 @@
 #include "text/help_text.h"
 
 #include <algorithm>
-#include <sstream>
+#include <utility>
 
+#include "model/operands.h"
 #include "model/option_facts.h"
-#include "model/value_range.h"
 #include "text/c_text.h"
 #include "text/display_width.h"
 #include "text/usage_text.h"
-#include "text/wrap.h"
 
 namespace {
 
@@ -32,17 +31,27 @@ std::string option_part(const quillet_option &option) {
   return part;
 }
 
-std::string wrapped(unsigned from_column, const std::string &text) {
-  std::string result;
-  wrap_cstr(result, from_column, 0, text);
-  return result;
+help_piece plain(std::string text) { return plain_piece(std::move(text)); }
+help_piece translatable(std::string text) { return translatable_piece(std::move(text)); }
+
+// A line of one wrapped text from `column`, after `lead`.
+help_line text_line(std::vector<help_piece> lead, unsigned column, std::vector<help_piece> body) {
+  help_line line;
+  line.lead = std::move(lead);
+  line.column = column;
+  line.body = std::move(body);
+  return line;
 }
 
 // A group or mode heading: "\n Group: name" and the indented description.
-std::string heading(const char *kind, const std::string &name,
-                    const std::string &desc) {
-  std::string line = std::string("\\n ") + kind + ": " + name;
-  if (!desc.empty()) line += "\\n  " + wrapped(2, desc);
+help_line heading(const char *kind, const std::string &name, const std::string &desc) {
+  help_line line;
+  line.lead = {plain("\\n "), translatable(kind), plain(": " + name)};
+  if (!desc.empty()) {
+    line.lead.push_back(plain("\\n  "));
+    line.column = 2;
+    line.body = {translatable(desc)};
+  }
   return line;
 }
 
@@ -86,21 +95,165 @@ unsigned name_column(const std::string &name) {
   return std::min(display_width(name) + 4, help_max_description_column);
 }
 
-// "  name" and its help text from `desc_column`, or from the next line
-// after a name of 30 columns or more.
-std::string named_help_line(const std::string &name, unsigned desc_column,
-                            const std::string &help) {
-  std::string line = "  " + name;
-  pad_to_description(line, desc_column);
-  std::ostringstream text;
-  generate_help_desc_print(text, desc_column, help, std::nullopt, "", "", "");
-  return line + text.str();
+// One fact of the parenthesis after a help text: "default=`4'", "min=1".
+using help_fact = std::vector<help_piece>;
+
+// The body of a help line: the text, then "  (" and the facts separated by
+// blanks and ")", then a blank and the required mark, as far as given.
+std::vector<help_piece> description_body(const std::string &description,
+                                         const std::vector<help_fact> &facts,
+                                         const std::string &required_mark) {
+  std::vector<help_piece> body{translatable(description)};
+  if (!facts.empty()) {
+    body.push_back(plain("  ("));
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+      if (i > 0) body.push_back(plain(" "));
+      body.insert(body.end(), facts[i].begin(), facts[i].end());
+    }
+    body.push_back(plain(")"));
+  }
+  if (!required_mark.empty()) body.insert(body.end(), {plain(" "), translatable(required_mark)});
+  return body;
+}
+
+// An option part or "  name", padded, and its body from the column.
+help_line described_line(std::string part, unsigned desc_column, std::vector<help_piece> body) {
+  pad_to_description(part, desc_column);
+  help_line line = text_line({plain(std::move(part))}, desc_column, std::move(body));
+  line.indent = 2;
+  return line;
+}
+
+help_line option_line(const quillet_option &option, unsigned desc_column,
+                      const std::string &show_required) {
+  std::vector<help_fact> facts;
+  if (option.accepted_values)
+    facts.push_back({translatable("possible values="),
+                     plain(listed_values(*option.accepted_values))});
+  if (option.min_value) facts.push_back({translatable("min="), plain(*option.min_value)});
+  if (option.max_value) facts.push_back({translatable("max="), plain(*option.max_value)});
+  // A flag's default is a value, as its environment variable takes it.
+  if (option.arg_type == ARG_FLAG)
+    facts.push_back({translatable("default="),
+                     plain(option.flag_default.value_or(false) ? "on" : "off")});
+  else if (is_typed(option) && option.default_value)
+    facts.push_back({translatable("default="), plain("`" + *option.default_value + "'")});
+  if (option.env) facts.push_back({translatable("env="), plain(*option.env)});
+  const std::string mark = option.required && !show_required.empty() ? show_required : "";
+  return described_line(option_part(option), desc_column,
+                        description_body(option.description.value_or(""), facts, mark));
+}
+
+std::vector<help_line> option_list_lines(const option_list &options, const group_map &groups,
+                                         const mode_map &modes, bool strict_hidden,
+                                         const std::string &show_required, bool show_hidden,
+                                         bool show_details,
+                                         std::vector<help_line_origin> *origins) {
+  if (strict_hidden)
+    show_hidden = false;
+  else if (show_details)
+    show_hidden = true;
+
+  const unsigned desc_column = help_description_column(options);
+  std::vector<help_line> lines;
+  maybe_text previous_section, previous_group, previous_mode;
+  bool first = true;
+
+  for (const auto &entry : options) {
+    const quillet_option &option = *entry;
+    const bool visible = !option.hidden || show_hidden;
+    const auto add = [&](help_line_kind kind, help_line line) {
+      lines.push_back(std::move(line));
+      if (origins) origins->push_back({&option, kind});
+    };
+
+    if (option.section && option.section != previous_section &&
+        (visible || option.text_before || option.text_after)) {
+      previous_section = option.section;
+      add(help_line_kind::section,
+          text_line(first ? std::vector<help_piece>{} : std::vector<help_piece>{plain("\\n")}, 0,
+                    {translatable(*option.section), plain(":")}));
+      if (option.section_desc)
+        add(help_line_kind::section,
+            text_line({plain("  ")}, 2, {translatable(*option.section_desc)}));
+    }
+    if (option.group_name && option.group_name != previous_group) {
+      previous_group = option.group_name;
+      add(help_line_kind::group,
+          heading("Group", *option.group_name,
+                  registered_desc(groups, *option.group_name, option.group_desc)));
+    }
+    if (option.mode_name && option.mode_name != previous_mode) {
+      previous_mode = option.mode_name;
+      add(help_line_kind::mode,
+          heading("Mode", *option.mode_name,
+                  registered_desc(modes, *option.mode_name, option.mode_desc)));
+    }
+    if (option.text_before)
+      add(help_line_kind::text_before, text_line({}, 0, {translatable(*option.text_before)}));
+    if (visible) {
+      first = false;
+      add(help_line_kind::option, option_line(option, desc_column, show_required));
+      if (option.details && show_details)
+        add(help_line_kind::details, text_line({plain("  ")}, 2, {translatable(*option.details)}));
+    }
+    if (option.text_after)
+      add(help_line_kind::text_after, text_line({}, 0, {translatable(*option.text_after)}));
+  }
+  return lines;
+}
+
+// An empty line and the heading of a block after the options.
+std::vector<help_line> block_heading(const char *title) {
+  return {help_line(), text_line({translatable(title)}, 0, {})};
+}
+
+std::vector<help_line> command_lines(const description &desc) {
+  std::vector<help_line> lines;
+  if (desc.commands.empty()) return lines;
+  // The help texts start where the options' do, further right when a
+  // command name needs it, as an option's part would.
+  unsigned desc_column = help_description_column(desc.options);
+  for (const command_entry &command : desc.commands)
+    desc_column = std::max(desc_column, name_column(command.name));
+  lines = block_heading("Commands:");
+  for (const command_entry &command : desc.commands)
+    lines.push_back(
+        described_line("  " + command.name, desc_column, {translatable(command.help)}));
+  return lines;
+}
+
+std::vector<help_line> operand_lines(const description &desc) {
+  std::vector<help_line> lines;
+  if (!desc.operands || !desc.operands->help) return lines;
+  const operands_statement &operands = *desc.operands;
+  std::vector<help_piece> body{translatable(*operands.help)};
+  help_piece count;
+  count.kind = help_piece::role::format;
+  count.text = operand_count_format(operands, count.args);
+  if (!count.text.empty()) body.insert(body.end(), {plain("  ("), count, plain(")")});
+  const unsigned desc_column =
+      std::max(help_description_column(desc.options), name_column(operands.word));
+  lines = block_heading("Operands:");
+  lines.push_back(described_line("  " + operands.word, desc_column, std::move(body)));
+  return lines;
+}
+
+std::vector<std::string> laid_out_lines(const std::vector<help_line> &lines) {
+  std::vector<std::string> texts;
+  texts.reserve(lines.size());
+  for (const help_line &line : lines) texts.push_back(laid_out(line));
+  return texts;
 }
 
 }  // namespace
 
+help_line wrapped_text_line(const maybe_text &text) {
+  return text_line({}, 0, {translatable(text.value_or(""))});
+}
+
 std::string generate_wrapped_text(const maybe_text &text) {
-  return text ? wrapped(0, *text) : std::string();
+  return laid_out(wrapped_text_line(text));
 }
 
 unsigned help_option_part_width(const quillet_option &option) {
@@ -120,132 +273,52 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const std::string &range_text,
                               const std::string &required_mark,
                               const maybe_text &env_name) {
-  std::string text = description;
-  if (default_text || !values_text.empty() || !range_text.empty() || env_name) {
-    std::string facts;
-    if (!values_text.empty()) facts = "possible values=" + values_text;
-    if (!range_text.empty()) facts += (facts.empty() ? "" : " ") + range_text;
-    if (default_text) facts += (facts.empty() ? "" : " ") + ("default=" + *default_text);
-    if (env_name) facts += (facts.empty() ? "" : " ") + ("env=" + *env_name);
-    text += "  (" + facts + ')';
-  }
-  if (!required_mark.empty()) text += ' ' + required_mark;
-  std::string result;
-  wrap_cstr(result, desc_column, 2, text);
-  stream << result;
+  std::vector<help_fact> facts;
+  if (!values_text.empty()) facts.push_back({translatable("possible values="), plain(values_text)});
+  if (!range_text.empty()) facts.push_back({plain(range_text)});
+  if (default_text) facts.push_back({translatable("default="), plain(*default_text)});
+  if (env_name) facts.push_back({translatable("env="), plain(*env_name)});
+  help_line line = text_line({}, desc_column, description_body(description, facts, required_mark));
+  line.indent = 2;
+  stream << laid_out(line);
 }
 
 std::string generate_help_option_line(const quillet_option &option,
                                       unsigned desc_column,
                                       const std::string &show_required) {
-  std::string line = option_part(option);
-  pad_to_description(line, desc_column);
-
-  maybe_text default_text;
-  if (option.arg_type == ARG_FLAG)
-    default_text = option.flag_default.value_or(false) ? "on" : "off";
-  else if (is_typed(option) && option.default_value)
-    default_text = "`" + *option.default_value + "'";
-  const std::string values =
-      option.accepted_values ? listed_values(*option.accepted_values) : "";
-  const std::string mark =
-      option.required && !show_required.empty() ? show_required : "";
-
-  std::ostringstream desc;
-  generate_help_desc_print(desc, desc_column, option.description.value_or(""),
-                           default_text, values, value_range_text(option), mark, option.env);
-  return line + desc.str();
+  return laid_out(option_line(option, desc_column, show_required));
 }
 
 std::vector<std::string> generate_help_option_list(
     const option_list &options, const group_map &groups, const mode_map &modes,
     bool strict_hidden, const std::string &show_required, bool show_hidden,
     bool show_details, std::vector<help_line_origin> *origins) {
-  if (strict_hidden)
-    show_hidden = false;
-  else if (show_details)
-    show_hidden = true;
-
-  const unsigned desc_column = help_description_column(options);
-  std::vector<std::string> lines;
-  maybe_text previous_section, previous_group, previous_mode;
-  bool first = true;
-
-  for (const auto &entry : options) {
-    const quillet_option &option = *entry;
-    const bool visible = !option.hidden || show_hidden;
-    const auto add = [&](help_line_kind kind, std::string line) {
-      lines.push_back(std::move(line));
-      if (origins) origins->push_back({&option, kind});
-    };
-
-    if (option.section && option.section != previous_section &&
-        (visible || option.text_before || option.text_after)) {
-      previous_section = option.section;
-      add(help_line_kind::section, (first ? "" : "\\n") + wrapped(0, *option.section + ":"));
-      if (option.section_desc) add(help_line_kind::section, "  " + wrapped(2, *option.section_desc));
-    }
-    if (option.group_name && option.group_name != previous_group) {
-      previous_group = option.group_name;
-      add(help_line_kind::group,
-          heading("Group", *option.group_name,
-                  registered_desc(groups, *option.group_name, option.group_desc)));
-    }
-    if (option.mode_name && option.mode_name != previous_mode) {
-      previous_mode = option.mode_name;
-      add(help_line_kind::mode,
-          heading("Mode", *option.mode_name,
-                  registered_desc(modes, *option.mode_name, option.mode_desc)));
-    }
-    if (option.text_before) add(help_line_kind::text_before, wrapped(0, *option.text_before));
-    if (visible) {
-      first = false;
-      add(help_line_kind::option, generate_help_option_line(option, desc_column, show_required));
-      if (option.details && show_details)
-        add(help_line_kind::details, "  " + wrapped(2, *option.details));
-    }
-    if (option.text_after) add(help_line_kind::text_after, wrapped(0, *option.text_after));
-  }
-  return lines;
+  return laid_out_lines(option_list_lines(options, groups, modes, strict_hidden, show_required,
+                                          show_hidden, show_details, origins));
 }
 
 std::vector<std::string> generate_command_help_lines(const description &desc) {
-  std::vector<std::string> lines;
-  if (desc.commands.empty()) return lines;
-  // The help texts start where the options' do, further right when a
-  // command name needs it, as an option's part would.
-  unsigned desc_column = help_description_column(desc.options);
-  for (const command_entry &command : desc.commands)
-    desc_column = std::max(desc_column, name_column(command.name));
-  lines.emplace_back();
-  lines.emplace_back("Commands:");
-  for (const command_entry &command : desc.commands)
-    lines.push_back(named_help_line(command.name, desc_column, command.help));
-  return lines;
+  return laid_out_lines(command_lines(desc));
 }
 
 std::vector<std::string> generate_operand_help_lines(const description &desc) {
-  std::vector<std::string> lines;
-  if (!desc.operands || !desc.operands->help) return lines;
-  const operands_statement &operands = *desc.operands;
-  std::string text = *operands.help;
-  const std::string count = operand_count_text(operands);
-  if (!count.empty()) text += "  (" + count + ")";
-  const unsigned desc_column =
-      std::max(help_description_column(desc.options), name_column(operands.word));
-  lines.emplace_back();
-  lines.emplace_back("Operands:");
-  lines.push_back(named_help_line(operands.word, desc_column, text));
+  return laid_out_lines(operand_lines(desc));
+}
+
+std::vector<help_line> help_view_lines(const description &desc, bool strict_hidden,
+                                       const std::string &show_required, bool show_hidden,
+                                       bool show_details) {
+  std::vector<help_line> lines =
+      option_list_lines(desc.options, desc.groups, desc.modes, strict_hidden, show_required,
+                        show_hidden, show_details, nullptr);
+  for (const auto &block : {operand_lines(desc), command_lines(desc)})
+    lines.insert(lines.end(), block.begin(), block.end());
   return lines;
 }
 
 std::vector<std::string> generate_help_view(const description &desc, bool strict_hidden,
                                             const std::string &show_required, bool show_hidden,
                                             bool show_details) {
-  std::vector<std::string> lines =
-      generate_help_option_list(desc.options, desc.groups, desc.modes, strict_hidden,
-                                show_required, show_hidden, show_details);
-  for (const auto &block : {generate_operand_help_lines(desc), generate_command_help_lines(desc)})
-    lines.insert(lines.end(), block.begin(), block.end());
-  return lines;
+  return laid_out_lines(
+      help_view_lines(desc, strict_hidden, show_required, show_hidden, show_details));
 }

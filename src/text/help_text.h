@@ -13,9 +13,13 @@
 
 #include "model/description.h"
 #include "model/option.h"
+#include "text/help_line.h"
 
 // A description-level text wrapped from column 0; empty when absent.
 std::string generate_wrapped_text(const maybe_text &text);
+
+// The same in its parts: laid_out of it is generate_wrapped_text.
+help_line wrapped_text_line(const maybe_text &text);
 
 // An option part of this many display columns or more puts its description
 // on the next line, which starts at this column.
@@ -90,5 +94,11 @@ std::vector<std::string> generate_operand_help_lines(const description &desc);
 std::vector<std::string> generate_help_view(const description &desc, bool strict_hidden,
                                             const std::string &show_required, bool show_hidden,
                                             bool show_details);
+
+// The same lines in their parts: laid_out of each is the line of
+// generate_help_view.
+std::vector<help_line> help_view_lines(const description &desc, bool strict_hidden,
+                                       const std::string &show_required, bool show_hidden,
+                                       bool show_details);
 
 #endif

@@ -54,37 +54,53 @@ mode_option_map build_mode_option_map(const option_list &options) {
   return modes;
 }
 
+help_line usage_line(const option_list &options, const mode_option_map &modes,
+                     const usage_settings &settings) {
+  help_line line;
+  line.lead = {translatable_piece("Usage:"), plain_piece(" ")};
+  line.column_follows_lead = true;
+  if (settings.usage) {
+    line.body = {translatable_piece(*settings.usage)};
+    return line;
+  }
+
+  line.column = usage_column;
+  line.indent = 2;
+  std::vector<help_piece> &body = line.body;
+  if (settings.package) body.push_back(plain_piece(*settings.package));
+  if (settings.long_help) {
+    std::ostringstream items;
+    write_option_items(usage_order(options, [](const quillet_option &o) { return !o.mode_name; }),
+                       items);
+    body.push_back(plain_piece(items.str()));
+  } else {
+    body.insert(body.end(), {plain_piece(" "), translatable_piece("[OPTIONS]...")});
+  }
+  if (settings.commands)
+    body.insert(body.end(), {plain_piece(" "), translatable_piece("COMMAND [ARGS]...")});
+  if (settings.unamed_opts) {
+    const std::string &word = *settings.unamed_opts;
+    body.push_back(plain_piece(' ' + (settings.operands_required ? word : "[" + word + "]") +
+                               (settings.single_operand ? "" : "...")));
+  }
+
+  if (!settings.long_help) return line;
+  std::string modes_text;
+  for (const auto &mode : modes) {
+    std::ostringstream items;
+    if (settings.package) items << *settings.package;
+    write_option_items(usage_order(mode.second, [](const quillet_option &) { return true; }), items);
+    modes_text += "\\n  or : ";
+    wrap_cstr(modes_text, usage_column, 2, items.str());
+  }
+  if (!modes_text.empty()) line.tail.push_back(plain_piece(modes_text));
+  return line;
+}
+
 std::string generate_usage_string(const option_list &options,
                                   const mode_option_map &modes,
                                   const usage_settings &settings) {
-  std::string result;
-  if (settings.usage) {
-    wrap_cstr(result, 0, 0, *settings.usage);
-    return result;
-  }
-
-  std::ostringstream text;
-  if (settings.package) text << *settings.package;
-  if (settings.long_help)
-    write_option_items(usage_order(options, [](const quillet_option &o) { return !o.mode_name; }),
-                       text);
-  else
-    text << " [OPTIONS]...";
-  if (settings.commands) text << " COMMAND [ARGS]...";
-  if (settings.unamed_opts) {
-    const std::string &word = *settings.unamed_opts;
-    text << ' ' << (settings.operands_required ? word : "[" + word + "]")
-         << (settings.single_operand ? "" : "...");
-  }
-  wrap_cstr(result, usage_column, 2, text.str());
-
-  if (!settings.long_help) return result;
-  for (const auto &mode : modes) {
-    std::ostringstream line;
-    if (settings.package) line << *settings.package;
-    write_option_items(usage_order(mode.second, [](const quillet_option &) { return true; }), line);
-    result += "\\n  or : ";
-    wrap_cstr(result, usage_column, 2, line.str());
-  }
-  return result;
+  help_line line = usage_line(options, modes, settings);
+  line.lead.clear();
+  return laid_out(line);
 }

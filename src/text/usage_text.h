@@ -10,6 +10,7 @@
 
 #include "model/description.h"
 #include "model/option.h"
+#include "text/help_line.h"
 
 // Mode name -> the options of that mode in option-list order; the map
 // iterates in ascending byte order of the names.
@@ -49,6 +50,13 @@ struct usage_settings {
 std::string generate_usage_string(const option_list &options,
                                   const mode_option_map &modes,
                                   const usage_settings &settings);
+
+// The whole usage line in its parts: "Usage:" and a blank as its lead, the
+// text of generate_usage_string as its body (with "[OPTIONS]..." and
+// "COMMAND [ARGS]..." as words a translation may replace) and the modes'
+// lines as its tail.
+help_line usage_line(const option_list &options, const mode_option_map &modes,
+                     const usage_settings &settings);
 
 // Writes one option's item, such as " -iINT|--int-opt=INT" or
 // " [-h|--help]".  Aborts on an argument-type code outside ARG_NO..ARG_ENUM.

@@ -52,6 +52,7 @@ $endif
 $if(feat.translated)
 #if defined ENABLE_NLS && ENABLE_NLS
 #include <libintl.h>
+#include <langinfo.h>
 #endif
 
 /* A text in the language of the user's locale: its translation in the
@@ -163,6 +164,10 @@ quillet_translated_format (const char *format)
 }
 
 $endif
+$if(feat.translated)
+$[help_layout]
+
+$endif
 $endif
 const char *${names.struct_name}_purpose = "${purpose}";
 
@@ -212,6 +217,10 @@ const char *${names.struct_name}_help[] = {
   ${help_option_print}  0
 };
 $endif
+$endif
+$if(feat.translated)
+
+$[help_rows]
 $endif
 
 $if(program_unit)
@@ -334,7 +343,14 @@ ${names.parser_name}_print_version (void)
      ${names.version_macro_name});
 
   if (strlen(${names.struct_name}_versiontext) > 0)
-    printf("\n%s\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_versiontext$if(feat.translated))$endif);
+$if(feat.translated)
+    {
+      printf("\n");
+      quillet_print_help_line (${names.struct_name}_versiontext, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows + 3);
+    }
+$else
+    printf("\n%s\n", ${names.struct_name}_versiontext);
+$endif
 }
 
 $endif
@@ -344,21 +360,44 @@ ${names.helper_prefix}print_help_common(void)
   ${names.program_parser}_print_version ();
 
   if (strlen(${names.struct_name}_purpose) > 0)
-    printf("\n%s\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_purpose$if(feat.translated))$endif);
+$if(feat.translated)
+    {
+      printf("\n");
+      quillet_print_help_line (${names.struct_name}_purpose, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows + 1);
+    }
+$else
+    printf("\n%s\n", ${names.struct_name}_purpose);
+$endif
 
   if (strlen(${names.struct_name}_usage) > 0)
-    printf("\n%s\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_usage$if(feat.translated))$endif);
+$if(feat.translated)
+    {
+      printf("\n");
+      quillet_print_help_line (${names.struct_name}_usage, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows + 0);
+    }
+$else
+    printf("\n%s\n", ${names.struct_name}_usage);
+$endif
 
   printf("\n");
 
   if (strlen(${names.struct_name}_description) > 0)
-    printf("%s\n\n", $if(feat.translated)quillet_translated ($endif${names.struct_name}_description$if(feat.translated))$endif);
+$if(feat.translated)
+    {
+      quillet_print_help_line (${names.struct_name}_description, ${names.helper_prefix}help_pieces, ${names.helper_prefix}help_rows + 2);
+      printf("\n");
+    }
+$else
+    printf("%s\n\n", ${names.struct_name}_description);
+$endif
 }
 
 void
 ${names.parser_name}_print_help (void)
 {
+$if(!feat.translated)
   int i = 0;
+$endif
 $if(feat.has_details)
   ${names.helper_prefix}init_help_array();
 $else
@@ -367,21 +406,33 @@ $if(feat.has_hidden)
 $endif
 $endif
   ${names.helper_prefix}print_help_common();
+$if(feat.translated)
+  quillet_print_help_lines (${names.struct_name}_help, ${names.helper_prefix}help_line_rows,
+                            ${names.helper_prefix}help_rows, ${names.helper_prefix}help_pieces);
+$else
   while (${names.struct_name}_help[i])
     printf("%s\n", ${names.struct_name}_help[i++]);
+$endif
 }
 $if(feat.has_hidden)
 
 void
 ${names.parser_name}_print_full_help (void)
 {
+$if(!feat.translated)
   int i = 0;
+$endif
 $if(feat.has_details)
   ${names.helper_prefix}init_full_help_array();
 $endif
   ${names.helper_prefix}print_help_common();
+$if(feat.translated)
+  quillet_print_help_lines (${names.struct_name}_full_help, ${names.helper_prefix}full_help_line_rows,
+                            ${names.helper_prefix}help_rows, ${names.helper_prefix}help_pieces);
+$else
   while (${names.struct_name}_full_help[i])
     printf("%s\n", ${names.struct_name}_full_help[i++]);
+$endif
 }
 $endif
 $if(feat.has_details)
@@ -389,10 +440,17 @@ $if(feat.has_details)
 void
 ${names.parser_name}_print_detailed_help (void)
 {
+$if(!feat.translated)
   int i = 0;
+$endif
   ${names.helper_prefix}print_help_common();
+$if(feat.translated)
+  quillet_print_help_lines (${names.struct_name}_detailed_help, ${names.helper_prefix}detailed_help_line_rows,
+                            ${names.helper_prefix}help_rows, ${names.helper_prefix}help_pieces);
+$else
   while (${names.struct_name}_detailed_help[i])
     printf("%s\n", ${names.struct_name}_detailed_help[i++]);
+$endif
 }
 $endif
 
@@ -1193,6 +1251,8 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"handle_option", &self::handle_option},
        {"handle_required", &self::handle_required},
        {"help_option_print", &self::help_option_print},
+       {"help_layout", &self::help_layout},
+       {"help_rows", &self::help_rows},
        {"init_args_info", &self::init_args_info},
        {"list_def", &self::list_def},
        {"list_free", &self::list_free},

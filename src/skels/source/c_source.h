@@ -62,6 +62,8 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   skel::callback handle_option;
   skel::callback handle_required;
   skel::callback help_option_print;
+  skel::callback help_layout;  // a translated parser's layout at run time: the shared functions
+  skel::callback help_rows;    // and each parser's help lines in their parts
   skel::callback init_args_info;
   skel::callback list_def;
   skel::callback list_free;

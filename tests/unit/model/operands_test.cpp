@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/description.h"
 #include "model/operands.h"
@@ -19,18 +20,28 @@ operands_statement counted(unsigned long long min, std::optional<unsigned long l
 }
 
 TEST(OperandCount, TextOfEachKindOfBounds) {
+  using numbers = std::vector<std::string>;
   const struct {
     unsigned long long min;
     std::optional<unsigned long long> max;
     const char *text;
+    const char *format;  // the same for a translated parser
+    numbers filled;
   } cases[] = {
-      {0, std::nullopt, ""},       {1, std::nullopt, "at least 1"}, {0, 2, "at most 2"},
-      {2, 2, "exactly 2"},         {1, 1, "exactly 1"},             {1, 3, "between 1 and 3"},
+      {0, std::nullopt, "", "", {}},
+      {1, std::nullopt, "at least 1", "at least %s", {"1"}},
+      {0, 2, "at most 2", "at most %s", {"2"}},
+      {2, 2, "exactly 2", "exactly %s", {"2"}},
+      {1, 1, "exactly 1", "exactly %s", {"1"}},
+      {1, 3, "between 1 and 3", "between %s and %s", {"1", "3"}},
   };
   for (const auto &c : cases) {
     const operands_statement operands = counted(c.min, c.max);
     EXPECT_EQ(operand_count_text(operands), c.text);
     EXPECT_EQ(has_count_bounds(operands), *c.text != '\0');
+    numbers filled{"stale"};
+    EXPECT_EQ(operand_count_format(operands, filled), c.format);
+    EXPECT_EQ(filled, c.filled);
   }
 }
 

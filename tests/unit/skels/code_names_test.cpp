@@ -120,6 +120,12 @@ struct found_name {
 
 bool is(const token &t, const char *text) { return t.kind != token::literal && t.text == text; }
 
+// A keyword of C, or a name of the implementation's own (two underscores
+// first, as __attribute__), which no description can give.
+bool is_keyword(const std::string &name) {
+  return is_c_keyword(name) || name.compare(0, 2, "__") == 0;
+}
+
 bool is_tag_keyword(const token &t) {
   return is(t, "struct") || is(t, "union") || is(t, "enum");
 }
@@ -222,8 +228,8 @@ class declaration_reader {
       } else if (tok.kind == token::identifier) {
         if (k > from && is_tag_keyword(t_[k - 1])) {
           add(k, c_scope::tag);
-        } else if (initialiser || is_c_keyword(tok.text)) {
-          if (!is_c_keyword(tok.text)) add(k, c_scope::file, true);
+        } else if (initialiser || is_keyword(tok.text)) {
+          if (!is_keyword(tok.text)) add(k, c_scope::file, true);
         } else {
           add(k, c_scope::file, !next_is(k, "(;,[="));
         }
@@ -242,7 +248,7 @@ class declaration_reader {
 
   void members(std::size_t from, std::size_t to, c_scope scope) {
     for (std::size_t k = from; k < to; ++k) {
-      if (t_[k].kind != token::identifier || is_c_keyword(t_[k].text)) continue;
+      if (t_[k].kind != token::identifier || is_keyword(t_[k].text)) continue;
       if (k > from && is_tag_keyword(t_[k - 1]))
         add(k, c_scope::tag, true);
       else if (next_is(k, ";,[:"))
@@ -279,7 +285,7 @@ class declaration_reader {
       } else if (is(t_[k], ",")) {
         initialiser = false;
       } else if (!initialiser && t_[k].kind == token::identifier && !is_tag_keyword(t_[k - 1]) &&
-                 !is_c_keyword(t_[k].text) && next_is(k, "=;,[")) {
+                 !is_keyword(t_[k].text) && next_is(k, "=;,[")) {
         add(k, c_scope::parse_local);
       }
     }
@@ -505,7 +511,7 @@ TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
   const bool commands = GetParam().with_commands;
   const std::string text =
       std::string(GetParam().detailed_errors ? "errors \"detailed\"\n" : "") +
-      (GetParam().translated ? "gettext \"pk\"\n" : "") +
+      (GetParam().translated ? "gettext \"every\"\n" : "") +
       (commands ? std::string(program_with_commands) + every_kind_options + second_command
                 : std::string(every_kind_header) + every_kind_options);
   description desc;
@@ -562,6 +568,12 @@ TEST_P(GeneratedNamesTest, EveryNameOfTheFilesIsListed) {
     EXPECT_EQ(seen[c_scope::member].count("inputs"), 1u);
     EXPECT_EQ(seen[c_scope::file].count("custom_getopt_long"), 1u);
     EXPECT_EQ(seen[c_scope::file].count("my_parse_configfile"), 1u);
+  }
+  if (GetParam().translated) {
+    EXPECT_EQ(seen[c_scope::file].count("quillet_print_help_line"), 1u);
+    EXPECT_EQ(seen[c_scope::tag].count("quillet_help_piece"), 1u);
+    EXPECT_EQ(seen[c_scope::file].count(commands ? "my_parse_every_kind_help_rows" : "help_rows"),
+              1u);
   }
   if (GetParam().detailed_errors) {
     EXPECT_EQ(seen[c_scope::tag].count("config_word"), 1u);

@@ -472,3 +472,42 @@ TEST(CommandHelpLines, AlignWithTheOptions) {
   }
   EXPECT_TRUE(generate_command_help_lines(description()).empty());
 }
+
+namespace {
+
+// What of a help line a translation may replace: the description's texts
+// and the words the help adds; the option's part, the values, the default
+// and the variable's name stand as written.  A line is one lead and one
+// body: the layout at run time starts the body where the tool does.
+TEST(HelpViewLines, TranslatableTextsAndWordsOnly) {
+  description desc;
+  quillet_option &option = with_default(
+      with_values(add(desc.options, "col", 'c', "the colour", ARG_STRING), {"r", "b"}), "r");
+  option.min_value = "1";
+  option.env = "COL";
+  option.required = true;
+  option.group_name = "g";
+  add(desc.options, "fast", 0, "", ARG_FLAG).flag_default = true;
+  const std::vector<help_line> lines = help_view_lines(desc, false, "(req)", false, false);
+  const auto translated = [](const std::vector<help_piece> &pieces) {
+    std::string words;
+    for (const help_piece &piece : pieces)
+      words += (piece.kind == help_piece::role::translated ? "<" : "[") + piece.text +
+               (piece.kind == help_piece::role::translated ? ">" : "]");
+    return words;
+  };
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(translated(lines[0].lead), "[\\n ]<Group>[: g]");
+  EXPECT_EQ(translated(lines[1].lead), "[  -c, --col=STRING  ]");
+  EXPECT_EQ(lines[1].column, 20u);
+  EXPECT_EQ(lines[1].indent, 2u);
+  EXPECT_EQ(translated(lines[1].body),
+            "<the colour>[  (]<possible values=>[\\\"r\\\", \\\"b\\\"][ ]<min=>[1][ ]"
+            "<default=>[`r'][ ]<env=>[COL][)][ ]<(req)>");
+  // An empty help text is never looked up.
+  EXPECT_EQ(translated(lines[2].body), "[][  (]<default=>[on][)]");
+  const std::vector<std::string> view = generate_help_view(desc, false, "(req)", false, false);
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(laid_out(lines[i]), view[i]);
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "text/usage_text.h"
 #include "option_records.h"
@@ -126,6 +128,46 @@ TEST(UsageString, ExplicitUsageStandsAloneWrappedFromColumnZero) {
   settings.long_help = true;
   settings.unamed_opts = "FILES";
   EXPECT_EQ(usage(options, settings), "sample [options] file\\nmore");
+}
+
+// The words a translation replaces, one by one; the package, the option
+// items and the operands' word as they stand; the modes' lines after the
+// wrapped text.
+TEST(UsageLine, TranslatesItsWordsOneByOne) {
+  option_list options;
+  add(options, "help", 'h');
+  add(options, "m", 'm').mode_name = "mode";
+  usage_settings settings;
+  settings.package = "prog";
+  settings.commands = true;
+  settings.unamed_opts = "FILES";
+  const auto texts = [](const std::vector<help_piece> &pieces) {
+    std::vector<std::pair<bool, std::string>> list;
+    for (const help_piece &piece : pieces)
+      list.emplace_back(piece.kind == help_piece::role::translated, piece.text);
+    return list;
+  };
+  using list = std::vector<std::pair<bool, std::string>>;
+  help_line line = usage_line(options, build_mode_option_map(options), settings);
+  EXPECT_EQ(texts(line.lead), (list{{true, "Usage:"}, {false, " "}}));
+  EXPECT_EQ(texts(line.body), (list{{false, "prog"},
+                                    {false, " "},
+                                    {true, "[OPTIONS]..."},
+                                    {false, " "},
+                                    {true, "COMMAND [ARGS]..."},
+                                    {false, " [FILES]..."}}));
+  EXPECT_TRUE(line.column_follows_lead);
+  EXPECT_EQ(laid_out(line), "Usage: " + usage(options, settings));
+
+  settings.long_help = true;
+  line = usage_line(options, build_mode_option_map(options), settings);
+  EXPECT_EQ(texts(line.body)[1], (std::pair<bool, std::string>{false, " [-h|--help]"}));
+  EXPECT_EQ(texts(line.tail), (list{{false, "\\n  or : prog [-m|--m]"}}));
+  EXPECT_EQ(laid_out(line), "Usage: " + usage(options, settings));
+
+  settings.usage = "prog [options]";
+  line = usage_line(options, build_mode_option_map(options), settings);
+  EXPECT_EQ(texts(line.body), (list{{true, "prog [options]"}}));
 }
 
 TEST(ModeOptionMap, NamesInOrderOptionsInListOrder) {

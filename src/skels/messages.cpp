@@ -12,6 +12,11 @@ const std::vector<fixed_message> &fixed_messages() {
       {"COMMAND [ARGS]...", false},
       {"Commands:", false},
       {"Operands:", false},
+      // How many operands a command line gives, after an operand's help text.
+      {"at least %s", true},
+      {"at most %s", true},
+      {"exactly %s", true},
+      {"between %s and %s", true},
       {"Group", false},
       {"Mode", false},
       {"possible values=", false},

@@ -3,7 +3,8 @@
 // (commands, operands of each count, environment variables, ranges of each
 // kind, groups, modes, the configuration-file and string parsers, the
 // embedded getopt, detailed errors) are read for the literals they hand
-// quillet_translated_format and quillet_translated.  Each, decoded, is a
+// quillet_translated_format and quillet_translated, and for the formats of
+// the help lines they lay out again.  Each, decoded, is a
 // text of the list, flagged a format exactly when it is passed as one; each
 // format of the list is passed by some source; and no message of those
 // sources is printed past the catalogue.
@@ -125,6 +126,19 @@ std::vector<std::string> passed_to(const std::string &source, const std::string 
   return texts;
 }
 
+// The formats of the help lines' pieces that a source keeps for laying
+// lines out again (the pieces {'f', "..."} of its table), decoded.
+std::vector<std::string> help_formats(const std::string &source) {
+  std::vector<std::string> texts;
+  const std::string opening = "{'f', ";
+  for (std::size_t at = source.find(opening); at != std::string::npos;
+       at = source.find(opening, at + 1)) {
+    std::size_t quote = at + opening.size();
+    texts.push_back(decode_c_escapes(literal_at(source, quote)));
+  }
+  return texts;
+}
+
 // Whether a format holds a letter besides its conversions.
 bool has_words(const std::string &format) {
   for (std::size_t at = 0; at < format.size(); ++at) {
@@ -188,6 +202,14 @@ TEST(FixedMessages, AreWhatTheTranslatedSourcesPassToTheCatalogue) {
         }
         passed[text] = format;
       }
+    for (const std::string &text : help_formats(source)) {
+      const fixed_message *message = listed(text);
+      EXPECT_NE(message, nullptr) << "[" << text << "] of the help is not listed";
+      if (message) {
+        EXPECT_TRUE(message->format) << text;
+      }
+      passed[text] = true;
+    }
     for (const std::string &format : bare_messages(source))
       ADD_FAILURE() << "[" << format << "] is printed untranslated";
     // Without the statement nothing is looked up.

@@ -113,6 +113,7 @@ $else
   ${parser_name}_print_help ();
 $endif
 $endif
+  local_args_info = cleared_args_info;
   ${parser_name}_free (&local_args_info);
   exit (EXIT_SUCCESS);$if(!short_opt)
 }$endif)";
@@ -125,6 +126,7 @@ $else
 if (option_index == ${option_index}) {
 $endif
   ${parser_name}_print_version ();
+  local_args_info = cleared_args_info;
   ${parser_name}_free (&local_args_info);
   exit (EXIT_SUCCESS);$if(!short_v)
 }$endif)";
@@ -134,6 +136,7 @@ const char *const early_return_text = R"(
 $if(free_list)
 free_list (&${list_name}, $if(string_list)1$else0$endif );
 $else
+local_args_info = cleared_args_info;
 ${parser_name}_free (&local_args_info);
 return ${result};$endif)";
 

@@ -160,7 +160,7 @@ check_possible_values(const char *val, const char *values[])
         {
           ++found;
           last = i;
-          if (strlen (values[i]) == len)
+          if (values[i][len] == '\0')
             return i; /* an exact match wins over other prefixes */
         }
     }
@@ -206,6 +206,14 @@ get_multiple_arg_token(const char *arg, const char **end)
   token = (char *) malloc ((size_t) (stop - arg) - escaped + 1);
   if (!token)
     return 0;
+
+  if (!escaped)
+    {
+      /* nothing to unescape: one copy of the text as it stands */
+      memcpy (token, arg, (size_t) (stop - arg));
+      token[stop - arg] = '\0';
+      return token;
+    }
 
   for (i = 0, j = 0; arg + i < stop; ++i)
     if (!(arg[i] == '\\' && arg[i + 1] == ','))
@@ -307,6 +315,10 @@ $if(has_numeric)
 #include <limits.h>
 $if(feat.has_arg_float)
 #include <float.h>
+$else
+$if(feat.has_arg_double)
+#include <float.h>
+$endif
 $endif
 
 $endif
@@ -334,6 +346,21 @@ read_int_or_short(const char *text, char **end, long *number,
         negative = 1;
       ++digit;
     }
+#if LONG_MAX > UINT_MAX
+  /* a long holds every int and every bit pattern of an unsigned int, and
+     strtol's answer to a number beyond a long (LONG_MIN or LONG_MAX) lies
+     outside both: the bounds tell all that errno would */
+  *number = strtol (text, end, 0);
+  if (*digit == '0' && !negative)
+    {
+      if ((unsigned long) *number > unsigned_max)
+        return 1;
+      if (*number > max)
+        *number = -(long) (unsigned_max - (unsigned long) *number) - 1;
+      return 0;
+    }
+  return (*number < min || *number > max);
+#else
   errno = 0;
   if (*digit == '0' && !negative)
     {
@@ -348,6 +375,7 @@ read_int_or_short(const char *text, char **end, long *number,
     }
   *number = strtol (text, end, 0);
   return (errno == ERANGE || *number < min || *number > max);
+#endif
 }
 
 $endif
@@ -504,12 +532,17 @@ $if(feat.has_arg_long)
   case ARG_LONG:
     if (val)
       {
-        long number;
-        errno = 0;
-        number = strtol (val, &stop_char, 0);
-        if (errno == ERANGE)
-          out_of_range = 1;
-        else
+        /* strtol answers a number beyond a long with LONG_MIN or
+           LONG_MAX (and sets errno only then): only those answers are
+           converted again, with errno cleared, to tell the two apart */
+        const long number = strtol (val, &stop_char, 0);
+        if (number == LONG_MAX || number == LONG_MIN)
+          {
+            errno = 0;
+            (void) strtol (val, &stop_char, 0);
+            out_of_range = (errno == ERANGE);
+          }
+        if (!out_of_range)
           *((long *)field) = number;
       }
     break;
@@ -518,10 +551,18 @@ $if(feat.has_arg_float)
   case ARG_FLOAT:
     if (val)
       {
-        double number;
-        errno = 0;
-        number = strtod (val, &stop_char);
-        if ((errno == ERANGE && (number > 1 || number < -1))
+        /* strtod answers an overflow with HUGE_VAL (infinite, or at least
+           DBL_MAX) and sets errno; only such answers are converted again,
+           with errno cleared, to tell an overflow from a number written
+           that large */
+        const double number = strtod (val, &stop_char);
+        if (number >= DBL_MAX || number <= -DBL_MAX)
+          {
+            errno = 0;
+            (void) strtod (val, &stop_char);
+            out_of_range = (errno == ERANGE);
+          }
+        if (out_of_range
             || (number > FLT_MAX && number <= DBL_MAX)
             || (number < -FLT_MAX && number >= -DBL_MAX))
           out_of_range = 1;
@@ -534,12 +575,18 @@ $if(feat.has_arg_double)
   case ARG_DOUBLE:
     if (val)
       {
-        double number;
-        errno = 0;
-        number = strtod (val, &stop_char);
-        if (errno == ERANGE && (number > 1 || number < -1))
-          out_of_range = 1;
-        else
+        /* strtod answers an overflow with HUGE_VAL (infinite, or at least
+           DBL_MAX) and sets errno; only such answers are converted again,
+           with errno cleared, to tell an overflow from a number written
+           that large */
+        const double number = strtod (val, &stop_char);
+        if (number >= DBL_MAX || number <= -DBL_MAX)
+          {
+            errno = 0;
+            (void) strtod (val, &stop_char);
+            out_of_range = (errno == ERANGE);
+          }
+        if (!out_of_range)
           *((double *)field) = number;
       }
     break;

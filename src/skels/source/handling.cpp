@@ -42,6 +42,7 @@ $endif
 $if(multiple)
 $if(has_type)
   if (update_multiple_arg_temp(&${list_name}, 
+      (void *)&(args_info->${var_name}_arg), &(args_info->${var_name}_orig), args_info->${var_name}_given,
       &(local_args_info.${var_name}_given), optarg, ${values_array}, ${default_value}, ${arg_type},
       "${long_name}", '${short_opt}',
       additional_error${range}))

@@ -133,6 +133,7 @@ const branch_case branch_cases[] = {
      "  case 'n':\t/* names.  */\n"
      "  \n"
      "    if (update_multiple_arg_temp(&name_list, \n"
+     "        (void *)&(args_info->name_arg), &(args_info->name_orig), args_info->name_given,\n"
      "        &(local_args_info.name_given), optarg, 0, \"x\\ny\\\"z\", ARG_STRING,\n"
      "        \"name\", 'n',\n"
      "        additional_error))\n"

@@ -121,22 +121,27 @@ static int
 check_possible_values(const char *val, const char *values[])
 {
   int i, found, last;
-  size_t len;
 
-  if (!val)   /* otherwise strlen() crashes below */
+  if (!val)   /* otherwise the comparison below reads through null */
     return -1; /* -1 means no argument for the option */
 
   found = last = 0;
-  len = strlen (val);
 
+  /* each value is compared with val in one pass, as far as they agree:
+     most values differ from it at their first character */
   for (i = 0; values[i]; ++i)
     {
-      if (strncmp (val, values[i], len) == 0)
+      const char *value = values[i];
+      size_t k = 0;
+
+      while (val[k] != '\0' && val[k] == value[k])
+        ++k;
+      if (val[k] == '\0') /* val starts this value */
         {
+          if (value[k] == '\0')
+            return i; /* an exact match wins over other prefixes */
           ++found;
           last = i;
-          if (values[i][len] == '\0')
-            return i; /* an exact match wins over other prefixes */
         }
     }
 

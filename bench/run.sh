@@ -28,6 +28,11 @@
 #   BENCH_REPEAT=n     runs per timing of the tool and per compile (default 5)
 #   BENCH_CLOCK=1      use the clock even when valgrind is installed
 #   BENCH_JOBS=n       parallel jobs of the build (default: all processors)
+#   BENCH_BEFORE=rev   also measure, as the peer "generated before", the
+#                      parser that the tool of git revision rev generates
+#                      for today's bench.qsp (built in BUILD_DIR/before), so
+#                      that one run gives the figures before and after a
+#                      change of the generated code
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -78,9 +83,38 @@ if [ $have_source = 1 ]; then
 fi
 bin_gen=$build/bench/bench_generated
 
+# The generated parser of an earlier tool, built with the flags of
+# bench_generated (read from its build files, which CMake's Makefile
+# generator writes).
+have_before=0
+if [ -n "${BENCH_BEFORE:-}" ] && [ $have_parser = 1 ]; then
+  before=$build/before
+  rm -rf "$before/src"
+  mkdir -p "$before/src" "$before/gen"
+  git -C "$src" archive "$BENCH_BEFORE" | tar -x -C "$before/src"
+  cmake -S "$before/src" -B "$before/build" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF \
+        >"$work/before.log" 2>&1 \
+    && cmake --build "$before/build" -j"$jobs" --target quillet \
+         >>"$work/before.log" 2>&1 \
+    || { cat "$work/before.log" >&2; exit 1; }
+  "$before/build/src/quillet" -i "$src/bench/bench.qsp" \
+    --output-dir="$before/gen" --file-name=bench_cmdline
+  flags=$(sed -n 's/^C_FLAGS = //p' \
+            "$build/bench/CMakeFiles/bench_generated.dir/flags.make" 2>/dev/null)
+  # shellcheck disable=SC2086
+  "$cc" ${flags:--O2 -DNDEBUG} -DBENCH_GENERATED -I"$before/gen" \
+        "$src/bench/bench_main.c" "$before/gen/bench_cmdline.c" \
+        -o "$build/bench/bench_before"
+  have_before=1
+fi
+
 # The peers, in the order of the tables, and their names there.
 peers="generated handwritten argp minimal handwritten_values"
-declare -A title=([generated]=generated [handwritten]=hand-written
+[ $have_before = 1 ] && peers="generated before handwritten argp minimal handwritten_values"
+declare -A title=([generated]=generated [before]="generated before"
+                  [handwritten]=hand-written
                   [argp]=argp [minimal]=minimal
                   [handwritten_values]="hand-written, values only")
 bin_of() { echo "$build/bench/bench_$1"; }
@@ -93,6 +127,8 @@ say "Machine: $(nproc) processors${cpu:+ ($cpu)}, $(uname -sm); ${libc:-unknown 
     "$("$cc" --version | head -n1); $("$cxx" --version | head -n1);" \
     "valgrind: $(valgrind --version 2>/dev/null || echo none)."
 say "Commit: $(git -C "$src" rev-parse --short HEAD 2>/dev/null || echo unknown)."
+[ $have_before = 1 ] &&
+  say "Generated before: the tool at $(git -C "$src" rev-parse --short "$BENCH_BEFORE")."
 say
 
 # ---- the parsers -------------------------------------------------------------
@@ -244,8 +280,10 @@ else
   # Every peer that keeps the same information must read every line as the
   # generated parser does (the minimal one too, through its dump, which
   # converts its texts with the hand-written parser).
+  check_peers="handwritten argp minimal"
+  [ $have_before = 1 ] && check_peers="before $check_peers"
   for l in $lines; do
-    for p in handwritten argp minimal; do
+    for p in $check_peers; do
       if ! diff <("$bin_gen" "$l" 1 dump) <("$(bin_of $p)" "$l" 1 dump) \
              >"$work/diff"; then
         say "The generated and the $p parser disagree on the $l line:" >&2
@@ -257,7 +295,7 @@ else
   # ... and the ones that check must accept and refuse the same other lines.
   while read -ra words; do
     g=0; "$bin_gen" -- "${words[@]}" >/dev/null 2>&1 || g=$?
-    for p in handwritten argp; do
+    for p in ${check_peers% minimal}; do
       h=0; "$(bin_of $p)" -- "${words[@]}" >/dev/null 2>&1 || h=$?
       if [ $g != $h ]; then
         say "The generated and the $p parser disagree on '${words[*]}':" \

@@ -161,8 +161,10 @@ void generate_list_free(std::ostream &stream, unsigned indent, const gen_context
 
 void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   skel::fragments lines;
+  // Only an option with a default has something left to do when the call
+  // ends (update_multiple_arg): the others' values are appended in place.
   for (const auto &option : ctx.desc.options) {
-    if (!is_multiple_with_type(*option)) continue;
+    if (!is_multiple_with_type(*option) || !option->default_value) continue;
     const arg_type_code type = option->arg_type;
     if (!is_valid_arg_type(type)) QUILLET_INTERNAL_ERROR();
     multiple_fill_array_gen_class fill;

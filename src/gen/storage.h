@@ -29,7 +29,7 @@ void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_co
 // not use it:
 // - union generic_value when some multiple option takes an argument or has
 //   a default (the parse function's multiple_default_value is one), with
-//   struct generic_list and add_node when some multiple option takes an
+//   struct generic_list when some multiple option takes an
 //   argument;
 // - check_possible_values when some option has accepted values;
 // - the token functions and the multiple-list functions when some multiple

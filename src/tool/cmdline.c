@@ -761,9 +761,9 @@ cmdline_parser_internal (
   struct quillet_args_info local_args_info;
   /* The private structure counts this call's options: only its counters
      are read and it never holds memory (so the parse ends without
-     releasing it), so it starts as a copy of this zeroed one (its counters
-     cleared explicitly, which also tells a static analyser that they
-     start at zero) instead of holding copies of the defaults. */
+     releasing it).  Only its counters are cleared at the start; a branch
+     that frees it (help, version) first makes it a copy of this zeroed
+     one, so that the free finds null pointers only. */
   static struct quillet_args_info cleared_args_info;
 
   int override;
@@ -785,8 +785,8 @@ cmdline_parser_internal (
   if (initialize)
     cmdline_parser_init (args_info);
 
-  local_args_info = cleared_args_info;
   clear_given (&local_args_info);
+  FIX_UNUSED (cleared_args_info); /* when no branch frees the private structure */
 
   optarg = 0;
   optind = 0;
@@ -856,6 +856,7 @@ cmdline_parser_internal (
               "help", 'h',
               additional_error))
             goto failure;
+          local_args_info = cleared_args_info;
           cmdline_parser_free (&local_args_info);
           return 0;
         
@@ -870,6 +871,7 @@ cmdline_parser_internal (
               "version", 'V',
               additional_error))
             goto failure;
+          local_args_info = cleared_args_info;
           cmdline_parser_free (&local_args_info);
           return 0;
         
@@ -1065,6 +1067,7 @@ cmdline_parser_internal (
                 "detailed-help", '-',
                 additional_error))
               goto failure;
+            local_args_info = cleared_args_info;
             cmdline_parser_free (&local_args_info);
             return 0;
           

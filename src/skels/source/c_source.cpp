@@ -877,9 +877,9 @@ $endif
   struct ${names.struct_name} local_args_info;
   /* The private structure counts this call's options: only its counters
      are read and it never holds memory (so the parse ends without
-     releasing it), so it starts as a copy of this zeroed one (its counters
-     cleared explicitly, which also tells a static analyser that they
-     start at zero) instead of holding copies of the defaults. */
+     releasing it).  Only its counters are cleared at the start; a branch
+     that frees it (help, version) first makes it a copy of this zeroed
+     one, so that the free finds null pointers only. */
   static struct ${names.struct_name} cleared_args_info;
 
   int override;
@@ -913,8 +913,8 @@ $endif
   if (initialize)
     ${names.parser_name}_init (args_info);
 
-  local_args_info = cleared_args_info;
   ${names.helper_prefix}clear_given (&local_args_info);
+  FIX_UNUSED (cleared_args_info); /* when no branch frees the private structure */
 
   optarg = 0;
   optind = 0;

@@ -27,6 +27,7 @@ if (env_value && *env_value && ! args_info->${var_name}_given
 $if(typed)
 $if(multiple)
     if (update_multiple_arg_temp (&${var_name}_list,
+        (void *)&(args_info->${var_name}_arg), &(args_info->${var_name}_orig), args_info->${var_name}_given,
         &(local_args_info.${var_name}_given), env_value, ${values_array}, ${default_value}, ${arg_type},
         "${long_name}", '${short_opt}',
         additional_error${range}))

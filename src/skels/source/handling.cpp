@@ -42,6 +42,7 @@ $endif
 $if(multiple)
 $if(has_type)
   if (update_multiple_arg_temp(&${list_name}, 
+      (void *)&(args_info->${var_name}_arg), &(args_info->${var_name}_orig), args_info->${var_name}_given,
       &(local_args_info.${var_name}_given), optarg, ${values_array}, ${default_value}, ${arg_type},
       "${long_name}", '${short_opt}',
       additional_error${range}))
@@ -113,6 +114,7 @@ $else
   ${parser_name}_print_help ();
 $endif
 $endif
+  local_args_info = cleared_args_info;
   ${parser_name}_free (&local_args_info);
   exit (EXIT_SUCCESS);$if(!short_opt)
 }$endif)";
@@ -125,6 +127,7 @@ $else
 if (option_index == ${option_index}) {
 $endif
   ${parser_name}_print_version ();
+  local_args_info = cleared_args_info;
   ${parser_name}_free (&local_args_info);
   exit (EXIT_SUCCESS);$if(!short_v)
 }$endif)";
@@ -134,6 +137,7 @@ const char *const early_return_text = R"(
 $if(free_list)
 free_list (&${list_name}, $if(string_list)1$else0$endif );
 $else
+local_args_info = cleared_args_info;
 ${parser_name}_free (&local_args_info);
 return ${result};$endif)";
 

@@ -17,20 +17,19 @@ $endif
 
 // One line without line feed: the filler ends it.
 const char *const multiple_opt_list_text = R"(
-struct generic_list ${var_name}_list = { 0, 0, 0 };)";
+struct generic_list ${var_name}_list = { 0, 0, 0, 0, 0, 0, 0, 0 };)";
 
 const char *const free_list_text = R"(
 free_list (&${var_name}_list, $if(is_string)1 $else0 $endif);
 )";
 
-// Ends without line feed: the filler ends the last line.
+// The end of a parse call for a multiple option with a default.  Ends
+// without line feed: the filler ends the last line.
 const char *const multiple_fill_array_text = R"(
-$if(default_value)
 multiple_default_value.$if(arg_type == "ARG_STRING")default_$endif${type_name}_arg = ${default_value};
-$endif
 if (update_multiple_arg((void *)&(args_info->${var_name}_arg),
   &(args_info->${var_name}_orig), args_info->${var_name}_given,
-  local_args_info.${var_name}_given, $if(default_value)&multiple_default_value$else0$endif,
+  local_args_info.${var_name}_given, &multiple_default_value,
   ${arg_type}, &${var_name}_list))
   {
     local_args_info.${var_name}_given = 0;
@@ -39,8 +38,7 @@ if (update_multiple_arg((void *)&(args_info->${var_name}_arg),
 
 // Ends without line feed: the filler ends the last line.
 const char *const update_given_text = R"(
-args_info->${var_name}_given += local_args_info.${var_name}_given;
-local_args_info.${var_name}_given = 0;)";
+args_info->${var_name}_given += local_args_info.${var_name}_given;)";
 
 const char *const file_save_text = R"(
 if (${given_field}$if(flag_field) && ${flag_field} != ${flag_default}$endif)
@@ -91,45 +89,22 @@ $endif
 };
 $if(feat.has_multiple_options_with_type)
 
-/** @brief holds one temporary value of a multiple option */
-struct generic_node
-{
-  union generic_value arg;
-  char *orig;
-};
-
-/** @brief holds the temporary values of a multiple option in command-line
-    order, in one array that doubles when it is full (a few allocations for
-    all the values of a parse call instead of one for each) */
+/** @brief the values that one parse call appends to the arrays of a
+    multiple option in the structure: they go straight there, after the
+    values of earlier calls, and count only when the call ends well (the
+    arrays double when full: a few allocations for all the values of a
+    call instead of one for each) */
 struct generic_list
 {
-  struct generic_node *nodes;
-  unsigned int count;
-  unsigned int size;
+  void *field;          /* the value array's field; null until the call's first value */
+  char ***orig_field;   /* the raw-text array's field */
+  char *values;         /* the value array (what the field holds) */
+  size_t value_size;    /* the size of one value */
+  int arg_type;         /* the type of the values */
+  unsigned int first;   /* the place of the call's first value */
+  unsigned int count;   /* the values the call appended */
+  unsigned int size;    /* the places that both arrays have for certain */
 };
-
-/**
- * @brief add an empty node at the end of the list; 1 when memory is
- * exhausted (the list is then unchanged)
- */
-static int
-add_node(struct generic_list *list)
-{
-  struct generic_node *node;
-  if (list->count == list->size)
-    {
-      const unsigned int size = list->size ? 2 * list->size : 8;
-      struct generic_node *nodes = (struct generic_node *) realloc (list->nodes, size * sizeof (struct generic_node));
-      if (!nodes)
-        return 1;
-      list->nodes = nodes;
-      list->size = size;
-    }
-  node = &list->nodes[list->count++];
-  node->arg.string_arg = 0;
-  node->orig = 0;
-  return 0;
-}
 $endif
 )";
 
@@ -146,22 +121,27 @@ static int
 check_possible_values(const char *val, const char *values[])
 {
   int i, found, last;
-  size_t len;
 
-  if (!val)   /* otherwise strlen() crashes below */
+  if (!val)   /* otherwise the comparison below reads through null */
     return -1; /* -1 means no argument for the option */
 
   found = last = 0;
-  len = strlen (val);
 
+  /* each value is compared with val in one pass, as far as they agree:
+     most values differ from it at their first character */
   for (i = 0; values[i]; ++i)
     {
-      if (strncmp (val, values[i], len) == 0)
+      const char *value = values[i];
+      size_t k = 0;
+
+      while (val[k] != '\0' && val[k] == value[k])
+        ++k;
+      if (val[k] == '\0') /* val starts this value */
         {
+          if (value[k] == '\0')
+            return i; /* an exact match wins over other prefixes */
           ++found;
           last = i;
-          if (strlen (values[i]) == len)
-            return i; /* an exact match wins over other prefixes */
         }
     }
 
@@ -180,11 +160,12 @@ const char *const multiple_arg_token_text = R"(
  * by a backslash, with the backslash of every escaped comma removed.
  * The same scan stores in *end where the value ends (that comma, or the
  * terminator), so that the rest of the argument is found without a
- * second scan; a null argument stores null.
+ * second scan, and in *length the length of the value; a null argument
+ * stores null.
  * @return the value; null for a null argument, or when memory is exhausted
  */
 static char *
-get_multiple_arg_token(const char *arg, const char **end)
+get_multiple_arg_token(const char *arg, const char **end, size_t *length)
 {
   const char *stop;
   size_t escaped = 0, i, j;
@@ -202,10 +183,19 @@ get_multiple_arg_token(const char *arg, const char **end)
         ++escaped;
       }
   *end = stop;
+  *length = (size_t) (stop - arg) - escaped;
 
-  token = (char *) malloc ((size_t) (stop - arg) - escaped + 1);
+  token = (char *) malloc (*length + 1);
   if (!token)
     return 0;
+
+  if (!escaped)
+    {
+      /* nothing to unescape: one copy of the text as it stands */
+      memcpy (token, arg, (size_t) (stop - arg));
+      token[stop - arg] = '\0';
+      return token;
+    }
 
   for (i = 0, j = 0; arg + i < stop; ++i)
     if (!(arg[i] == '\\' && arg[i + 1] == ','))
@@ -231,10 +221,28 @@ get_multiple_arg_token_next(const char *end)
 }
 )";
 
-// The counts and bounds are unsigned and printed as such.
+// The counts and bounds are unsigned and printed as such.  The check that
+// the parse function calls is only its first test, small enough for the
+// compiler to put in place of each call: an option not given, or without
+// bounds, costs no call.
 const char *const check_multiple_occurrences_text = R"(
 static int
 check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc);
+static int
+report_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc);
+
+/**
+ * @brief checks the number of occurrences of a multiple option against
+ * its bounds (0 for no bound) when it was given and has one
+ * @return 1 when a message was printed, else 0
+ */
+static int
+check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc)
+{
+  if (option_given && (min > 0 || max > 0))
+    return report_multiple_option_occurrences (prog_name, option_given, min, max, option_desc);
+  return 0;
+}
 
 /**
  * @brief checks the number of occurrences of a multiple option given at
@@ -242,7 +250,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
  * @return 1 when a message was printed, else 0
  */
 static int
-check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc)
+report_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc)
 {
   int error_occurred = 0;
 
@@ -307,6 +315,10 @@ $if(has_numeric)
 #include <limits.h>
 $if(feat.has_arg_float)
 #include <float.h>
+$else
+$if(feat.has_arg_double)
+#include <float.h>
+$endif
 $endif
 
 $endif
@@ -334,6 +346,21 @@ read_int_or_short(const char *text, char **end, long *number,
         negative = 1;
       ++digit;
     }
+#if LONG_MAX > UINT_MAX
+  /* a long holds every int and every bit pattern of an unsigned int, and
+     strtol's answer to a number beyond a long (LONG_MIN or LONG_MAX) lies
+     outside both: the bounds tell all that errno would */
+  *number = strtol (text, end, 0);
+  if (*digit == '0' && !negative)
+    {
+      if ((unsigned long) *number > unsigned_max)
+        return 1;
+      if (*number > max)
+        *number = -(long) (unsigned_max - (unsigned long) *number) - 1;
+      return 0;
+    }
+  return (*number < min || *number > max);
+#else
   errno = 0;
   if (*digit == '0' && !negative)
     {
@@ -348,6 +375,7 @@ read_int_or_short(const char *text, char **end, long *number,
     }
   *number = strtol (text, end, 0);
   return (errno == ERANGE || *number < min || *number > max);
+#endif
 }
 
 $endif
@@ -509,12 +537,17 @@ $if(feat.has_arg_long)
   case ARG_LONG:
     if (val)
       {
-        long number;
-        errno = 0;
-        number = strtol (val, &stop_char, 0);
-        if (errno == ERANGE)
-          out_of_range = 1;
-        else
+        /* strtol answers a number beyond a long with LONG_MIN or
+           LONG_MAX (and sets errno only then): only those answers are
+           converted again, with errno cleared, to tell the two apart */
+        const long number = strtol (val, &stop_char, 0);
+        if (number == LONG_MAX || number == LONG_MIN)
+          {
+            errno = 0;
+            (void) strtol (val, &stop_char, 0);
+            out_of_range = (errno == ERANGE);
+          }
+        if (!out_of_range)
           *((long *)field) = number;
       }
     break;
@@ -523,10 +556,18 @@ $if(feat.has_arg_float)
   case ARG_FLOAT:
     if (val)
       {
-        double number;
-        errno = 0;
-        number = strtod (val, &stop_char);
-        if ((errno == ERANGE && (number > 1 || number < -1))
+        /* strtod answers an overflow with HUGE_VAL (infinite, or at least
+           DBL_MAX) and sets errno; only such answers are converted again,
+           with errno cleared, to tell an overflow from a number written
+           that large */
+        const double number = strtod (val, &stop_char);
+        if (number >= DBL_MAX || number <= -DBL_MAX)
+          {
+            errno = 0;
+            (void) strtod (val, &stop_char);
+            out_of_range = (errno == ERANGE);
+          }
+        if (out_of_range
             || (number > FLT_MAX && number <= DBL_MAX)
             || (number < -FLT_MAX && number >= -DBL_MAX))
           out_of_range = 1;
@@ -539,12 +580,18 @@ $if(feat.has_arg_double)
   case ARG_DOUBLE:
     if (val)
       {
-        double number;
-        errno = 0;
-        number = strtod (val, &stop_char);
-        if (errno == ERANGE && (number > 1 || number < -1))
-          out_of_range = 1;
-        else
+        /* strtod answers an overflow with HUGE_VAL (infinite, or at least
+           DBL_MAX) and sets errno; only such answers are converted again,
+           with errno cleared, to tell an overflow from a number written
+           that large */
+        const double number = strtod (val, &stop_char);
+        if (number >= DBL_MAX || number <= -DBL_MAX)
+          {
+            errno = 0;
+            (void) strtod (val, &stop_char);
+            out_of_range = (errno == ERANGE);
+          }
+        if (!out_of_range)
           *((double *)field) = number;
       }
     break;
@@ -699,16 +746,252 @@ $endif
   return 0; /* OK */
 })c";
 
-// Values of int and enum options share int arrays.
+// Values of int and enum options share int arrays.  The value arrays are
+// read and stored through their own types (multiple_values and
+// set_multiple_values); every other step works on their bytes.
 const char *const multiple_list_functions_text = R"(
 /**
- * @brief stores the values of one occurrence of a multiple option in its
- * list, one node per comma-separated value; an option given without its
- * optional argument stores its default, when it has one, with no raw text
+ * @brief the value array of a multiple option's field in the structure
+ * @param value_size where the size of one value is stored
+ */
+static void *
+multiple_values(void *field, ${parser_name}_arg_type arg_type, size_t *value_size)
+{
+  switch (arg_type)
+    {
+$if(has_int_array)
+$if(feat.multiple_arg_int)
+    case ARG_INT:
+$endif
+$if(feat.multiple_arg_enum)
+    case ARG_ENUM:
+$endif
+      *value_size = sizeof (int);
+      return *((int **)field);
+$endif
+$if(feat.multiple_arg_short)
+    case ARG_SHORT:
+      *value_size = sizeof (short);
+      return *((short **)field);
+$endif
+$if(feat.multiple_arg_long)
+    case ARG_LONG:
+      *value_size = sizeof (long);
+      return *((long **)field);
+$endif
+$if(feat.multiple_arg_float)
+    case ARG_FLOAT:
+      *value_size = sizeof (float);
+      return *((float **)field);
+$endif
+$if(feat.multiple_arg_double)
+    case ARG_DOUBLE:
+      *value_size = sizeof (double);
+      return *((double **)field);
+$endif
+$if(feat.multiple_arg_longdouble)
+    case ARG_LONGDOUBLE:
+      *value_size = sizeof (long double);
+      return *((long double **)field);
+$endif
+$if(feat.multiple_arg_longlong)
+    case ARG_LONGLONG:
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+      *value_size = sizeof (long long int);
+      return *((long long int **)field);
+#else
+      *value_size = sizeof (long);
+      return *((long **)field);
+#endif
+$endif
+$if(feat.multiple_arg_string)
+    case ARG_STRING:
+      *value_size = sizeof (char *);
+      return *((char ***)field);
+$endif
+    default:
+      *value_size = 1;
+      return 0;
+    }
+}
+
+/**
+ * @brief stores a value array (allocated for values of the field's type)
+ * into a multiple option's field in the structure
+ */
+static void
+set_multiple_values(void *field, ${parser_name}_arg_type arg_type, void *values)
+{
+  switch (arg_type)
+    {
+$if(has_int_array)
+$if(feat.multiple_arg_int)
+    case ARG_INT:
+$endif
+$if(feat.multiple_arg_enum)
+    case ARG_ENUM:
+$endif
+      *((int **)field) = (int *) values;
+      break;
+$endif
+$if(feat.multiple_arg_short)
+    case ARG_SHORT:
+      *((short **)field) = (short *) values;
+      break;
+$endif
+$if(feat.multiple_arg_long)
+    case ARG_LONG:
+      *((long **)field) = (long *) values;
+      break;
+$endif
+$if(feat.multiple_arg_float)
+    case ARG_FLOAT:
+      *((float **)field) = (float *) values;
+      break;
+$endif
+$if(feat.multiple_arg_double)
+    case ARG_DOUBLE:
+      *((double **)field) = (double *) values;
+      break;
+$endif
+$if(feat.multiple_arg_longdouble)
+    case ARG_LONGDOUBLE:
+      *((long double **)field) = (long double *) values;
+      break;
+$endif
+$if(feat.multiple_arg_longlong)
+    case ARG_LONGLONG:
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+      *((long long int **)field) = (long long int *) values;
+#else
+      *((long **)field) = (long *) values;
+#endif
+      break;
+$endif
+$if(feat.multiple_arg_string)
+    case ARG_STRING:
+      *((char ***)field) = (char **) values;
+      break;
+$endif
+    default:
+      break;
+    }
+}
+
+/**
+ * @brief makes room for one more value of a multiple option at the end of
+ * its arrays in the structure, where the values of this call follow those
+ * of earlier calls (and a default that the arrays hold without them); the
+ * new value is zero, its raw text null
+ * @return the place of the new value; null when memory is exhausted (the
+ * arrays then keep every value they held)
+ */
+static void *
+add_value(struct generic_list *list, void *field, char ***orig_field,
+          unsigned int field_given, ${parser_name}_arg_type arg_type)
+{
+  char *value;
+  unsigned int at;
+
+  if (!list->field)
+    {
+      /* the first value of this call */
+      list->field = field;
+      list->orig_field = orig_field;
+      list->values = (char *) multiple_values (field, arg_type, &list->value_size);
+      list->arg_type = (int) arg_type;
+      list->first = field_given ? field_given : (list->values ? 1u : 0u);
+      list->count = 0;
+      list->size = list->first;
+    }
+  at = list->first + list->count;
+  if (at == list->size)
+    {
+      const unsigned int size = list->size ? 2 * list->size : 8;
+      char *grown = (char *) realloc (list->values, size * list->value_size);
+      char **origs;
+      if (!grown)
+        return 0;
+      set_multiple_values (field, arg_type, grown);
+      list->values = grown;
+      origs = (char **) realloc (*orig_field, size * sizeof (char *));
+      if (!origs)
+        return 0;
+      *orig_field = origs;
+      list->size = size;
+    }
+  (*orig_field)[at] = 0;
+  ++list->count;
+  /* an occurrence without argument (an optional one left out) stores no
+     value: it keeps this zero */
+  value = list->values + at * list->value_size;
+  switch (arg_type)
+    {
+$if(has_int_array)
+$if(feat.multiple_arg_int)
+    case ARG_INT:
+$endif
+$if(feat.multiple_arg_enum)
+    case ARG_ENUM:
+$endif
+      *((int *)value) = 0;
+      break;
+$endif
+$if(feat.multiple_arg_short)
+    case ARG_SHORT:
+      *((short *)value) = 0;
+      break;
+$endif
+$if(feat.multiple_arg_long)
+    case ARG_LONG:
+      *((long *)value) = 0;
+      break;
+$endif
+$if(feat.multiple_arg_float)
+    case ARG_FLOAT:
+      *((float *)value) = 0;
+      break;
+$endif
+$if(feat.multiple_arg_double)
+    case ARG_DOUBLE:
+      *((double *)value) = 0;
+      break;
+$endif
+$if(feat.multiple_arg_longdouble)
+    case ARG_LONGDOUBLE:
+      *((long double *)value) = 0;
+      break;
+$endif
+$if(feat.multiple_arg_longlong)
+    case ARG_LONGLONG:
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+      *((long long int *)value) = 0;
+#else
+      *((long *)value) = 0;
+#endif
+      break;
+$endif
+$if(feat.multiple_arg_string)
+    case ARG_STRING:
+      *((char **)value) = 0;
+      break;
+$endif
+    default:
+      break;
+    }
+  return value;
+}
+
+/**
+ * @brief appends the values of one occurrence of a multiple option to its
+ * arrays in the structure, one place per comma-separated value; an option
+ * given without its optional argument stores its default, when it has
+ * one, with no raw text
  * @return 0 on success, 1 on failure (after a message)
  */
 static int
 update_multiple_arg_temp(struct generic_list *list,
+               void *field, char ***orig_field, unsigned int field_given,
                unsigned int *prev_given, const char *val,
                const char *possible_values[], const char *default_value,
                ${parser_name}_arg_type arg_type,
@@ -722,7 +1005,12 @@ $endif
   char *multi_token;
   const char *multi_end = 0;
   const char *multi_next;
-  struct generic_node *node;
+  size_t multi_length = 0;
+  void *value;
+$if(feat.multiple_arg_string)
+  char *copy;
+  int plain;
+$endif
   int from_default = (!val && default_value);
 
   if (arg_type == ARG_NO) {
@@ -731,9 +1019,12 @@ $endif
   }
 
   if (from_default)
-    multi_token = quillet_strdup (default_value);
+    {
+      multi_token = quillet_strdup (default_value);
+      multi_length = multi_token ? strlen (multi_token) : 0;
+    }
   else
-    multi_token = get_multiple_arg_token (val, &multi_end);
+    multi_token = get_multiple_arg_token (val, &multi_end, &multi_length);
   multi_next = get_multiple_arg_token_next (multi_end);
 
   while (1)
@@ -743,15 +1034,41 @@ $endif
           fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
           return 1; /* failure */
         }
-      if (add_node (list))
+$if(feat.multiple_arg_string)
+      /* a string without accepted values is only copied (its length is
+         known), its token kept as its raw text: no other step of
+         update_arg applies to it */
+      plain = (arg_type == ARG_STRING && !possible_values && multi_token);
+      value = add_value (list, field, orig_field, field_given, arg_type);
+      copy = 0;
+      if (value && plain)
+        {
+          copy = (char *) malloc (multi_length + 1);
+          if (copy)
+            memcpy (copy, multi_token, multi_length + 1);
+        }
+      if (!value || (plain && !copy))
+$else
+      value = add_value (list, field, orig_field, field_given, arg_type);
+      if (!value)
+$endif
         {
           free (multi_token);
           fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
           return 1; /* failure */
         }
-      node = &list->nodes[list->count - 1];
-      if (update_arg ((void *)&(node->arg),
-                      (from_default ? 0 : &(node->orig)), 0,
+$if(feat.multiple_arg_string)
+      if (plain)
+        {
+          *((char **)value) = copy;
+          (*prev_given)++;
+          if (!from_default)
+            (*orig_field)[list->first + list->count - 1] = multi_token;
+        }
+      else
+$endif
+      if (update_arg (value,
+                      (from_default ? 0 : &((*orig_field)[list->first + list->count - 1])), 0,
                       prev_given, multi_token, possible_values, default_value,
 $if(feat.has_ranges)
                       arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error, range))
@@ -762,14 +1079,14 @@ $endif
           free (multi_token);
           return 1; /* failure */
         }
-      /* the node's raw text now owns the token, except for a default,
-         whose value the node holds in its own form */
+      /* the raw text now owns the token, except for a default, whose
+         value is stored in its own form */
       if (from_default)
         free (multi_token);
 
       if (!multi_next)
         break;
-      multi_token = get_multiple_arg_token (multi_next, &multi_end);
+      multi_token = get_multiple_arg_token (multi_next, &multi_end, &multi_length);
       multi_next = get_multiple_arg_token_next (multi_end);
     }
 
@@ -777,33 +1094,45 @@ $endif
 }
 
 /**
- * @brief frees a list of values of a multiple option, the strings of the
- * values too when string_arg is not zero, and leaves it empty
+ * @brief takes back the values that a parse call appended to the arrays
+ * of a multiple option (the strings of the values too when string_arg is
+ * not zero): the arrays keep the values they held before the call, and
+ * arrays that the call made are freed, the fields null again
  */
 static void
 free_list(struct generic_list *list, short string_arg)
 {
   unsigned int i;
+  char **values = (char **) list->values;
 
-  for (i = 0; i < list->count; ++i)
+  if (!list->field)
+    return;
+  for (i = list->first; i < list->first + list->count; ++i)
     {
-      if (string_arg && list->nodes[i].arg.string_arg)
-        free (list->nodes[i].arg.string_arg);
-      if (list->nodes[i].orig)
-        free (list->nodes[i].orig);
+      if (string_arg && values[i])
+        free (values[i]);
+      if ((*list->orig_field)[i])
+        free ((*list->orig_field)[i]);
     }
-  free (list->nodes);
-  list->nodes = 0;
+  if (!list->first)
+    {
+      free (list->values);
+      set_multiple_values (list->field, (${parser_name}_arg_type) list->arg_type, 0);
+      free (*list->orig_field);
+      *list->orig_field = 0;
+    }
+  list->field = 0;
   list->count = 0;
-  list->size = 0;
 }
 
+$if(feat.has_typed_multiple_with_default)
+
 /**
- * @brief moves the values of a multiple option collected in one parse call
- * into the structure's arrays, after the values of earlier calls, in
- * command-line order; an option given in no call gets its default, when
- * it has one, as its only value.  When memory is exhausted the list is
- * freed and the arrays keep the values they held.
+ * @brief ends a parse call for a multiple option with a default (the
+ * values that a call appends to the arrays of one without a default are
+ * the structure's as they stand): an option given in no call gets its
+ * default as its only value, and the values of a call replace the default
+ * that an earlier call stored without values
  * @return 0 on success, 1 on failure (after a message)
  */
 static int
@@ -813,212 +1142,28 @@ update_multiple_arg(void *field, char ***orig_field,
                ${parser_name}_arg_type arg_type,
                struct generic_list *list)
 {
-  const unsigned int count = field_given + prev_given;
-  unsigned int i;
-  struct generic_node *node;
-  int grown = 0;
   int failed = 0;
 
   if (prev_given && list->count)
     {
+      if (list->first > field_given)
+        {
+          /* the default that an earlier call stored without values gives
+             way to the values of this call, which move to its place */
 $if(feat.multiple_arg_string)
-      if (arg_type == ARG_STRING && ! field_given && *((char ***)field))
-        {
-          /* the default stored when an earlier call gave no value gives
-             way to the values of this call */
-          free ((*((char ***)field))[0]);
-          (*((char ***)field))[0] = 0;
+          if (arg_type == ARG_STRING)
+            free (((char **)list->values)[0]);
+$endif
+          memmove (list->values, list->values + list->value_size, list->count * list->value_size);
+          memmove (*orig_field, *orig_field + 1, list->count * sizeof (char *));
         }
-
-$endif
-      /* the value array first: the structure's release frees the raw-text
-         array only together with it */
-      switch (arg_type)
-        {
-$if(has_int_array)
-$if(feat.multiple_arg_int)
-        case ARG_INT:
-$endif
-$if(feat.multiple_arg_enum)
-        case ARG_ENUM:
-$endif
-          {
-            int *values = (int *) realloc (*((int **)field), count * sizeof (int));
-            if (values)
-              *((int **)field) = values;
-            grown = (values != 0);
-            break;
-          }
-$endif
-$if(feat.multiple_arg_short)
-        case ARG_SHORT:
-          {
-            short *values = (short *) realloc (*((short **)field), count * sizeof (short));
-            if (values)
-              *((short **)field) = values;
-            grown = (values != 0);
-            break;
-          }
-$endif
-$if(feat.multiple_arg_long)
-        case ARG_LONG:
-          {
-            long *values = (long *) realloc (*((long **)field), count * sizeof (long));
-            if (values)
-              *((long **)field) = values;
-            grown = (values != 0);
-            break;
-          }
-$endif
-$if(feat.multiple_arg_float)
-        case ARG_FLOAT:
-          {
-            float *values = (float *) realloc (*((float **)field), count * sizeof (float));
-            if (values)
-              *((float **)field) = values;
-            grown = (values != 0);
-            break;
-          }
-$endif
-$if(feat.multiple_arg_double)
-        case ARG_DOUBLE:
-          {
-            double *values = (double *) realloc (*((double **)field), count * sizeof (double));
-            if (values)
-              *((double **)field) = values;
-            grown = (values != 0);
-            break;
-          }
-$endif
-$if(feat.multiple_arg_longdouble)
-        case ARG_LONGDOUBLE:
-          {
-            long double *values = (long double *) realloc (*((long double **)field), count * sizeof (long double));
-            if (values)
-              *((long double **)field) = values;
-            grown = (values != 0);
-            break;
-          }
-$endif
-$if(feat.multiple_arg_longlong)
-        case ARG_LONGLONG:
-          {
-#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-            long long int *values = (long long int *) realloc (*((long long int **)field), count * sizeof (long long int));
-            if (values)
-              *((long long int **)field) = values;
-#else
-            long *values = (long *) realloc (*((long **)field), count * sizeof (long));
-            if (values)
-              *((long **)field) = values;
-#endif
-            grown = (values != 0);
-            break;
-          }
-$endif
-$if(feat.multiple_arg_string)
-        case ARG_STRING:
-          {
-            char **values = (char **) realloc (*((char ***)field), count * sizeof (char *));
-            if (values)
-              *((char ***)field) = values;
-            grown = (values != 0);
-            break;
-          }
-$endif
-        default:
-          break;
-        }
-      if (grown)
-        {
-          char **orig = (char **) realloc (*orig_field, count * sizeof (char *));
-          if (orig)
-            *orig_field = orig;
-$if(feat.multiple_arg_string)
-          else if (arg_type == ARG_STRING)
-            /* the values fill the new places of the value array below;
-               without them those places hold no string for the release */
-            for (i = field_given; i < count; ++i)
-              (*((char ***)field))[i] = 0;
-$endif
-          grown = (orig != 0);
-        }
-      if (!grown)
-        {
-          free_list (list, $if(feat.multiple_arg_string)(arg_type == ARG_STRING)$else0$endif);
-          fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
-          return 1; /* failure */
-        }
-
-      /* the arrays now own the values and raw texts of the nodes */
-      for (i = 0; i < prev_given && i < list->count; ++i)
-        {
-          const unsigned int at = field_given + i;
-          node = &list->nodes[i];
-          switch (arg_type)
-            {
-$if(has_int_array)
-$if(feat.multiple_arg_int)
-            case ARG_INT:
-$endif
-$if(feat.multiple_arg_enum)
-            case ARG_ENUM:
-$endif
-              (*((int **)field))[at] = node->arg.int_arg;
-              break;
-$endif
-$if(feat.multiple_arg_short)
-            case ARG_SHORT:
-              (*((short **)field))[at] = node->arg.short_arg;
-              break;
-$endif
-$if(feat.multiple_arg_long)
-            case ARG_LONG:
-              (*((long **)field))[at] = node->arg.long_arg;
-              break;
-$endif
-$if(feat.multiple_arg_float)
-            case ARG_FLOAT:
-              (*((float **)field))[at] = node->arg.float_arg;
-              break;
-$endif
-$if(feat.multiple_arg_double)
-            case ARG_DOUBLE:
-              (*((double **)field))[at] = node->arg.double_arg;
-              break;
-$endif
-$if(feat.multiple_arg_longdouble)
-            case ARG_LONGDOUBLE:
-              (*((long double **)field))[at] = node->arg.longdouble_arg;
-              break;
-$endif
-$if(feat.multiple_arg_longlong)
-            case ARG_LONGLONG:
-#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-              (*((long long int **)field))[at] = node->arg.longlong_arg;
-#else
-              (*((long **)field))[at] = node->arg.longlong_arg;
-#endif
-              break;
-$endif
-$if(feat.multiple_arg_string)
-            case ARG_STRING:
-              (*((char ***)field))[at] = node->arg.string_arg;
-              break;
-$endif
-            default:
-              break;
-            }
-          (*orig_field)[at] = node->orig;
-        }
-      free (list->nodes);
-      list->nodes = 0;
+      list->field = 0;
       list->count = 0;
-      list->size = 0;
     }
   else if (default_value && ! field_given)
     {
-      /* the value array first, as above */
+      /* the value array first: the structure's release frees the
+         raw-text array only together with it */
       switch (arg_type)
         {
 $if(has_int_array)
@@ -1169,6 +1314,7 @@ $endif
 
   return 0; /* OK */
 }
+$endif
 )";
 
 }  // namespace

@@ -52,11 +52,13 @@ std::string plain_update(const std::string &var, const std::string &long_name, c
 const char *const help_branches =
     "  case 'h':\t/* Print help and exit.  */\n"
     "    cmdline_parser_print_help ();\n"
+    "    local_args_info = cleared_args_info;\n"
     "    cmdline_parser_free (&local_args_info);\n"
     "    exit (EXIT_SUCCESS);\n"
     "\n"
     "  case 'V':\t/* Print version and exit.  */\n"
     "    cmdline_parser_print_version ();\n"
+    "    local_args_info = cleared_args_info;\n"
     "    cmdline_parser_free (&local_args_info);\n"
     "    exit (EXIT_SUCCESS);\n"
     "\n";
@@ -131,6 +133,7 @@ const branch_case branch_cases[] = {
      "  case 'n':\t/* names.  */\n"
      "  \n"
      "    if (update_multiple_arg_temp(&name_list, \n"
+     "        (void *)&(args_info->name_arg), &(args_info->name_orig), args_info->name_given,\n"
      "        &(local_args_info.name_given), optarg, 0, \"x\\ny\\\"z\", ARG_STRING,\n"
      "        \"name\", 'n',\n"
      "        additional_error))\n"
@@ -270,18 +273,21 @@ const branch_case branch_cases[] = {
      false,
      "  if (option_index == 0) {\n"
      "    cmdline_parser_print_help ();\n"
+     "    local_args_info = cleared_args_info;\n"
      "    cmdline_parser_free (&local_args_info);\n"
      "    exit (EXIT_SUCCESS);\n"
      "  }\n"
      "\n"
      "  if (option_index == 1) {\n"
      "    cmdline_parser_print_full_help ();\n"
+     "    local_args_info = cleared_args_info;\n"
      "    cmdline_parser_free (&local_args_info);\n"
      "    exit (EXIT_SUCCESS);\n"
      "  }\n"
      "\n"
      "  if (option_index == 2) {\n"
      "    cmdline_parser_print_version ();\n"
+     "    local_args_info = cleared_args_info;\n"
      "    cmdline_parser_free (&local_args_info);\n"
      "    exit (EXIT_SUCCESS);\n"
      "  }\n"
@@ -307,6 +313,7 @@ const branch_case branch_cases[] = {
          plain_update("help", "help", '-') +
          "    free_list (&file_list, 1 );\n"
          "    free_list (&num_list, 0 );\n"
+         "    local_args_info = cleared_args_info;\n"
          "    cmdline_parser_free (&local_args_info);\n"
          "    return 0;\n"
          "  \n"
@@ -321,6 +328,7 @@ const branch_case branch_cases[] = {
      "  case 'V':\t/* Print version and exit.  */\n"
      "  \n" +
          plain_update("version", "version", 'V') +
+         "    local_args_info = cleared_args_info;\n"
          "    cmdline_parser_free (&local_args_info);\n"
          "    return 0;\n"
          "  \n"
@@ -341,6 +349,7 @@ const branch_case branch_cases[] = {
          "    break;\n"
          "  case 'D':\t/* every detail.  */\n"
          "    cmdline_parser_print_detailed_help ();\n"
+         "    local_args_info = cleared_args_info;\n"
          "    cmdline_parser_free (&local_args_info);\n"
          "    exit (EXIT_SUCCESS);\n"
          "\n"},
@@ -351,6 +360,7 @@ const branch_case branch_cases[] = {
      "  case 'F':\t/* Print help, including hidden options, and exit.  */\n"
      "  \n" +
          plain_update("full_help", "full-help", 'F') +
+         "    local_args_info = cleared_args_info;\n"
          "    cmdline_parser_free (&local_args_info);\n"
          "    return 0;\n"
          "  \n"
@@ -362,6 +372,7 @@ const branch_case branch_cases[] = {
      "  {\n"
      "  \n" +
          plain_update("detailed_help", "detailed-help", '-') +
+         "    local_args_info = cleared_args_info;\n"
          "    cmdline_parser_free (&local_args_info);\n"
          "    return 0;\n"
          "  \n"

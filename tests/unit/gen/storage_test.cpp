@@ -174,9 +174,10 @@ TEST(StorageFragments, DefaultsBecomeCExpressionsOfTheirType) {
   }
 }
 
-// Moving a multiple option's list into the structure, with its default
-// (whatever its text, "0" included) and the failure of a parse when the
-// arrays cannot grow.
+// The end of a parse call for each multiple option with a default
+// (whatever its text, "0" included), which fails the parse when the
+// default cannot be stored; one without default (f) has nothing left to
+// do there, its values are in the arrays already.
 TEST(StorageFragments, MultipleFillArrayAppliesEveryDefault) {
   model m;
   with_default(multiple(m.add("n", ARG_INT)), "0");
@@ -213,14 +214,7 @@ TEST(StorageFragments, MultipleFillArrayAppliesEveryDefault) {
             "      local_args_info.e_given = 0;\n"
             "      error_occurred = 1;\n"
             "    }\n"
-            "  if (update_multiple_arg((void *)&(args_info->f_arg),\n"
-            "    &(args_info->f_orig), args_info->f_given,\n"
-            "    local_args_info.f_given, 0,\n"
-            "    ARG_FLOAT, &f_list))\n"
-            "    {\n"
-            "      local_args_info.f_given = 0;\n"
-            "      error_occurred = 1;\n"
-            "    }\n");
+);
 }
 
 // The lists and counts of multiple options: typed ones get a list, every
@@ -232,16 +226,13 @@ TEST(StorageFragments, ListsAndCountsOfMultipleOptions) {
   multiple(m.add("s", ARG_STRING));
   multiple(m.add("none"));
   EXPECT_EQ(m.run(generate_list_def),
-            "  struct generic_list n_list = { 0, 0, 0 };\n"
-            "  struct generic_list s_list = { 0, 0, 0 };\n");
+            "  struct generic_list n_list = { 0, 0, 0, 0, 0, 0, 0, 0 };\n"
+            "  struct generic_list s_list = { 0, 0, 0, 0, 0, 0, 0, 0 };\n");
   EXPECT_EQ(m.run(generate_list_free), "free_list (&n_list, 0 );\n  free_list (&s_list, 1 );\n  ");
   EXPECT_EQ(m.run(generate_update_multiple_given),
             "  args_info->n_given += local_args_info.n_given;\n"
-            "  local_args_info.n_given = 0;\n"
             "  args_info->s_given += local_args_info.s_given;\n"
-            "  local_args_info.s_given = 0;\n"
-            "  args_info->none_given += local_args_info.none_given;\n"
-            "  local_args_info.none_given = 0;\n");
+            "  args_info->none_given += local_args_info.none_given;\n");
 
   model single;
   single.add("a", ARG_INT);
@@ -416,7 +407,7 @@ TEST(StorageFunctions, EachIsWrittenUnderItsCondition) {
        [](model &m) { multiple(m.add("a")); }},
       {"occurrence check", generate_check_multiple_occurrences,
        "check_multiple_option_occurrences(", [](model &m) { multiple(m.add("a")); }, single_int},
-      {"list functions", generate_multiple_list_functions, "update_multiple_arg(",
+      {"list functions", generate_multiple_list_functions, "update_multiple_arg_temp(",
        [](model &m) { multiple(m.add("a", ARG_STRING)); },
        [](model &m) { multiple(m.add("a")); }},
       {"list node", generate_generic_list_support, "struct generic_list\n",
@@ -442,6 +433,12 @@ TEST(StorageFunctions, EachIsWrittenUnderItsCondition) {
   model twice;
   with_default(multiple(twice.add("a")), "1");
   EXPECT_FALSE(contains(twice.run(generate_generic_list_support), "struct generic_list"));
+  // The end of a call, only for a multiple option with a default.
+  model appended, defaulted;
+  multiple(appended.add("a", ARG_STRING));
+  with_default(multiple(defaulted.add("a", ARG_STRING)), "x");
+  EXPECT_FALSE(contains(appended.run(generate_multiple_list_functions, 0), "update_multiple_arg("));
+  EXPECT_TRUE(contains(defaulted.run(generate_multiple_list_functions, 0), "update_multiple_arg("));
 }
 
 // update_arg is written unless every option is a help or version option

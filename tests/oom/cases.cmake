@@ -10,7 +10,7 @@ oom_case(every
   ARGS --conf-parser --string-parser --unamed-opts --no-handle-error -f fz_parser -a fz_args
   SOURCE cmdline.c
   FILES every.conf every-more.conf
-  SCENARIOS every.scenario every-defaults.scenario)
+  SCENARIOS every.scenario every-defaults.scenario every-env.scenario)
 
 # A program with commands, with the embedded getopt, the configuration-file
 # parser (plain messages) and the string parser.

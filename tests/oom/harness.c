@@ -24,9 +24,15 @@
      cmd FLAGS WORD...     the command line "prog WORD..."
      string FLAGS TEXT     the string parser on the rest of the line
      config FLAGS FILE     the configuration-file parser on FILE
+     env NAME=VALUE        sets an environment variable for the calls after
+                           it (until the end of the scenario)
    FLAGS are the parameters set, from i (initialize), o (override),
    r (check_required), a (check_ambiguity), or "-" for none; the first call
    initializes.  Usage: harness SCENARIO... */
+/* setenv and unsetenv */
+#define _POSIX_C_SOURCE 200112L
+
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -43,7 +49,7 @@ enum { max_steps = 32, max_words = 64 };
 
 struct step
 {
-  char kind; /* 'c', 's' or 'f' */
+  char kind; /* 'c', 's', 'f', or 'e' for a variable */
   int initialize, override, check_required, check_ambiguity;
   int argc;
   char *argv[max_words + 1];
@@ -65,6 +71,17 @@ static int step_count;
 static const char *scenario_name;
 static int faults;
 static FILE *dump_file;
+/* The run and the call under way, for the report of a crash. */
+static unsigned long current_fail;
+static int current_persistent, current_line;
+
+static void crashed (int signal_number)
+{
+  printf ("CRASH %s:%d, allocation %lu failing%s (signal %d)\n", scenario_name, current_line,
+          current_fail, current_persistent ? " and after" : "", signal_number);
+  signal (signal_number, SIG_DFL);
+  raise (signal_number);
+}
 
 static char *copy_text (const char *text)
 {
@@ -82,7 +99,7 @@ static char *copy_text (const char *text)
 static void read_scenario (const char *path)
 {
   char line[1024];
-  int number = 0;
+  int number = 0, first;
   FILE *in = fopen (path, "r");
   if (!in)
     {
@@ -106,6 +123,18 @@ static void read_scenario (const char *path)
       s = &steps[step_count++];
       memset (s, 0, sizeof *s);
       s->line = number;
+      if (strcmp (kind, "env") == 0)
+        {
+          char *assignment = strtok (0, "");
+          if (!assignment || !strchr (assignment, '='))
+            {
+              fprintf (stderr, "%s:%d: no NAME=VALUE\n", path, number);
+              exit (2);
+            }
+          s->kind = 'e';
+          s->text = copy_text (assignment);
+          continue;
+        }
       flags = strtok (0, " ");
       rest = flags ? strtok (0, "") : 0;
       if (!flags)
@@ -153,7 +182,9 @@ static void read_scenario (const char *path)
         }
     }
   fclose (in);
-  if (step_count == 0 || !steps[0].initialize)
+  for (first = 0; first < step_count && steps[first].kind == 'e'; ++first)
+    ;
+  if (first == step_count || !steps[first].initialize)
     {
       fprintf (stderr, "%s: the first call must initialize\n", path);
       exit (2);
@@ -196,9 +227,29 @@ static char *dump_of (struct OOM_STRUCT *args_info)
   return written_since (dump_file, from);
 }
 
+/* Sets or (with value 0) removes the variable of an env step. */
+static void set_variable (const struct step *s, int set)
+{
+  size_t name_length = strcspn (s->text, "=");
+  char name[256];
+  if (name_length >= sizeof name)
+    exit (2);
+  memcpy (name, s->text, name_length);
+  name[name_length] = '\0';
+  if (set)
+    setenv (name, s->text + name_length + 1, 1);
+  else
+    unsetenv (name);
+}
+
 static int call (const struct step *s, struct OOM_STRUCT *args_info)
 {
   struct OOM_JOIN (OOM_PARSER, _params) params;
+  if (s->kind == 'e')
+    {
+      set_variable (s, 1);
+      return 0;
+    }
   OOM_FUNCTION (_params_init) (&params);
   params.initialize = s->initialize;
   params.override = s->override;
@@ -232,11 +283,14 @@ static int run (unsigned long fail, int persistent, struct outcome *out)
   int i, fired;
   long live = oom_live ();
   memset (&args_info, 0, sizeof args_info);
+  current_fail = fail;
+  current_persistent = persistent;
   oom_fail_at (fail, persistent);
   for (i = 0; i < step_count; ++i)
     {
       long from;
       int before = oom_failed ();
+      current_line = steps[i].line;
       fflush (stderr);
       from = ftell (stderr);
       out[i].result = call (&steps[i], &args_info);
@@ -244,7 +298,11 @@ static int run (unsigned long fail, int persistent, struct outcome *out)
       out[i].message = written_since (stderr, from);
       out[i].dump = dump_of (&args_info);
     }
+  current_line = 0;
   OOM_FUNCTION (_free) (&args_info);
+  for (i = 0; i < step_count; ++i)
+    if (steps[i].kind == 'e')
+      set_variable (&steps[i], 0);
   fired = oom_failed ();
   oom_fail_at (0, 0);
   live = oom_live () - live;
@@ -366,8 +424,14 @@ static int check_scenario (const char *path)
   if (faults > 20)
     printf ("%s: too many faults, stopped\n", path);
   else
-    printf ("%s: %d calls making %lu allocations, each made to fail, alone and with those"
-            " after it: %d faults\n", path, step_count, calls, faults);
+    {
+      printf ("%s: %lu allocations, each made to fail, alone and with those after it: %d"
+              " faults; the plain run's results:", path, calls, faults);
+      for (i = 0; i < step_count; ++i)
+        if (steps[i].kind != 'e')
+          printf (" %d", plain[i].result);
+      printf ("\n");
+    }
   release (plain);
   for (i = 0; i < step_count; ++i)
     {
@@ -389,7 +453,13 @@ int main (int argc, char **argv)
       fprintf (stderr, "usage: harness SCENARIO...\n");
       return 2;
     }
-  /* The parser's messages go to a file, where each call's are read back. */
+  /* The faults are printed as they are found; a crash tells where it
+     happened.  The parser's messages go to a file, where each call's are
+     read back. */
+  setvbuf (stdout, 0, _IONBF, 0);
+  signal (SIGSEGV, crashed);
+  signal (SIGABRT, crashed);
+  signal (SIGBUS, crashed);
   if (!freopen ("harness-stderr.txt", "w+", stderr) || !(dump_file = tmpfile ()))
     {
       perror ("harness");

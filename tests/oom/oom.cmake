@@ -62,4 +62,18 @@ run("the parser's build" ${CC} ${flags} ${warnings} -include ${OOM_DIR}/wrap_all
     -I${OOM_DIR} -c ${c_SOURCE} -o parser.o)
 run("the harness's build" ${CC} ${flags} ${warnings} -I${OOM_DIR} -I${WORK}
     "-DOOM_CASE=\"${CASE}.h\"" ${OOM_DIR}/harness.c ${OOM_DIR}/alloc_fail.c parser.o -o harness)
-run("the harness" ${wrap} ./harness ${c_SCENARIOS})
+execute_process(COMMAND ${wrap} ./harness ${c_SCENARIOS} WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT status EQUAL 0)
+  # The parser's messages, and a sanitizer's or valgrind's report, went to
+  # the harness's standard error.
+  file(READ ${WORK}/harness-stderr.txt messages)
+  string(LENGTH "${messages}" length)
+  if(length GREATER 6000)
+    math(EXPR from "${length} - 6000")
+    string(SUBSTRING "${messages}" ${from} -1 messages)
+  endif()
+  message("the end of the harness's standard error:\n${messages}")
+  message(FATAL_ERROR "the harness failed (${status})")
+endif()

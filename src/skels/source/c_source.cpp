@@ -1062,6 +1062,7 @@ $endif
 
   $[read_environment]
   $[handle_group]
+  $[string_defaults_check]
   $[multiple_fill_array]
 $if(feat.has_multiple_options)
 
@@ -1219,6 +1220,7 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"error_helpers", &self::error_helpers},
        {"file_words", &self::file_words},
        {"read_environment", &self::read_environment},
+       {"string_defaults_check", &self::string_defaults_check},
        {"environment_functions", &self::environment_functions},
        {"operands_counted", &self::operands_counted},
        {"operands_check", &self::operands_check},

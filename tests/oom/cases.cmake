@@ -15,7 +15,7 @@ oom_case(every
 # A program with commands, with the embedded getopt, the configuration-file
 # parser (plain messages) and the string parser.
 oom_case(commands
-  QSP ../matrix/commands.qsp
+  QSP commands.qsp
   ARGS --conf-parser --string-parser --include-getopt --unamed-opts --no-handle-error
   SOURCE cmdline.c
   FILES commands.conf

@@ -20,3 +20,13 @@ oom_case(commands
   SOURCE cmdline.c
   FILES commands.conf
   SCENARIOS commands.scenario commands-other.scenario commands-group.scenario)
+
+# Ranges, variables, counted operands and detailed messages in the program
+# and in its commands (the names in the messages of a command are made in
+# memory).
+oom_case(ranges
+  QSP ../matrix/all.qsp
+  ARGS --conf-parser --string-parser --include-getopt --no-handle-error
+  SOURCE cmdline.c
+  FILES ranges.conf
+  SCENARIOS ranges.scenario ranges-check.scenario)

@@ -11,14 +11,15 @@
      success it did not have;
    - leaves the structure sound after each call (the dump reads all of it)
      and, after a failed call without override, still holding every value
-     that earlier calls stored (each line of the dump before the call is in
-     the dump after it, in order).
+     that earlier calls stored (each line of the parser's dump before the
+     call is in its dump after it, in order).
 
    The case header (OOM_CASE, a quoted include name) includes the generated
    header and defines OOM_PARSER and OOM_STRUCT, the parser's and the
    structure's names, OOM_CONFIG and OOM_STRING when the parser has those
    parsers, and optionally OOM_DUMP_MORE (out, args_info), what the dump
-   leaves out (the commands' structures, the operands).
+   leaves out (the commands' structures, the operands, the defaults of
+   options not given), compared with the plain run's only.
 
    The scenario file has one call a line ('#' starts a comment line):
      cmd FLAGS WORD...     the command line "prog WORD..."
@@ -27,8 +28,9 @@
      env NAME=VALUE        sets an environment variable for the calls after
                            it (until the end of the scenario)
    FLAGS are the parameters set, from i (initialize), o (override),
-   r (check_required), a (check_ambiguity), or "-" for none; the first call
-   initializes.  Usage: harness SCENARIO... */
+   r (check_required), a (check_ambiguity), or "-" for none; the first
+   parse call must initialize, and no later one may (initializing a
+   structure that holds values leaks them).  Usage: harness SCENARIO... */
 /* setenv and unsetenv */
 #define _POSIX_C_SOURCE 200112L
 
@@ -189,6 +191,13 @@ static void read_scenario (const char *path)
       fprintf (stderr, "%s: the first call must initialize\n", path);
       exit (2);
     }
+  while (++first < step_count)
+    if (steps[first].initialize)
+      {
+        fprintf (stderr, "%s:%d: only the first call may initialize\n", path,
+                 steps[first].line);
+        exit (2);
+      }
 }
 
 /* The text written to a stream since `from`, which is left at its end. */

@@ -207,6 +207,7 @@ void CmdlineParserCreator::fill_source() {
       {&c_source_gen_class::list_free, ::generate_list_free},
       {&c_source_gen_class::multiple_fill_array, ::generate_multiple_fill_array},
       {&c_source_gen_class::update_multiple_given, ::generate_update_multiple_given},
+      {&c_source_gen_class::string_defaults_check, ::generate_string_defaults_check},
       {&c_source_gen_class::file_save_loop, ::generate_file_save_loop},
       {&c_source_gen_class::long_option_struct, ::generate_long_option_struct},
       {&c_source_gen_class::handle_option, ::generate_handle_option},

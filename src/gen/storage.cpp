@@ -190,6 +190,21 @@ void generate_update_multiple_given(std::ostream &stream, unsigned indent,
   lines.write_lines(stream, indent);
 }
 
+void generate_string_defaults_check(std::ostream &stream, unsigned indent,
+                                    const gen_context &ctx) {
+  string_defaults_check_gen_class check;
+  check.feat = ctx.feat;
+  string_default_lost_gen_class lost;
+  for (const auto &option : ctx.desc.options) {
+    if (option->arg_type != ARG_STRING || option->multiple || !option->default_value) continue;
+    lost.var_name = var_name_of(*option);
+    check.lost.add(lost);
+  }
+  skel::fragments lines;
+  if (!check.lost.empty()) lines.add(check);
+  lines.write_lines(stream, indent);
+}
+
 void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_context &ctx) {
   skel::fragments lines;
   for (const auto &entry : ctx.desc.options) {

@@ -22,6 +22,10 @@ void generate_list_free(std::ostream &stream, unsigned indent, const gen_context
 void generate_multiple_fill_array(std::ostream &stream, unsigned indent, const gen_context &ctx);
 void generate_update_multiple_given(std::ostream &stream, unsigned indent,
                                     const gen_context &ctx);
+// The check that the string defaults could be copied: nothing when no
+// single string option has a default.
+void generate_string_defaults_check(std::ostream &stream, unsigned indent,
+                                    const gen_context &ctx);
 void generate_file_save_loop(std::ostream &stream, unsigned indent, const gen_context &ctx);
 
 // The value conversion and storage functions of the source, each written at

@@ -88,7 +88,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "detailed_help_line_rows",
         "env_switch_state", "env_value_rejected",
         "free_list", "update_multiple_arg", "check_modes", "package_name", "read_int_or_short", "cmd_line_list",
-        "cmd_line_list_tmp", "push_cmd_line", "config_file_depth", "config_file_includes",
+        "cmd_line_list_tmp", "push_cmd_line", "cmd_line_no_memory", "config_file_depth", "config_file_includes",
         // detailed errors
         "begins_long_option", "mistyped_long_option", "nearest_value", "report_config_word",
         "config_words", "config_word_count", "config_word_size", "push_config_word",
@@ -130,7 +130,7 @@ const std::vector<fixed_name_list> &fixed_code_names() {
         "prime_options", "prime_argv", "option_index", "long_options", "i", "found_prog_name",
         "inputs_num", "inputs", "command_params", "command_word", "command_index",
         "command_result", "command_known", "nearest", "command_program", "program_name",
-        "file_error", "word_index", "env_value", "env_state"}},
+        "file_error", "word_index", "env_value", "env_state", "default_lost"}},
   };
   return lists;
 }

@@ -100,6 +100,8 @@ const std::vector<registered_template> &all_templates() {
       {compiled_of<free_list_gen_class>},
       {compiled_of<multiple_fill_array_gen_class>},
       {compiled_of<update_given_gen_class>},
+      {compiled_of<string_default_lost_gen_class>},
+      {compiled_of<string_defaults_check_gen_class>},
       {compiled_of<file_save_gen_class>},
       {compiled_of<file_save_multiple_gen_class>},
       {compiled_of<generic_list_gen_class>},

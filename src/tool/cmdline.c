@@ -1280,6 +1280,29 @@ cmdline_parser_internal (
         } /* switch */
     } /* while */
 
+  {
+    /* a string option with a default has a copy of it or of its argument */
+    int default_lost = 0;
+    if (! args_info->func_name_arg)
+      default_lost = 1;
+    if (! args_info->arg_struct_name_arg)
+      default_lost = 1;
+    if (! args_info->file_name_arg)
+      default_lost = 1;
+    if (! args_info->c_extension_arg)
+      default_lost = 1;
+    if (! args_info->header_extension_arg)
+      default_lost = 1;
+    if (! args_info->unamed_opts_arg)
+      default_lost = 1;
+    if (! args_info->show_required_arg)
+      default_lost = 1;
+    if (default_lost)
+      {
+        fprintf (stderr, "%s: out of memory\n", package_name);
+        error_occurred = 1;
+      }
+  }
 
   if ( error_occurred )
     return (EXIT_FAILURE);
@@ -1349,18 +1372,27 @@ failure:
   return (EXIT_FAILURE);
 }
 
+/* Tells that memory ran out while a synthetic command line was made; the
+   result is EXIT_FAILURE.  */
+static int
+cmd_line_no_memory (void)
+{
+  fprintf (stderr, "%s: out of memory\n", CMDLINE_PARSER_PACKAGE);
+  return EXIT_FAILURE;
+}
+
 /* Adds a copy of ARG to the front of the synthetic command line.  */
 static int
 push_cmd_line (const char *arg)
 {
   struct line_list *node = (struct line_list *) malloc (sizeof (struct line_list));
   if (!node)
-    return EXIT_FAILURE;
+    return cmd_line_no_memory ();
   node->string_arg = quillet_strdup (arg);
   if (!node->string_arg)
     {
       free (node);
-      return EXIT_FAILURE;
+      return cmd_line_no_memory ();
     }
   node->next = cmd_line_list;
   cmd_line_list = node;
@@ -1369,7 +1401,8 @@ push_cmd_line (const char *arg)
 
 /* Splits CMDLINE_ at spaces and tabs into a new argument vector in
    *ARGV_PTR, PROG_NAME first when given; returns the number of words.  The
-   words belong to the line list.  *ARGV_PTR is null when memory ran out.  */
+   words belong to the line list.  *ARGV_PTR is null when memory ran out
+   (after the message).  */
 static unsigned int
 cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *prog_name)
 {
@@ -1388,7 +1421,10 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
 
   cmdline = quillet_strdup(cmdline_);
   if (cmdline_ && !cmdline)
-    return 0;
+    {
+      (void) cmd_line_no_memory ();
+      return 0;
+    }
   p = cmdline;
   left = p ? strlen (p) : 0;
 
@@ -1421,7 +1457,10 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
 
   *argv_ptr = (char **) malloc((n + 1) * sizeof(char *));
   if (!*argv_ptr)
-    return 0;
+    {
+      (void) cmd_line_no_memory ();
+      return 0;
+    }
   cmd_line_list_tmp = cmd_line_list;
   for (i = (int) n - 1; i >= 0; --i)
     {

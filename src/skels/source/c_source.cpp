@@ -1062,6 +1062,7 @@ $endif
 
   $[read_environment]
   $[handle_group]
+  $[string_defaults_check]
   $[multiple_fill_array]
 $if(feat.has_multiple_options)
 
@@ -1162,18 +1163,27 @@ failure:
 }
 $if(has_cmd_list)
 
+/* Tells that memory ran out while a synthetic command line was made; the
+   result is EXIT_FAILURE.  */
+static int
+cmd_line_no_memory (void)
+{
+  fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, ${names.package_macro_name});
+  return EXIT_FAILURE;
+}
+
 /* Adds a copy of ARG to the front of the synthetic command line.  */
 static int
 push_cmd_line (const char *arg)
 {
   struct line_list *node = (struct line_list *) malloc (sizeof (struct line_list));
   if (!node)
-    return EXIT_FAILURE;
+    return cmd_line_no_memory ();
   node->string_arg = quillet_strdup (arg);
   if (!node->string_arg)
     {
       free (node);
-      return EXIT_FAILURE;
+      return cmd_line_no_memory ();
     }
   node->next = cmd_line_list;
   cmd_line_list = node;
@@ -1210,6 +1220,7 @@ const skel::layout<c_source_gen_class> &c_source_gen_class::layout() {
        {"error_helpers", &self::error_helpers},
        {"file_words", &self::file_words},
        {"read_environment", &self::read_environment},
+       {"string_defaults_check", &self::string_defaults_check},
        {"environment_functions", &self::environment_functions},
        {"operands_counted", &self::operands_counted},
        {"operands_check", &self::operands_check},

@@ -72,6 +72,7 @@ struct c_source_gen_class : skel::fragment<c_source_gen_class> {
   skel::callback option_values;
   skel::callback reset_groups;
   skel::callback update_multiple_given;
+  skel::callback string_defaults_check;
   // The value conversion and storage functions, written at their places in
   // the file (block holes at the left margin, each under its condition).
   skel::callback generic_list_support;        // union generic_value, struct generic_list, add_node

@@ -218,7 +218,7 @@ push_config_word (const char *word, const char *file, int line, const char *writ
       struct config_word *words = (struct config_word *)
         realloc (config_words, (size_t) size * sizeof (struct config_word));
       if (!words)
-        return EXIT_FAILURE;
+        return cmd_line_no_memory ();
       config_words = words;
       config_word_size = size;
     }
@@ -233,7 +233,7 @@ push_config_word (const char *word, const char *file, int line, const char *writ
   entry->place = (char *) malloc (strlen (${package_macro_name}) + strlen (file) + 3 * sizeof (int) + 3);
   entry->shown = (char *) malloc (strlen (written) + 4);
   if (!entry->place || !entry->shown)
-    return EXIT_FAILURE;
+    return cmd_line_no_memory ();
   sprintf (entry->place, "%s:%s:%d", ${package_macro_name}, file, line);
   strcpy (entry->shown, "\n  ");
   strcat (entry->shown, written);

@@ -319,7 +319,7 @@ $endif
           parsed = 1;
         }
       else
-        result = EXIT_FAILURE;
+        result = cmd_line_no_memory ();
 
       free (additional_error);
       free (my_argv_arg);
@@ -340,7 +340,8 @@ $endif
 const char *const string_parser_text = R"(
 /* Splits CMDLINE_ at spaces and tabs into a new argument vector in
    *ARGV_PTR, PROG_NAME first when given; returns the number of words.  The
-   words belong to the line list.  *ARGV_PTR is null when memory ran out.  */
+   words belong to the line list.  *ARGV_PTR is null when memory ran out
+   (after the message).  */
 static unsigned int
 ${parser_name}_create_argv(const char *cmdline_, char ***argv_ptr, const char *prog_name)
 {
@@ -359,7 +360,10 @@ ${parser_name}_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
 
   cmdline = quillet_strdup(cmdline_);
   if (cmdline_ && !cmdline)
-    return 0;
+    {
+      (void) cmd_line_no_memory ();
+      return 0;
+    }
   p = cmdline;
   left = p ? strlen (p) : 0;
 
@@ -392,7 +396,10 @@ ${parser_name}_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
 
   *argv_ptr = (char **) malloc((n + 1) * sizeof(char *));
   if (!*argv_ptr)
-    return 0;
+    {
+      (void) cmd_line_no_memory ();
+      return 0;
+    }
   cmd_line_list_tmp = cmd_line_list;
   for (i = (int) n - 1; i >= 0; --i)
     {

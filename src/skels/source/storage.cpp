@@ -40,6 +40,28 @@ if (update_multiple_arg((void *)&(args_info->${var_name}_arg),
 const char *const update_given_text = R"(
 args_info->${var_name}_given += local_args_info.${var_name}_given;)";
 
+const char *const string_default_lost_text = R"(
+if (! args_info->${var_name}_arg)
+  default_lost = 1;
+)";
+
+// A string default is copied when the structure is initialized and when
+// a group is reset; a copy that memory could not be found for leaves the
+// field null, which the parse call reports at its end: a caller reads such
+// a field without testing it.
+const char *const string_defaults_check_text = R"(
+{
+  /* a string option with a default has a copy of it or of its argument */
+  int default_lost = 0;
+  $[lost]
+  if (default_lost)
+    {
+      fprintf (stderr, ${feat.tr_format}"%s: out of memory\n"${feat.tr_end}, package_name);
+      error_occurred = 1;
+    }
+}
+)";
+
 const char *const file_save_text = R"(
 if (${given_field}$if(flag_field) && ${flag_field} != ${flag_default}$endif)
 $if(orig_field == "0")
@@ -1368,6 +1390,21 @@ const skel::layout<multiple_fill_array_gen_class> &multiple_fill_array_gen_class
 const skel::layout<update_given_gen_class> &update_given_gen_class::layout() {
   static const skel::layout<update_given_gen_class> compiled(
       "update_given", update_given_text, {{"var_name", &update_given_gen_class::var_name}});
+  return compiled;
+}
+
+const skel::layout<string_default_lost_gen_class> &string_default_lost_gen_class::layout() {
+  static const skel::layout<string_default_lost_gen_class> compiled(
+      "string_default_lost", string_default_lost_text,
+      {{"var_name", &string_default_lost_gen_class::var_name}});
+  return compiled;
+}
+
+const skel::layout<string_defaults_check_gen_class> &string_defaults_check_gen_class::layout() {
+  static const skel::layout<string_defaults_check_gen_class> compiled(
+      "string_defaults_check", string_defaults_check_text,
+      {{"feat", &string_defaults_check_gen_class::feat, features_record()},
+       {"lost", &string_defaults_check_gen_class::lost}});
   return compiled;
 }
 

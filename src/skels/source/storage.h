@@ -70,6 +70,23 @@ struct update_given_gen_class : skel::fragment<update_given_gen_class> {
   static const skel::layout<update_given_gen_class> &layout();
 };
 
+// The test of one string option with a default, whose field holds a copy
+// of the default when the option is not given: one line and its statement.
+struct string_default_lost_gen_class : skel::fragment<string_default_lost_gen_class> {
+  std::string var_name;
+
+  static const skel::layout<string_default_lost_gen_class> &layout();
+};
+
+// The check, at the end of a parse call, that every string default the
+// structure holds could be copied: a block, with the tests of `lost`.
+struct string_defaults_check_gen_class : skel::fragment<string_defaults_check_gen_class> {
+  features feat;
+  skel::fragments lost;  // string_default_lost_gen_class, one per option
+
+  static const skel::layout<string_defaults_check_gen_class> &layout();
+};
+
 // Saving one single option when it was given.
 struct file_save_gen_class : skel::fragment<file_save_gen_class> {
   std::string orig_field;  // the raw-text field, or "0" for an option without argument

@@ -69,6 +69,7 @@ c_source_gen_class marked_source() {
       {&c_source_gen_class::option_values, "option_values", true},
       {&c_source_gen_class::reset_groups, "reset_groups", true},
       {&c_source_gen_class::update_multiple_given, "update_multiple_given", true},
+      {&c_source_gen_class::string_defaults_check, "string_defaults_check", true},
       {&c_source_gen_class::generic_list_support, "generic_list_support", true},
       {&c_source_gen_class::check_possible_values, "check_possible_values", true},
       {&c_source_gen_class::multiple_token_functions, "multiple_token_functions", true},
@@ -235,7 +236,7 @@ TEST(CSourceTest, ItemsComeInFileOrder) {
       "          break;\n"
       "        case '?':\t/* Invalid option.  */\n",
       "        default:\t/* bug: option not considered.  */\n",
-      "    } /* while */\n\n  <read_environment@2>\n  <handle_group@2>\n  <multiple_fill_array@2>\n\n"
+      "    } /* while */\n\n  <read_environment@2>\n  <handle_group@2>\n  <string_defaults_check@2>\n  <multiple_fill_array@2>\n\n"
       "  <update_multiple_given@2>\n  <check_modes@2>\n\n  if (check_required)\n",
       "      error_occurred += cmd_required2 (args_info, package_name, additional_error);\n",
       "    }\n\n  if ( error_occurred )\n    return (EXIT_FAILURE);\n",

@@ -230,7 +230,7 @@ void generate_help_rows(std::ostream &stream, unsigned indent, const gen_context
         add_piece(translated(piece) ? 't' : 'w', piece.text);
       }
     }
-    for (const help_piece &piece : line.tail) add_piece('r', piece.text);
+    for (const help_piece &piece : line.tail) add_piece(translated(piece) ? 'R' : 'r', piece.text);
     help_piece_gen_class end;
     end.last = true;
     table.pieces.add(end);

@@ -9,6 +9,7 @@ const std::vector<fixed_message> &fixed_messages() {
       {"Print version and exit", false},
       {"Usage:", false},
       {"[OPTIONS]...", false},
+      {"or :", false},  // before each mode's line of a usage line with --long-help
       {"COMMAND [ARGS]...", false},
       {"Commands:", false},
       {"Operands:", false},

@@ -85,15 +85,17 @@ help_line usage_line(const option_list &options, const mode_option_map &modes,
   }
 
   if (!settings.long_help) return line;
-  std::string modes_text;
+  // Each mode's line: "  or : " (its words translated) and the mode's
+  // items, wrapped from the usage column.
   for (const auto &mode : modes) {
     std::ostringstream items;
     if (settings.package) items << *settings.package;
     write_option_items(usage_order(mode.second, [](const quillet_option &) { return true; }), items);
-    modes_text += "\\n  or : ";
-    wrap_cstr(modes_text, usage_column, 2, items.str());
+    std::string mode_text;
+    wrap_cstr(mode_text, usage_column, 2, items.str());
+    line.tail.insert(line.tail.end(), {plain_piece("\\n  "), translatable_piece("or :"),
+                                       plain_piece(" " + mode_text)});
   }
-  if (!modes_text.empty()) line.tail.push_back(plain_piece(modes_text));
   return line;
 }
 

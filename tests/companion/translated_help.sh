@@ -122,7 +122,7 @@ $(diff "$dir/english" "$dir/same")"
     cmp -s "$dir/english" "$dir/upper" && fail "$name $run: nothing was translated"
     # Each word the help adds is in the template and looked up.
     for word in Usage: Group: Mode: Commands: Operands: default= 'possible values=' min= max= \
-                env= '(mandatory)' 'Print help' 'Print version'; do
+                env= '(mandatory)' 'Print help' 'Print version' ' or : '; do
       grep -qF "$word" "$dir/upper" && fail "$name $run: \"$word\" is not translated"
     done
     tr A-Z a-z < "$dir/english" > "$dir/english.lower"

@@ -9,7 +9,7 @@ const char *const help_layout_text = R"layout(
    'L' a word there that is looked up; 'w' text of the wrapped part as it
    stands, 't' one looked up, 'f' a format looked up whose %s conversions
    take the texts of the pieces 'a' after it; 'r' text after the wrapped
-   part; 0 ends the line. */
+   part, 'R' a word there that is looked up; 0 ends the line. */
 struct quillet_help_piece
 {
   char role;
@@ -270,7 +270,7 @@ quillet_print_help_line (const char *line, const struct quillet_help_piece *piec
   size_t length = 0;
   char *body = 0;
   for (piece = first; piece->role && !translated; ++piece)
-    if (piece->role == 'L' || piece->role == 't')
+    if (piece->role == 'L' || piece->role == 't' || piece->role == 'R')
       translated = quillet_translated (piece->text) != piece->text;
     else if (piece->role == 'f')
       translated = quillet_translated_format (piece->text) != piece->text;
@@ -302,6 +302,8 @@ quillet_print_help_line (const char *line, const struct quillet_help_piece *piec
   for (; piece->role; ++piece)
     if (piece->role == 'r')
       fputs (piece->text, stdout);
+    else if (piece->role == 'R')
+      fputs (quillet_translated (piece->text), stdout);
   putchar ('\n');
 }
 

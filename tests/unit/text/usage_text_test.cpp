@@ -162,7 +162,8 @@ TEST(UsageLine, TranslatesItsWordsOneByOne) {
   settings.long_help = true;
   line = usage_line(options, build_mode_option_map(options), settings);
   EXPECT_EQ(texts(line.body)[1], (std::pair<bool, std::string>{false, " [-h|--help]"}));
-  EXPECT_EQ(texts(line.tail), (list{{false, "\\n  or : prog [-m|--m]"}}));
+  EXPECT_EQ(texts(line.tail),
+            (list{{false, "\\n  "}, {true, "or :"}, {false, " prog [-m|--m]"}}));
   EXPECT_EQ(laid_out(line), "Usage: " + usage(options, settings));
 
   settings.usage = "prog [options]";

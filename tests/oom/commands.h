@@ -1,19 +1,13 @@
 /* The case header of the program with commands of commands.qsp. */
 #include <stdio.h>
 
+#include "case_dump.h"
 #include "cmdline.h"
 
 #define OOM_PARSER cmdline_parser
 #define OOM_STRUCT quillet_args_info
 #define OOM_CONFIG
 #define OOM_STRING
-
-static void oom_dump_operands (FILE *out, char **inputs, unsigned int count)
-{
-  unsigned int k;
-  for (k = 0; k < count; ++k)
-    fprintf (out, "operand %s\n", inputs[k]);
-}
 
 static const char *oom_text (const char *text)
 {

@@ -3,19 +3,13 @@
    its commands. */
 #include <stdio.h>
 
+#include "case_dump.h"
 #include "cmdline.h"
 
 #define OOM_PARSER cmdline_parser
 #define OOM_STRUCT quillet_args_info
 #define OOM_CONFIG
 #define OOM_STRING
-
-static void oom_dump_operands (FILE *out, char **inputs, unsigned int count)
-{
-  unsigned int k;
-  for (k = 0; k < count; ++k)
-    fprintf (out, "operand %s\n", inputs[k]);
-}
 
 /* What the program's dump leaves out: the command given and its options
    and operands. */

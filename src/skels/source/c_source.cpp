@@ -74,11 +74,11 @@ $endif
 
 #if defined ENABLE_NLS && ENABLE_NLS
 /* The next conversion of a format at or after `format`: its argument
-   number (given as "%n$$", else 0), where its specification starts after
+   number (given as "%n$$", else 0), where its flags start after
    that number, and its length up to and with the conversion letter.
    Returns the text after it, or 0 when the format holds no more. */
 static const char *
-quillet_next_conversion (const char *format, int *number, const char **spec, size_t *length)
+quillet_next_conversion (const char *format, int *number, const char **flags, size_t *length)
 {
   const char *p;
   int n = 0;
@@ -99,7 +99,7 @@ quillet_next_conversion (const char *format, int *number, const char **spec, siz
   else
     n = 0;
   *number = n;
-  *spec = format;
+  *flags = format;
   p = format + strspn (format, "-+ #0'123456789.*$$hlLqjzt");
   if (*p != '\0')
     ++p;
@@ -115,14 +115,14 @@ quillet_same_conversions (const char *original, const char *translation)
 {
   const char *o = original;
   const char *t = translation;
-  const char *o_spec;
-  const char *t_spec;
+  const char *o_flags;
+  const char *t_flags;
   size_t o_length, t_length;
   int o_number, t_number;
   int o_count = 0, t_count = 0;
-  while ((t = quillet_next_conversion (t, &t_number, &t_spec, &t_length)) != 0)
+  while ((t = quillet_next_conversion (t, &t_number, &t_flags, &t_length)) != 0)
     ++t_count;
-  while ((o = quillet_next_conversion (o, &o_number, &o_spec, &o_length)) != 0)
+  while ((o = quillet_next_conversion (o, &o_number, &o_flags, &o_length)) != 0)
     {
       int found = 0;
       int t_index = 0;
@@ -130,13 +130,13 @@ quillet_same_conversions (const char *original, const char *translation)
       if (!o_number)
         o_number = o_count;
       t = translation;
-      while (!found && (t = quillet_next_conversion (t, &t_number, &t_spec, &t_length)) != 0)
+      while (!found && (t = quillet_next_conversion (t, &t_number, &t_flags, &t_length)) != 0)
         {
           ++t_index;
           if (!t_number)
             t_number = t_index;
           found = t_number == o_number && t_length == o_length
-                  && memcmp (t_spec, o_spec, o_length) == 0;
+                  && memcmp (t_flags, o_flags, o_length) == 0;
         }
       if (!found)
         return 0;
